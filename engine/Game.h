@@ -1,0 +1,121 @@
+#pragma once
+// The game: the fields of the main window object, the scorecard's boxes and
+// labels, the dice panel, and every rule that works on them. Standard C++ only;
+// the window renders this state and forwards its events here.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "DiceArea.h"
+#include "GameWindow.h"
+#include "Random.h"
+#include "ScoreBox.h"
+#include "ScoreCategory.h"
+
+namespace quorbel {
+
+// Per-player slots: index 0 is player 1, index 1 player 2; -1 marks a slot not
+// filled yet.
+template <typename T> using Slots = std::array<T, 2>;
+
+class Game {
+public:
+    Game(GameWindow& window, RandomSource& random);
+
+    // ---- Game fields, in their declared order. All zero at creation. ----
+    Slots<std::int8_t> aOne{}, aTwo{}, aThree{}, aFour{}, aFive{}, aSix{};
+    Slots<std::int16_t> aTotalScore{};
+    Slots<std::int8_t> aBonus{};
+    Slots<std::int16_t> aTotal{};
+    Slots<std::int8_t> aThreeofKind{}, aFourofKind{}, aFullHouse{}, aSmallStraight{},
+        aLargeStraight{};
+    Slots<std::int16_t> aQuorbel{};
+    Slots<std::int8_t> aChance{};
+    Slots<std::int16_t> aUTotal{}, aLTotal{}, aGrandTotal{};
+    std::uint8_t TurnNumber = 0;
+    std::uint8_t pMaxTurns = 0;
+    std::uint8_t pFinishedGame = 0;
+    // The dice faces and tick counts (pDiceValue.., Rolls..) live in `dice`.
+    std::uint16_t yUTotalScore = 0;
+    std::uint8_t yBonus = 0;
+    std::uint16_t yUTotal = 0;
+    std::uint16_t yUpperTotal = 0;
+    std::uint16_t yLowerTotal = 0;
+    std::uint16_t yGrandTotal = 0;
+    std::string ImagePath;   // program folder without a trailing separator
+    std::string pPlayer1;    // at most 30 characters
+    std::string pPlayer2;    // empty in solo play
+    bool isStartNewGame = false;
+    bool pMute = false;
+
+    // ---- State carried by controls. ----
+    std::array<ScoreBox, categoryCount> boxes; // indexed by ScoreCategory
+    TotalBox edtUTotalScore{"edtUTotalScore", {}}, edtUBonus{"edtUBonus", {}},
+        edtUTotal{"edtUTotal", {}}, edtUpperTotal{"edtUpperTotal", {}},
+        edtLowerTotal{"edtLowerTotal", {}}, edtGrandTotal{"edtGrandTotal", {}};
+    std::string lblRoll = "Roll 1";          // the roll label
+    std::string lblPlayerName = "Player -";  // the player label
+    DiceArea dice;
+
+    ScoreBox& box(ScoreCategory c) { return boxes[index(c)]; }
+    const ScoreBox& box(ScoreCategory c) const { return boxes[index(c)]; }
+
+    // ---- Turn flow. ----
+    void NewGame();
+    void StartTurn();
+    void NextTurn();
+    void ResetTotals();
+    void ClearScoreCard();
+    void ClearScoreBoxes();
+    void ClearPreviews();
+    void DisableDice();
+    void btnNewClick(); // the New Game command: asks first while a game runs
+
+    // ---- Evaluation. ----
+    void EvaluateDice();
+    static bool CheckSmallStraight(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);
+
+    // ---- Scoring and totals. ----
+    void ScoreUpper(ScoreBox& box);
+    void ScoreLower(ScoreBox& box);
+    void UpdateUpperTotals();
+    void FinishTurn();
+    void StoreUpperScores(const ScoreBox& box);
+    void StoreLowerScores(const ScoreBox& box);
+    void ShowPlayerCard();
+    int playerSlot() const; // the slot of the player the player label shows
+
+    // ---- Clicks on the scorecard (edtOneClick ... edtChanceClick). ----
+    void categoryClick(ScoreCategory c);
+    void edtUTotalScoreClick(); // the six total boxes
+
+    // ---- The dice panel's events. ----
+    void imgDiceRollClick();
+    void holdButtonClick(int n);   // hold button n, 1..5
+    void imgDiceClick(int n);      // image of die n, 1..5
+    void btnClearHoldsClick();
+    void tmrDiceTimer(int n);      // a tick of die n's timer, 1..5
+
+    // ---- Sounds. ----
+    void DiceClickSound(bool isHold);
+    void PlaySelectSound();
+
+    // Whether a game has ended ("Game Over"): rolls and commits are refused then.
+    bool gameOver() const { return lblRoll == "Game Over"; }
+
+    // Debug builds check after each commit that the totals equal the boxes.
+    void checkInvariant() const;
+
+    GameWindow& window() { return window_; }
+
+private:
+    GameWindow& window_;
+    RandomSource& random_;
+};
+
+// Offset of the second player's " Ready" notice from the main window's corner.
+inline constexpr int readyNoticeDx = 454 + 20;
+inline constexpr int readyNoticeDy = 55 + 121;
+
+} // namespace quorbel
