@@ -1,0 +1,32 @@
+#pragma once
+// Every event that reaches the program enters through `guarded`: an exception
+// raised while handling it (a picture that will not load, a store failure) is
+// shown in one error box with its text, the rest of that event is skipped, and
+// the program runs on.
+
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <utility>
+
+namespace quorbel {
+
+inline void showErrorBox(QWidget* parent, const QString& text) {
+    QMessageBox::critical(parent, QStringLiteral("Quorbel"), text);
+}
+
+template <typename F> bool guarded(QWidget* parent, F&& handler) {
+    try {
+        std::forward<F>(handler)();
+        return true;
+    } catch (const std::exception& e) {
+        showErrorBox(parent, QString::fromUtf8(e.what()));
+    } catch (...) {
+        showErrorBox(parent, QStringLiteral("An unexpected error occurred."));
+    }
+    return false;
+}
+
+} // namespace quorbel
