@@ -20,6 +20,7 @@ namespace quorbel {
 struct DiceTimer {
     int interval = 20; // milliseconds
     bool running = false;
+    bool operator==(const DiceTimer&) const = default;
 };
 
 // Which roll picture the roll image shows.
@@ -36,6 +37,7 @@ struct Die {
     bool holdEnabled = false;
     std::string holdCaption = "Hold";
     bool barVisible = false;  // the hold bar under the die
+    bool operator==(const Die&) const = default;
 };
 
 // Stop count of die n (1..5): the tick count at which its timer stops.
@@ -52,6 +54,8 @@ public:
     bool rollImageVisible = true;
     bool rollImageEnabled = true;
     RollPicture rollPicture = RollPicture::None;
+
+    bool operator==(const DiceArea&) const = default; // the whole panel state
 
     Die& die(int n) { return dice.at(static_cast<std::size_t>(n - 1)); }
     const Die& die(int n) const { return dice.at(static_cast<std::size_t>(n - 1)); }
