@@ -92,12 +92,20 @@ TEST_F(TumbleTest, TheHighestRollingDieFinishesEveryRollOnce) {
             EXPECT_EQ(area.die(n).ticks, drawn) << "die " << n;
             EXPECT_EQ(area.die(n).face != 0, drawn != 0) << "die " << n;
         }
+
+        // A stopped timer's tick (a late one, or a shared clock's) does nothing.
+        const DiceArea after = area;
+        window.log.clear();
+        for (int n = 1; n <= 5; ++n) EXPECT_FALSE(tick(n, random));
+        EXPECT_EQ(area, after);
+        EXPECT_TRUE(window.log.empty());
     }
 }
 
 TEST_F(TumbleTest, TicksSlowDownTwiceAndEveryRollRestartsAtTwentyMs) {
     for (int rollNo = 1; rollNo <= 2; ++rollNo) {
         SCOPED_TRACE(rollNo);
+        area.die(2).held = rollNo == 2; // a held die is reset as well, but stays put
         roll();
         for (const Die& d : area.dice) {
             EXPECT_EQ(d.timer.interval, 20);
@@ -114,7 +122,7 @@ TEST_F(TumbleTest, TicksSlowDownTwiceAndEveryRollRestartsAtTwentyMs) {
                 EXPECT_EQ(t.time, 740 + 80 * (t.die - 1));
             }
         }
-        for (const Die& d : area.dice) EXPECT_EQ(d.timer.interval, 80);
+        for (const Die& d : area.dice) EXPECT_EQ(d.timer.interval, d.held ? 20 : 80);
     }
 }
 
