@@ -1,0 +1,128 @@
+#pragma once
+// A hierarchical store of keys and typed values in one SQLite file per
+// account: the game's registry. Keys are paths of components separated by
+// backslashes ("\Software\Kelvora\Quorbel\HighScores"); a leading backslash
+// starts from the root, any other path from the current key (or the root
+// when none is open). Key paths and value names compare case-insensitively,
+// as the registry does, and keep the spelling of their first writer.
+//
+// A key exists on its own, with or without values. A value is either a
+// string or a 32-bit integer, and the two never convert into each other.
+//
+// One KeyStore is one connection; use it from one thread. Several KeyStores,
+// in one process or in several, may work on the same file at once: writes
+// wait for each other (busy timeout) instead of failing.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+
+namespace quorbel {
+
+// Every failure of the store: a file that cannot be opened or is not a store,
+// a refused write, a value that is missing or of the other type.
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class KeyStore {
+public:
+    // Opens the store file, creating it (owner-only, mode 0600) when it does
+    // not exist. A file that exists but is not a valid store is reported as a
+    // StoreError naming the file, and is left exactly as it was.
+    explicit KeyStore(std::filesystem::path file);
+    ~KeyStore();
+    KeyStore(const KeyStore&) = delete;
+    KeyStore& operator=(const KeyStore&) = delete;
+
+    // The account's store file: $XDG_CONFIG_HOME (default ~/.config), then
+    // Kelvora/Quorbel/store.db. Creates the missing folders, owner-only.
+    static std::filesystem::path defaultPath();
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // True when the key exists.
+    bool KeyExists(const std::string& path);
+    // Creates the key and every missing key above it; an existing key is left
+    // unchanged. Throws StoreError when the store refuses.
+    void CreateKey(const std::string& path);
+    // Makes the key the current key and returns true. Returns false and
+    // changes nothing when it is missing (and CanCreate is false).
+    bool OpenKey(const std::string& path, bool CanCreate = false);
+    // Closes the current key, if any.
+    void CloseKey();
+    bool hasCurrentKey() const { return current_.has_value(); }
+
+    // Removes the key, every key below it and their values. Nothing in the
+    // game calls it; it is how a store is reset.
+    void DeleteKey(const std::string& path);
+
+    // The string value's text up to its first null character. Empty when the
+    // value is missing or no key is open; StoreError when it is an integer.
+    std::string ReadString(const std::string& name);
+    // The integer value. StoreError when it is missing, not an integer, or no
+    // key is open.
+    std::int32_t ReadInteger(const std::string& name);
+    // Create or replace a value of the current key. StoreError when no key is
+    // open, the current key was removed meanwhile, or the store refuses.
+    void WriteString(const std::string& name, const std::string& text);
+    void WriteInteger(const std::string& name, std::int32_t value);
+
+    // True while a Transaction of this store is open.
+    bool inTransaction() const;
+
+    // All statements of its lifetime form one atomic change of the store:
+    // commit() makes it durable, leaving the scope without commit() undoes it.
+    // An immediate transaction takes the write lock at once, so a
+    // read-modify-write never loses against another writer.
+    class Transaction {
+    public:
+        enum class Kind { Deferred, Immediate };
+        explicit Transaction(KeyStore& store, Kind kind = Kind::Immediate);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void commit();
+
+    private:
+        KeyStore& store_;
+        bool open_ = true;
+    };
+
+private:
+    struct CurrentKey {
+        std::int64_t id;
+        std::string path; // case-folded, without a leading backslash
+    };
+
+    void exec(const char* sql);
+    void initialise();
+    std::string resolve(const std::string& path) const;
+    std::optional<std::int64_t> findKey(const std::string& folded);
+    std::int64_t createKeyChain(const std::string& path);
+    std::int64_t currentKeyForWrite();
+    void writeValue(const std::string& name, const std::string* text, std::int32_t number);
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    std::optional<CurrentKey> current_;
+};
+
+// Closes the store's current key when the scope ends, also by an error: no
+// key stays open between two routines of the game.
+class KeyCloser {
+public:
+    explicit KeyCloser(KeyStore& store) : store_(store) {}
+    ~KeyCloser() { store_.CloseKey(); }
+    KeyCloser(const KeyCloser&) = delete;
+    KeyCloser& operator=(const KeyCloser&) = delete;
+
+private:
+    KeyStore& store_;
+};
+
+} // namespace quorbel
