@@ -1,0 +1,167 @@
+#include "Picture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QMessageLogContext>
+
+#include "AssetFile.h"
+
+namespace quorbel {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& name, const std::string& reason)
+{
+    throw PictureError("Cannot load picture \"" + name + "\": " + reason);
+}
+
+// libjpeg reports recoverable damage (a truncated or corrupt scan) only as a
+// warning and Qt then returns a partly grey picture as a success. Qt passes
+// those warnings to the message handler in the category below, so decoding
+// runs with a handler that keeps them; other messages go on as before.
+constexpr char jpegCategory[] = "qt.gui.imageio.jpeg";
+
+std::mutex decodeMutex; // the message handler is process-wide
+QtMessageHandler previousHandler = nullptr;
+std::string* decoderWarning = nullptr; // first warning of the running decode
+
+void keepDecoderWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (decoderWarning && context.category && std::string_view(context.category) == jpegCategory) {
+        if (decoderWarning->empty())
+            *decoderWarning = message.toStdString();
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        qt_message_output(type, context, message); // not reached: Qt always has a handler
+}
+
+// A scan cut short has no end-of-image marker after its last start-of-scan
+// marker (0xFF never precedes 0xD9 or 0xDA inside entropy-coded data). This
+// holds even if the decoder's warnings are switched off by logging rules.
+bool jpegEndsAfterLastScan(const QByteArray& bytes)
+{
+    const auto lastScan = bytes.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
+    return lastScan >= 0 && bytes.indexOf(QByteArrayView("\xFF\xD9", 2), lastScan + 2) >= 0;
+}
+
+std::uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The size of a signed 32-bit header field.
+std::uint64_t magnitude(std::uint32_t field)
+{
+    return static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(field)));
+}
+
+// Qt decodes a bitmap cut short without complaint, padding the missing rows.
+// An uncompressed bitmap must hold all its rows: returns the shortfall reason.
+std::optional<std::string> bitmapShortfall(const QByteArray& bytes)
+{
+    constexpr qsizetype fileHeader = 14;
+    if (bytes.size() < fileHeader + 4)
+        return "truncated bitmap header";
+    const std::uint64_t pixelsAt = littleEndian(bytes, 10, 4);
+    const std::uint32_t infoSize = littleEndian(bytes, fileHeader, 4);
+    if (bytes.size() < fileHeader + static_cast<qsizetype>(std::min<std::uint32_t>(infoSize, 40)))
+        return "truncated bitmap header";
+    std::uint64_t width = 0, height = 0, bitsPerPixel = 0, compression = 0;
+    if (infoSize == 12) { // OS/2 core header
+        width = littleEndian(bytes, 18, 2);
+        height = littleEndian(bytes, 20, 2);
+        bitsPerPixel = littleEndian(bytes, 24, 2);
+    } else if (infoSize >= 40) {
+        width = magnitude(littleEndian(bytes, 18, 4));
+        height = magnitude(littleEndian(bytes, 22, 4)); // negative: rows top-down
+        bitsPerPixel = littleEndian(bytes, 28, 2);
+        compression = littleEndian(bytes, 30, 4);
+    } else {
+        return std::nullopt; // unknown header: left to the decoder
+    }
+    constexpr std::uint32_t plainRows = 0, bitFields = 3, alphaBitFields = 6;
+    if (compression != plainRows && compression != bitFields && compression != alphaBitFields)
+        return std::nullopt; // run-length coded: its length is not fixed
+    const std::uint64_t stride = (width * bitsPerPixel + 31) / 32 * 4;
+    if (pixelsAt + stride * height > static_cast<std::uint64_t>(bytes.size()))
+        return "truncated bitmap: " + std::to_string(bytes.size()) + " bytes, "
+               + std::to_string(pixelsAt + stride * height) + " needed";
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<PictureFormat> pictureFormatFor(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::nullopt;
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "jpg" || extension == "jpeg")
+        return PictureFormat::Jpeg;
+    if (extension == "bmp")
+        return PictureFormat::Bmp;
+    return std::nullopt;
+}
+
+QImage decodePicture(const QByteArray& bytes, PictureFormat format, const std::string& name)
+{
+    if (bytes.isEmpty())
+        fail(name, "empty file");
+    if (format == PictureFormat::Bmp)
+        if (const auto shortfall = bitmapShortfall(bytes))
+            fail(name, *shortfall);
+
+    QByteArray data = bytes; // shared, not copied: QBuffer needs a non-const array
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device, format == PictureFormat::Jpeg ? "jpeg" : "bmp");
+    reader.setAutoDetectImageFormat(false); // only the decoder the extension names
+
+    std::string warning;
+    QImage image;
+    {
+        const std::lock_guard lock(decodeMutex);
+        previousHandler = qInstallMessageHandler(keepDecoderWarnings);
+        decoderWarning = &warning;
+        image = reader.read();
+        decoderWarning = nullptr;
+        qInstallMessageHandler(previousHandler);
+    }
+    if (image.isNull())
+        fail(name, warning.empty() ? reader.errorString().toStdString() : warning);
+    if (!warning.empty())
+        fail(name, warning);
+    if (format == PictureFormat::Jpeg && !jpegEndsAfterLastScan(bytes))
+        fail(name, "truncated JPEG data");
+    return image;
+}
+
+QImage loadPicture(const std::string& path)
+{
+    const auto format = pictureFormatFor(path);
+    if (!format)
+        fail(path, "not a picture file name (.jpg or .bmp expected)");
+    const AssetFile file = readAssetFile(path);
+    if (!file.ok())
+        fail(path, file.error);
+    return decodePicture(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())),
+                         *format, path);
+}
+
+} // namespace quorbel

@@ -1,0 +1,183 @@
+#include "SoundPlayer.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include <SDL.h>
+
+#include "AssetFile.h"
+#include "QuietAlsa.h"
+
+namespace quorbel {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The sound being played, shared with SDL's audio thread.
+struct Playback {
+    std::mutex mutex;
+    std::condition_variable finished;
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    std::size_t position = 0;
+    std::uint8_t silence = 0;
+    Clock::time_point firstFrameAt {};
+    Clock::time_point lastFrameAt {};
+    bool started = false;
+    bool done = false;
+};
+
+// SDL's audio thread asks for the next buffer: the rest of the sound, padded
+// with silence.
+void SDLCALL feedDevice(void* userdata, Uint8* stream, int length)
+{
+    auto& playback = *static_cast<Playback*>(userdata);
+    const std::lock_guard lock(playback.mutex);
+    std::size_t copied = 0;
+    if (playback.data && playback.position < playback.size) {
+        copied = std::min(static_cast<std::size_t>(length), playback.size - playback.position);
+        std::memcpy(stream, playback.data + playback.position, copied);
+        playback.position += copied;
+        const auto now = Clock::now();
+        if (!playback.started) {
+            playback.started = true;
+            playback.firstFrameAt = now;
+        }
+        if (playback.position == playback.size) {
+            playback.done = true;
+            playback.lastFrameAt = now;
+            playback.finished.notify_one();
+        }
+    }
+    std::memset(stream + copied, playback.silence, static_cast<std::size_t>(length) - copied);
+}
+
+bool sameFormat(const SDL_AudioSpec& spec, const WavSound& sound)
+{
+    return spec.freq == sound.frequency && spec.format == sound.sampleFormat && spec.channels == sound.channels;
+}
+
+} // namespace
+
+struct SoundPlayer::Device {
+    Playback playback;
+    bool audioStarted = false;
+    bool audioFailed = false; // no audio subsystem for this run
+    SDL_AudioDeviceID id = 0;
+    SDL_AudioSpec spec {}; // as obtained; our format, SDL converts for the hardware
+    SDL_AudioSpec failedSpec {}; // the last format no device could be opened for
+    bool hasFailedSpec = false;
+    std::chrono::nanoseconds startDelay {0};
+
+    ~Device()
+    {
+        close();
+        if (audioStarted)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool startAudio()
+    {
+        if (audioStarted || audioFailed)
+            return audioStarted;
+        // SDL must leave SIGINT and SIGTERM to their defaults, so they still end the game.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        quietAlsa();
+        audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        audioFailed = !audioStarted;
+        return audioStarted;
+    }
+
+    void close()
+    {
+        if (id)
+            SDL_CloseAudioDevice(id); // waits for the audio thread to end
+        id = 0;
+    }
+
+    bool openFor(const WavSound& sound)
+    {
+        if (id && sameFormat(spec, sound) && SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return true; // open, with this format, and not lost
+        close();
+        if (hasFailedSpec && sameFormat(failedSpec, sound))
+            return false;
+        SDL_AudioSpec wanted {};
+        wanted.freq = sound.frequency;
+        wanted.format = sound.sampleFormat;
+        wanted.channels = static_cast<Uint8>(sound.channels);
+        wanted.samples = bufferFrames;
+        wanted.callback = feedDevice;
+        wanted.userdata = &playback;
+        id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &spec, 0); // paused
+        if (!id) {
+            failedSpec = wanted;
+            hasFailedSpec = true;
+            return false;
+        }
+        hasFailedSpec = false;
+        const std::lock_guard lock(playback.mutex);
+        playback.silence = spec.silence;
+        return true;
+    }
+
+    void play(const WavSound& sound, Clock::time_point calledAt)
+    {
+        startDelay = {};
+        if (sound.data.empty() || !startAudio() || !openFor(sound))
+            return;
+        std::unique_lock lock(playback.mutex);
+        playback.data = sound.data.data();
+        playback.size = sound.data.size();
+        playback.position = 0;
+        playback.started = playback.done = false;
+        SDL_PauseAudioDevice(id, 0);
+        // A lost device stops asking for data: give up well after the sound's end.
+        const auto limit = std::chrono::duration<double>(sound.seconds() + 2.0);
+        const bool played = playback.finished.wait_for(lock, limit, [this] { return playback.done; });
+        playback.data = nullptr;
+        if (playback.started)
+            startDelay = std::chrono::duration_cast<std::chrono::nanoseconds>(playback.firstFrameAt - calledAt);
+        const auto lastFrameAt = playback.lastFrameAt;
+        lock.unlock();
+        if (!played) {
+            close(); // reopened at the next sound
+            return;
+        }
+        // The last buffer handed over plays for one buffer's time.
+        std::this_thread::sleep_until(lastFrameAt + std::chrono::duration<double>(
+                                                        static_cast<double>(spec.samples) / spec.freq));
+        SDL_PauseAudioDevice(id, 1); // unpausing is immediate: the audio thread keeps running
+    }
+};
+
+SoundPlayer::SoundPlayer() : device_(std::make_unique<Device>()) {}
+
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::play(const std::string& path)
+{
+    const auto calledAt = Clock::now();
+    const AssetFile file = readAssetFile(path);
+    if (!file.ok())
+        return;
+    const auto sound = loadWav(file.bytes.data(), file.bytes.size());
+    if (sound)
+        device_->play(*sound, calledAt);
+}
+
+void SoundPlayer::play(const WavSound& sound)
+{
+    device_->play(sound, Clock::now());
+}
+
+std::chrono::nanoseconds SoundPlayer::lastStartDelay() const
+{
+    return device_->startDelay;
+}
+
+} // namespace quorbel
