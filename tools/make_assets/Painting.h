@@ -1,0 +1,85 @@
+// Drawing helpers shared by the pictures: blur, dice (flat and in 3-D),
+// shadows, lettering with depth, and the file writers.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <array>
+
+namespace art {
+
+// Colours of a die: the body from its lit side to its shaded side, the thin
+// outline, and the pips from their dark rim to their lit floor.
+struct DieStyle {
+    QColor faceLight{255, 254, 248};
+    QColor faceDark{238, 230, 212};
+    QColor bodyLight{246, 240, 226};
+    QColor bodyDark{203, 191, 166};
+    QColor outline{150, 140, 120};
+    QColor pipDark{14, 14, 18};
+    QColor pipLight{84, 84, 92};
+};
+
+// The light panel colour the dice pictures sit on.
+inline constexpr QRgb kPanelGrey = 0xFFEFEFEF;
+
+// Gaussian-like blur (three box passes) of an ARGB32 premultiplied image.
+void blur(QImage& image, double radius);
+
+// A transparent ARGB32 premultiplied canvas, filled with `fill`.
+QImage canvas(int width, int height, QColor fill = Qt::transparent);
+
+// Pip centres of a face in units of the face side, origin at its centre.
+std::array<QPointF, 6> pipCentres(int face, int& count);
+
+// A flat die seen from above filling `body`: rounded body, soft bevel, pips.
+// With `shadow`, a soft drop shadow is drawn first.
+void paintFlatDie(QPainter& painter, const QRectF& body, int face, const DieStyle& style, bool shadow);
+
+// A die in 3-D: centre on screen, edge length in pixels, rotation in degrees,
+// and the faces shown on +X, -X, +Y (up), -Y, +Z (towards the viewer), -Z.
+struct Cube {
+    QPointF centre;
+    double size = 60;
+    double yaw = 30, pitch = 25, roll = 0;
+    std::array<int, 6> faces{3, 4, 2, 5, 1, 6};
+    DieStyle style;
+    double opacity = 1.0;
+};
+void paintCube(QPainter& painter, const Cube& cube);
+
+// A blurred elliptical shadow on the ground.
+void paintGroundShadow(QPainter& painter, const QRectF& ellipse, double blurRadius, double alpha);
+
+// Lettering with depth: an extruded, outlined, gradient-filled text path.
+struct Lettering {
+    QString text;
+    QFont font;
+    QPointF baselineCentre;
+    QColor top{255, 236, 140}, bottom{244, 160, 20};
+    QColor outline{96, 44, 0};
+    QColor extrusion{150, 78, 8};
+    QPointF depth{0, 6};
+    double outlineWidth = 4;
+    double shadowAlpha = 0.45;
+    double shadowBlur = 6;
+    double skew = 0;  // horizontal shear, negative leans right
+};
+void paintLettering(QPainter& painter, const Lettering& lettering);
+
+// A four-pointed sparkle star.
+void paintSparkle(QPainter& painter, QPointF centre, double radius, QColor colour);
+
+// File writers. JPEG: baseline, quality 95. BMP: uncompressed 24-bit.
+void saveJpeg(const QImage& image, const QString& path);
+void saveBmp24(const QImage& image, const QString& path);
+void savePng(const QImage& image, const QString& path);
+
+}  // namespace art
