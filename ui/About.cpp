@@ -1,0 +1,102 @@
+#include "About.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "ErrorBox.h"
+
+namespace {
+
+// A label that reports a click (press and release on it) and keeps the
+// mouse to itself, so a click on the text never counts as a click beside it.
+class ClickLabel final : public QLabel {
+public:
+    ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
+        : QLabel(text, parent), onClick_(std::move(onClick)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        pressed_ = e->button() == Qt::LeftButton;
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        e->accept();
+        const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+        pressed_ = false;
+        if (click) onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+    bool pressed_ = false;
+};
+
+// Where the design puts the text: centred on this column, 8 pixels down, in a
+// client area of 319 x 101 with 13 pixels below the text.
+constexpr int textCentre = 158;
+constexpr int margin = 8;
+constexpr int bottomMargin = 13;
+
+} // namespace
+
+QString TfrmAbout::webAddress() { return QStringLiteral(QUORBEL_WEB_ADDRESS); }
+
+void TfrmAbout::openInBrowser(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+TfrmAbout::TfrmAbout(QWidget* parent, std::function<void(const QUrl&)> openUrl)
+    : QDialog(parent), openUrl_(std::move(openUrl)) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Quorbel - About"));
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    const QString caption = QStringList{QStringLiteral("Quorbel"), QString(), webAddress(), QString(),
+                                        QStringLiteral("Version: 0.2")}
+                                .join(QLatin1Char('\n'));
+    Label1 = new ClickLabel(caption, this, [this] { quorbel::guarded(this, [this] { Label1Click(); }); });
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont labelFont(QStringLiteral("Tahoma"));
+    labelFont.setPixelSize(13);
+    labelFont.setBold(true);
+    Label1->setFont(labelFont);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->adjustSize();
+
+    // The text stays centred where the design has it; an address too long for
+    // the design's width widens the window instead of being cut off.
+    const int width = std::max(319, Label1->width() + 2 * margin);
+    const int height = std::max(101, margin + Label1->height() + bottomMargin);
+    setFixedSize(width, height);
+    const int centre = width == 319 ? textCentre : width / 2;
+    Label1->move(centre - Label1->width() / 2, margin);
+}
+
+void TfrmAbout::showEvent(QShowEvent* event) {
+    QWidget* owner = parentWidget();
+    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(event);
+}
+
+void TfrmAbout::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TfrmAbout::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) quorbel::guarded(this, [this] { FormClick(); });
+}
+
+void TfrmAbout::FormClick() { close(); }
+
+void TfrmAbout::Label1Click() { openUrl_(QUrl(webAddress())); }

@@ -1,0 +1,238 @@
+#include "HighScores.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "../store/HighScores.h" // the stored table (same file name as this window's unit)
+#include "ErrorBox.h"
+#include "Game.h"
+#include "KeyStore.h"
+
+namespace {
+
+// Top of each place's row within the table panel, places 1 to 10.
+constexpr std::array<int, TfrmHighScores::places> rowTops{47, 85, 123, 161, 199, 237, 275, 312, 350, 389};
+constexpr int numbersTop = 47;  // Label1
+constexpr int valueRight = 235; // right edge of every score label
+const QColor faceBackground(216, 216, 216);
+const QColor navy(0, 0, 128);
+const QColor highlight(0, 0, 255);
+
+QFont tahoma(int pixels, bool bold = false) {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// The place numbers "1." to "10.", one under the other with an empty line
+// between each two. The caption holds them as lines, but each number is
+// painted at the top of its own row, so a number always stands beside its
+// row whatever the line height of the font at hand.
+class PlaceNumbers final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        for (int k = 1; k <= TfrmHighScores::places; ++k) {
+            const QRect line(0, rowTops[static_cast<std::size_t>(k - 1)] - numbersTop, width(),
+                             fontMetrics().height());
+            p.drawText(line, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("%1.").arg(k));
+        }
+    }
+};
+
+QString placeNumbersCaption() {
+    QStringList lines;
+    for (int k = 1; k <= TfrmHighScores::places; ++k) {
+        if (k > 1) lines << QString();
+        lines << QStringLiteral("%1.").arg(k);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint at) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(font);
+    l->move(at);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect at) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(at);
+    b->setFont(tahoma(13, true));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+void centreOnScreen(QWidget* w) {
+    QWidget* owner = w->parentWidget();
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+} // namespace
+
+TfrmHighScores::TfrmHighScores(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+    setObjectName(QStringLiteral("frmHighScores"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Quorbel - High Scores"));
+    setFont(tahoma(11));
+    setFixedSize(519, 493);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, faceBackground);
+    setPalette(back);
+    setAutoFillBackground(true);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 62, 404, 423);
+    Panel1->setBackgroundRole(QPalette::Button);
+    Panel1->setAutoFillBackground(true);
+
+    pnlPlayerScore = new QLabel(QStringLiteral("The Top 10"), this);
+    pnlPlayerScore->setObjectName(QStringLiteral("pnlPlayerScore"));
+    pnlPlayerScore->setGeometry(8, 8, 404, 49);
+    pnlPlayerScore->setAlignment(Qt::AlignCenter);
+    pnlPlayerScore->setFont(tahoma(16, true));
+    pnlPlayerScore->setBackgroundRole(QPalette::Button);
+    pnlPlayerScore->setAutoFillBackground(true);
+    QPalette title = pnlPlayerScore->palette();
+    title.setColor(QPalette::WindowText, navy);
+    pnlPlayerScore->setPalette(title);
+
+    btnNewGame = button(this, "btnNewGame", QStringLiteral("&New Game"), {419, 15, 92, 33});
+    btnClose = button(this, "btnClose", QStringLiteral("&Close"), {418, 63, 94, 33});
+    btnClose->setVisible(false);
+    setTabOrder(btnNewGame, btnClose);
+
+    const QFont rowFont = tahoma(16);
+    const QFont headingFont = tahoma(16, true);
+    Label1 = new PlaceNumbers(placeNumbersCaption(), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(rowFont);
+    Label1->setGeometry(14, numbersTop, 23, 361);
+    Label2 = label(Panel1, "Label2", QStringLiteral("Name"), headingFont, {45, 14});
+    Label3 = label(Panel1, "Label3", QStringLiteral("Score"), headingFont, {189, 14});
+    Label4 = label(Panel1, "Label4", QStringLiteral("Date"), headingFont, {274, 14});
+
+    for (int k = 1; k <= places; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        const int top = rowTops[i];
+        const QByteArray n = QByteArray::number(k);
+        lblHSName[i] = label(Panel1, ("lblHSName" + n).constData(), {}, rowFont, {45, top});
+        lblHSVal[i] = label(Panel1, ("lblHSVal" + n).constData(), {}, rowFont, {167, top});
+        lblHSVal[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        lblHSDate[i] = label(Panel1, ("lblHSDate" + n).constData(), {}, rowFont, {274, top});
+        for (QLabel* l : {lblHSName[i], lblHSVal[i], lblHSDate[i]}) l->setVisible(false);
+    }
+
+    connect(btnClose, &QPushButton::clicked, this, [this] { quorbel::guarded(this, [this] { btnCloseClick(); }); });
+    connect(btnNewGame, &QPushButton::clicked, this,
+            [this] { quorbel::guarded(this, [this] { btnNewGameClick(); }); });
+
+    FormCreate();
+}
+
+void TfrmHighScores::FormCreate() {
+    LoadHighScores();
+    GameInProgress = false;
+}
+
+void TfrmHighScores::LoadHighScores() {
+    quorbel::HighScoreRows rows;
+    // The window is not on screen yet: a failure is shown over the opener. The
+    // rows read before a failure are shown all the same.
+    quorbel::guarded(parentWidget(), [&] {
+        quorbel::KeyStore store(quorbel::KeyStore::defaultPath());
+        quorbel::LoadHighScores(store, game_.window(), rows);
+    });
+    for (int k = 1; k <= places; ++k) {
+        const auto& row = rows[static_cast<std::size_t>(k - 1)];
+        if (!row) continue;
+        const auto i = static_cast<std::size_t>(k - 1);
+        lblHSName[i]->setText(QString::fromStdString(row->name));
+        lblHSVal[i]->setText(QString::fromStdString(row->value));
+        lblHSDate[i]->setText(QString::fromStdString(row->date));
+        placeRow(k);
+        for (QLabel* l : {lblHSName[i], lblHSVal[i], lblHSDate[i]}) l->setVisible(true);
+    }
+}
+
+// Sizes the row's labels to their text; the score keeps its right edge.
+void TfrmHighScores::placeRow(int place) {
+    const auto i = static_cast<std::size_t>(place - 1);
+    for (QLabel* l : {lblHSName[i], lblHSVal[i], lblHSDate[i]}) l->adjustSize();
+    lblHSVal[i]->move(valueRight - lblHSVal[i]->width(), rowTops[i]);
+}
+
+void TfrmHighScores::showEvent(QShowEvent* event) {
+    centreOnScreen(this); // the opener may have narrowed the window
+    QDialog::showEvent(event);
+    quorbel::guarded(this, [this] { FormShow(); });
+}
+
+void TfrmHighScores::FormShow() {
+    if (GameInProgress) {
+        btnNewGame->setVisible(false);
+        btnClose->move(btnClose->x(), btnNewGame->y());
+    }
+    if (NewTopScorePlace >= 1 && NewTopScorePlace <= places) {
+        const auto i = static_cast<std::size_t>(NewTopScorePlace - 1);
+        for (QLabel* l : {lblHSName[i], lblHSVal[i], lblHSDate[i]}) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, highlight);
+            l->setPalette(p);
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        placeRow(NewTopScorePlace);
+    }
+}
+
+void TfrmHighScores::btnCloseClick() {
+    game_.isStartNewGame = false;
+    done(QDialog::Rejected);
+}
+
+void TfrmHighScores::btnNewGameClick() {
+    game_.isStartNewGame = true;
+    done(QDialog::Accepted);
+}
+
+void TfrmHighScores::setOuterWidth(int width) {
+    constexpr int frame = 2 * 4; // a fixed single border on either side
+    setFixedWidth(width - frame);
+}
+
+void TfrmHighScores::clearBorderIcons() {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    noBorderIcons_ = true;
+}
+
+bool TfrmHighScores::buttonWithinWindow() const {
+    for (const QPushButton* b : {btnNewGame, btnClose})
+        if (b->isVisibleTo(this) && b->x() < width()) return true;
+    return false;
+}
+
+void TfrmHighScores::reject() {
+    // Without a close box the buttons are the way out; a window whose buttons
+    // are all out of reach may still be closed from the keyboard.
+    if (noBorderIcons_ && buttonWithinWindow()) return;
+    QDialog::reject();
+}

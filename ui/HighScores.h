@@ -1,0 +1,74 @@
+#pragma once
+// The High Scores window: the ten places of the stored top-ten table. Two uses:
+// the plain view (GameInProgress set by the opener: no buttons, table only,
+// closed by its close box) and the result screen at the end of a game (the new
+// place highlighted, New Game and Close buttons, no close box). The opener
+// makes its settings between construction and showing.
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace quorbel {
+class Game;
+}
+
+class TfrmHighScores : public QDialog {
+    Q_OBJECT
+public:
+    // Builds the window and runs FormCreate: loads the rows from the store as
+    // they are now, then GameInProgress := false. A store failure is shown in
+    // an error box; the rows read before it are shown and the window opens.
+    TfrmHighScores(quorbel::Game& game, QWidget* parent);
+
+    static constexpr int places = 10;
+
+    // Set by the plain-view opener: FormShow hides New Game and moves Close up.
+    bool GameInProgress = false;
+    // Place to highlight in blue bold, 1 to 10; any other value highlights none.
+    std::uint8_t NewTopScorePlace = 0;
+
+    QWidget* Panel1;
+    QLabel* pnlPlayerScore; // "The Top 10", or the player's result
+    QPushButton* btnClose;  // hidden until the opener shows it
+    QPushButton* btnNewGame;
+    QLabel* Label1;         // place numbers
+    QLabel* Label2;         // "Name"
+    QLabel* Label3;         // "Score"
+    QLabel* Label4;         // "Date"
+    std::array<QLabel*, places> lblHSName{}; // index k - 1 for place k
+    std::array<QLabel*, places> lblHSVal{};
+    std::array<QLabel*, places> lblHSDate{};
+
+    // Sets the outer width of the window (frame included), as the narrowed
+    // views do with 425: the table stays in view, the buttons fall outside.
+    void setOuterWidth(int width);
+
+    // Removes the title bar's system menu and close box (the result screen):
+    // the buttons become the way out, and Escape or a close request from the
+    // window system are ignored while a button is within the window.
+    void clearBorderIcons();
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void LoadHighScores();
+    void FormShow();
+    void btnCloseClick();
+    void btnNewGameClick();
+    void placeRow(int place);
+    bool buttonWithinWindow() const;
+
+    quorbel::Game& game_;
+    bool noBorderIcons_ = false;
+};

@@ -1,0 +1,227 @@
+#include "New.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QValidator>
+
+#include <algorithm>
+
+#include "ErrorBox.h"
+#include "Game.h"
+#include "KeyStore.h"
+#include "Registry.h"
+#include "Text.h"
+
+namespace {
+
+QFont pixelFont(const char* family, int pixels, bool bold = false) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// A picture of exactly `size` logical pixels, drawn smooth and crisp on the
+// screen's pixel density. A picture that is missing gives an empty image.
+QPixmap picture(const QString& resource, QSize size, qreal dpr) {
+    QPixmap source(resource);
+    if (source.isNull()) return {};
+    QPixmap scaled = source.scaled(size * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(dpr);
+    return scaled;
+}
+
+} // namespace
+
+namespace quorbel {
+
+// The typing limit of a name field. Like a limit set on the field itself it
+// refuses typed characters beyond `limit` and cuts a paste to what fits; unlike
+// QLineEdit::maxLength it leaves a longer text set by the program whole (a
+// remembered name stored by other means is shown in full) and only keeps it
+// from growing. The field's text must be announced by expect() before the
+// program sets it.
+class NameLimit final : public QValidator {
+public:
+    NameLimit(int limit, QLineEdit* field) : QValidator(field), limit_(limit) {
+        connect(field, &QLineEdit::textChanged, this, [this](const QString& t) { previous_ = t; });
+    }
+    void expect(const QString& text) { previous_ = text; }
+
+    State validate(QString& input, int& pos) const override {
+        const qsizetype allowed = std::max<qsizetype>(limit_, previous_.size());
+        const qsizetype excess = input.size() - allowed;
+        if (excess <= 0) return Acceptable;
+        // The characters just inserted end at the cursor: drop the ones that
+        // do not fit. Nothing left of the insertion refuses the edit.
+        if (excess > pos) return Invalid;
+        input.remove(pos - excess, excess);
+        pos -= static_cast<int>(excess);
+        return input == previous_ ? Invalid : Acceptable;
+    }
+
+private:
+    int limit_;
+    QString previous_;
+};
+
+} // namespace quorbel
+
+namespace {
+
+void centreOnScreen(QWidget* w, QWidget* parent) {
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+} // namespace
+
+TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+    setObjectName(QStringLiteral("frmNew"));
+    // A title bar without system menu, close box or minimise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Quorbel - New Game"));
+    setFont(pixelFont("Tahoma", 11));
+    setFixedSize(749, 528);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 750, 285); // one pixel wider than the window
+    Image1->setPixmap(picture(QStringLiteral(":/design/Banner.jpg"), Image1->size(), devicePixelRatioF()));
+
+    GroupBox1 = new QGroupBox(QStringLiteral(" Player "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(80, 312, 441, 177);
+    GroupBox1->setFont(pixelFont("Tahoma", 13, true));
+
+    rdoPlayer1 = new QRadioButton(QStringLiteral("Play Solo"), GroupBox1);
+    rdoPlayer1->setObjectName(QStringLiteral("rdoPlayer1"));
+    rdoPlayer1->setGeometry(45, 40, 97, 17);
+    rdoPlayer1->setChecked(true);
+    rdoPlayer1->setCursor(Qt::PointingHandCursor);
+
+    Label1 = new QLabel(QStringLiteral("Player 1"), GroupBox1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(pixelFont("Arial", 13));
+    Label1->move(181, 40);
+    Label1->adjustSize();
+
+    edtPlayer1 = new QLineEdit(GroupBox1);
+    edtPlayer1->setObjectName(QStringLiteral("edtPlayer1"));
+    edtPlayer1->setGeometry(173, 62, 241, 27);
+    edtPlayer1->setFont(pixelFont("Arial", 16, true));
+    player1Limit_ = new quorbel::NameLimit(maxNameLength, edtPlayer1);
+    edtPlayer1->setValidator(player1Limit_);
+
+    rdoPlayer2 = new QRadioButton(QStringLiteral("With Friend (coming soon)"), GroupBox1);
+    rdoPlayer2->setObjectName(QStringLiteral("rdoPlayer2"));
+    rdoPlayer2->setGeometry(45, 119, 196, 17);
+    rdoPlayer2->setEnabled(false);
+    rdoPlayer2->setCursor(Qt::PointingHandCursor);
+
+    edtPlayer2 = new QLineEdit(GroupBox1);
+    edtPlayer2->setObjectName(QStringLiteral("edtPlayer2"));
+    edtPlayer2->setGeometry(173, 127, 241, 27);
+    edtPlayer2->setFont(pixelFont("Arial", 16, true));
+    edtPlayer2->setValidator(new quorbel::NameLimit(maxNameLength, edtPlayer2));
+    edtPlayer2->setBackgroundRole(QPalette::Button);
+    edtPlayer2->setVisible(false);
+    edtPlayer2->setEnabled(false);
+
+    btnOK = new QPushButton(QStringLiteral("Start"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(569, 335, 137, 33);
+    btnOK->setFont(pixelFont("Tahoma", 13, true));
+    btnOK->setDefault(true);
+    btnOK->setEnabled(false);
+    btnOK->setCursor(Qt::PointingHandCursor);
+
+    Label3 = new QLabel(QStringLiteral("Version: 0.2"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(pixelFont("Tahoma", 11));
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QPalette grey = Label3->palette(); // the platform's grey-text colour
+    grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
+    Label3->setPalette(grey);
+    Label3->adjustSize();
+    // Right-aligned: the text grows to the left of the right edge at 742.
+    Label3->move(684 + 58 - Label3->width(), 510);
+
+    setTabOrder(rdoPlayer1, rdoPlayer2);
+    setTabOrder(rdoPlayer2, edtPlayer1);
+    setTabOrder(edtPlayer1, edtPlayer2);
+    setTabOrder(edtPlayer2, btnOK);
+
+    connect(edtPlayer1, &QLineEdit::textChanged, this, [this] { quorbel::guarded(this, [this] { edtPlayer1Change(); }); });
+    for (QRadioButton* r : {rdoPlayer1, rdoPlayer2})
+        connect(r, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) quorbel::guarded(this, [this] { rdoPlayer1Click(); });
+        });
+    connect(btnOK, &QPushButton::clicked, this, [this] { quorbel::guarded(this, [this] { btnOKClick(); }); });
+
+    centreOnScreen(this, parent);
+    // The dialog is not on screen yet: a failure here is shown over the opener.
+    quorbel::guarded(parent, [this] { FormCreate(); });
+}
+
+void TfrmNew::reject() {}
+
+void TfrmNew::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    quorbel::guarded(this, [this] { FormShow(); });
+}
+
+void TfrmNew::FormCreate() {
+    quorbel::KeyStore store(quorbel::KeyStore::defaultPath());
+    const std::string name = quorbel::LoadCurrentPlayer(store, game_.window());
+    if (name.empty()) return;
+    const QString text = QString::fromStdString(name);
+    player1Limit_->expect(text);
+    edtPlayer1->setText(text); // runs edtPlayer1Change
+}
+
+void TfrmNew::FormShow() { edtPlayer1->setFocus(); }
+
+void TfrmNew::edtPlayer1Change() { btnOK->setEnabled(!edtPlayer1->text().isEmpty()); }
+
+void TfrmNew::rdoPlayer1Click() {
+    if (rdoPlayer1->isChecked()) {
+        edtPlayer2->clear();
+        edtPlayer2->setEnabled(false);
+        edtPlayer2->setBackgroundRole(QPalette::Button);
+        edtPlayer1->setFocus();
+        return;
+    }
+    game_.window().showMessage("Option not yet implemented");
+    rdoPlayer1->setChecked(true); // runs this handler again, through the branch above
+}
+
+void TfrmNew::btnOKClick() {
+    if (edtPlayer1->text().isEmpty()) {
+        edtPlayer1->setFocus();
+        game_.window().showMessage("Require a name for Player 1");
+        return;
+    }
+    if (rdoPlayer2->isChecked() && edtPlayer2->text().isEmpty()) {
+        edtPlayer2->setFocus();
+        game_.window().showMessage("Require a name for Player 2");
+        return;
+    }
+    game_.DiceClickSound(true);
+    const std::string player1 = edtPlayer1->text().toStdString();
+    game_.pPlayer1 = quorbel::cutChars(player1, maxNameLength);
+    game_.pPlayer2 = quorbel::cutChars(edtPlayer2->text().toStdString(), maxNameLength);
+    {
+        quorbel::KeyStore store(quorbel::KeyStore::defaultPath());
+        quorbel::SaveCurrentPlayer(store, game_.window(), player1);
+    }
+    accept();
+}

@@ -1,0 +1,78 @@
+#include "Quorbel.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "ErrorBox.h"
+#include "Game.h"
+
+namespace {
+
+constexpr QSize pictureSize(650, 272);
+// How long the sound waits, at most, for the picture to reach the screen.
+constexpr int maxExposeWaits = 50;
+
+} // namespace
+
+TfrmQuorbel::TfrmQuorbel(quorbel::Game& game, std::function<void()> playSound, QWidget* parent,
+                         CelebrationIntervals intervals)
+    : QDialog(parent), game_(game), playSound_(std::move(playSound)) {
+    setObjectName(QStringLiteral("frmQuorbel"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    setFixedSize(pictureSize);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(QRect(QPoint(0, 0), pictureSize));
+    const qreal dpr = devicePixelRatioF();
+    QPixmap picture(QStringLiteral(":/design/Celebration.jpg"));
+    if (!picture.isNull()) {
+        picture = picture.scaled(pictureSize * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(dpr);
+        Image1->setPixmap(picture);
+    }
+
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(intervals.close);
+    connect(Timer1, &QTimer::timeout, this, [this] { quorbel::guarded(this, [this] { Timer1Timer(); }); });
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setTimerType(Qt::PreciseTimer);
+    Timer2->setInterval(intervals.sound);
+    connect(Timer2, &QTimer::timeout, this, [this] { quorbel::guarded(this, [this] { Timer2Timer(); }); });
+    Timer1->start();
+    Timer2->start();
+}
+
+void TfrmQuorbel::Timer1Timer() { done(QDialog::Accepted); }
+
+void TfrmQuorbel::Timer2Timer() {
+    // The picture is on screen before the sound holds the thread: wait for the
+    // window to be exposed (within a bound), then paint it at once.
+    const QWindow* handle = windowHandle();
+    const bool onScreen = isVisible() && handle && handle->isExposed();
+    if (!onScreen && exposeWaits_ < maxExposeWaits) {
+        ++exposeWaits_;
+        return; // Timer2 ticks again
+    }
+    Timer2->stop();
+    if (isVisible()) repaint();
+    if (!game_.pMute) playSound_();
+}
+
+void TfrmQuorbel::reject() {}
+
+void TfrmQuorbel::keyPressEvent(QKeyEvent* event) { event->accept(); }
