@@ -303,7 +303,7 @@ void paintCube(QPainter& painter, const Cube& cube) {
         if (dot(nr, toCamera) <= 0.02) continue;
         const double facing = dot(nr, normalised(toCamera));
         const double lit = std::max(0.0, dot(nr, light));
-        const double shade = 0.50 + 0.50 * lit;
+        const double shade = 0.60 + 0.40 * lit;
 
         QImage tex = canvas(texSize, texSize);
         {
@@ -311,8 +311,8 @@ void paintCube(QPainter& painter, const Cube& cube) {
             DieStyle style = cube.style;
             paintFlatDie(p, QRectF(0, 0, texSize, texSize), cube.faces[static_cast<size_t>(f)], style, false);
             p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-            p.fillRect(tex.rect(), QColor(60, 40, 20, static_cast<int>(std::lround((1.0 - shade) * 255))));
-            if (lit > 0.8) p.fillRect(tex.rect(), QColor(255, 255, 255, static_cast<int>((lit - 0.8) * 150)));
+            p.fillRect(tex.rect(), QColor(52, 48, 64, static_cast<int>(std::lround((1.0 - shade) * 255))));
+            if (lit > 0.7) p.fillRect(tex.rect(), QColor(255, 255, 255, static_cast<int>((lit - 0.7) * 160)));
         }
         QPolygonF quad;
         quad << project(n - u - v) << project(n + u - v) << project(n + u + v) << project(n - u + v);

@@ -63,12 +63,22 @@ Buffer rattle(const RattleKind& kind) {
             const double a = strength * (0.35 + 0.65 * u(rng)) * (h == 0 ? 1.0 : 0.8);
             auto modes = dieModes(rng, 1.0);
             if (wall) modes = joined(modes, detuned(kind.cup, rng, 0.02), 1.1);
-            strike(out, t, modes, a * (wall ? 0.8 : 0.55), wall ? 0.9 : 0.6, 0.0006, rng);
+            strike(out, t, modes, a * (wall ? 1.15 : 0.8), wall ? 0.9 : 0.6, 0.0006, rng);
         }
-        // stray knocks during the swing
-        const int knocks = static_cast<int>(u(rng) * 3);
-        for (int k = 0; k < knocks; ++k)
-            strike(out, swing + 0.05 + u(rng) * period * 0.6, dieModes(rng, 1.05), 0.18 + 0.2 * u(rng), 0.4, 0.0005, rng);
+    }
+    // Between the swings the dice keep knocking together and scraping the
+    // wall: a stream of small irregular clicks, loudest just after each swing.
+    {
+        double t = 0.02;
+        while (t < kind.pourAt) {
+            const double phase = std::fmod(t - 0.015, period) / period;
+            const double swell = 0.35 + 0.65 * std::exp(-phase * 3.0);
+            const bool wall = u(rng) < 0.3;
+            auto modes = dieModes(rng, 1.05);
+            if (wall) modes = joined(modes, detuned(kind.cup, rng, 0.03), 0.6);
+            strike(out, t, modes, swell * (0.12 + 0.28 * u(rng)), 0.5, 0.0004, rng);
+            t += 0.004 + -std::log(1e-9 + u(rng)) * 0.018;
+        }
     }
 
     // Pouring out: the dice land on the table one after another and bounce.
@@ -98,7 +108,7 @@ Buffer rattle(const RattleKind& kind) {
 
     lowpass(out, 11000);
     out.resize(static_cast<size_t>(kind.length * kRate), 0.0);
-    reverb(out, 0.55, kind.room, 0.35);
+    reverb(out, 0.2, kind.room, 0.55);
     finish(out, -3.0, 1.0, 40.0);
     return out;
 }
@@ -155,7 +165,7 @@ Buffer fanfare() {
     brass(out, hit, chordEnd - hit, g3, 0.45, 4.0);
     brass(out, hit, chordEnd - hit, c3, 0.5, 3.5);
     strike(out, hit, {{65.4, 0.45, 1.0}, {98.0, 0.25, 0.35}, {150.0, 0.12, 0.2}}, 0.9, 0.2, 0.003, rng);
-    noiseBurst(out, hit, 0.55, 0.22, 4500, 14000, rng);
+    noiseBurst(out, hit, 0.45, 0.16, 5000, 14000, rng);
     noiseBurst(out, 0.0, 0.06, 0.06, 3000, 12000, rng);
     // Sparkle: a glockenspiel twinkling over the held chord.
     const double sparkle[] = {2093.0, 2349.3, 2637.0, 3136.0, 3520.0, 4186.0, 5274.0};
@@ -166,7 +176,7 @@ Buffer fanfare() {
         int i = static_cast<int>(u(rng) * 7);
         if (i == last) i = (i + 3) % 7;
         last = i;
-        bell(out, t, sparkle[i], 0.09 * (1.0 - 0.4 * (t - hit) / (chordEnd - hit)), 0.22);
+        bell(out, t, sparkle[i], 0.16 * (1.0 - 0.4 * (t - hit) / (chordEnd - hit)), 0.22);
         t += 0.08 + u(rng) * 0.09;
     }
     bell(out, chordEnd - 0.05, 4186.0, 0.12, 0.35);

@@ -97,7 +97,9 @@ void brass(Buffer& out, double at, double hold, double freq, double gain, double
             if (phase > kTwoPi * 1000) phase -= kTwoPi * 1000;
             double s = 0;
             for (int k = 1; k <= harmonics; ++k) {
-                const double a = std::pow(1.0 / k, 0.7) * std::exp(-(k - 1) / bright);
+                // upper harmonics speak a little later: the brassy "blat"
+                const double onset = std::min(1.0, t / (attack * (0.4 + 0.15 * k)));
+                const double a = onset * std::pow(1.0 / k, 0.7) * std::exp(-(k - 1) / bright);
                 s += a * std::sin(k * phase);
             }
             out[start + n] += gain * 0.5 * env * s;
