@@ -1,0 +1,10 @@
+// Prints what the running program finds as its folders, for PathsTest to run
+// from other places.
+#include <iostream>
+
+#include "Paths.h"
+
+int main()
+{
+    std::cout << quorbel::programFolder() << '\n' << quorbel::InitImagePath() << '\n';
+}

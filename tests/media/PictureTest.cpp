@@ -1,0 +1,131 @@
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "MediaFixture.h"
+#include "Picture.h"
+
+namespace quorbel {
+namespace {
+
+using test::ScratchFolder;
+using test::writeFile;
+
+// A picture of one colour with a little texture, encoded in `format`.
+std::string encodedPicture(const char* format, QColor colour, int size = 76)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixelColor(x, y, (x + y) % 7 ? colour : colour.darker(120));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+TEST(LoadPicture, ReadsJpegAndBitmapByExtension)
+{
+    const ScratchFolder scratch;
+    writeFile(scratch.file("Dice1.jpg"), encodedPicture("JPEG", Qt::red));
+    writeFile(scratch.file("UPPER.JPG"), encodedPicture("JPEG", Qt::red));
+    writeFile(scratch.file("Sound.bmp"), encodedPicture("BMP", Qt::blue, 24));
+    EXPECT_EQ(loadPicture(scratch.file("Dice1.jpg")).size(), QSize(76, 76));
+    EXPECT_EQ(loadPicture(scratch.file("UPPER.JPG")).size(), QSize(76, 76));
+    const QImage glyph = loadPicture(scratch.file("Sound.bmp"));
+    EXPECT_EQ(glyph.size(), QSize(24, 24));
+    EXPECT_EQ(glyph.pixelColor(1, 0), QColor(Qt::blue));
+}
+
+struct BadPicture {
+    const char* name;
+    std::string bytes;   // written as the file unless `missing`
+    const char* reason;  // part of the expected error text
+    bool missing = false;
+};
+
+TEST(LoadPicture, RejectsEveryBadFileWithItsNameAndReason)
+{
+    const std::string jpeg = encodedPicture("JPEG", Qt::green);
+    const std::string bitmap = encodedPicture("BMP", Qt::green);
+    const BadPicture cases[] = {
+        {"Missing.jpg", "", "No such file or directory", true},
+        {"Empty.jpg", "", "empty file"},
+        {"Empty.bmp", "", "empty file"},
+        {"HalfScan.jpg", jpeg.substr(0, jpeg.size() * 3 / 4), "JPEG"},
+        {"NoEndMarker.jpg", jpeg.substr(0, jpeg.size() - 2), "JPEG"},
+        {"HeaderOnly.jpg", jpeg.substr(0, 100), ""},
+        {"Text.jpg", "This is a note, not a picture.\n", ""},
+        {"JpegInside.bmp", jpeg, ""},
+        {"BitmapInside.jpg", bitmap, ""},
+        {"HalfRows.bmp", bitmap.substr(0, bitmap.size() / 2), "truncated bitmap"},
+        {"LastByteCut.bmp", bitmap.substr(0, bitmap.size() - 1), "truncated bitmap"},
+        {"Picture.png", jpeg, "not a picture file name"},
+    };
+    const ScratchFolder scratch;
+    for (const auto& bad : cases) {
+        const std::string path = scratch.file(bad.name);
+        if (!bad.missing)
+            writeFile(path, bad.bytes);
+        try {
+            const QImage image = loadPicture(path);
+            ADD_FAILURE() << bad.name << " loaded as a " << image.width() << "x" << image.height() << " picture";
+        } catch (const PictureError& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find("\"" + path + "\": "), std::string::npos) << text;
+            EXPECT_NE(text.find(bad.reason), std::string::npos) << text;
+            EXPECT_GT(text.size(), text.find("\": ") + 3) << "no reason given: " << text;
+        }
+    }
+}
+
+TEST(LoadPicture, RejectsFoldersAndSpecialFiles)
+{
+    const ScratchFolder scratch;
+    test::fs::create_directory(scratch.file("Folder.jpg"));
+    EXPECT_THROW(loadPicture(scratch.file("Folder.jpg")), PictureError);
+    ASSERT_EQ(::mkfifo(scratch.file("Pipe.jpg").c_str(), 0600), 0);
+    EXPECT_THROW(loadPicture(scratch.file("Pipe.jpg")), PictureError); // must not wait for a writer
+}
+
+TEST(LoadPicture, ReplacedFileShowsAtTheNextLoad)
+{
+    const ScratchFolder scratch;
+    const std::string path = scratch.file("Dice1.jpg");
+    writeFile(path, encodedPicture("JPEG", Qt::red));
+    EXPECT_GT(loadPicture(path).pixelColor(38, 39).red(), 200);
+
+    writeFile(path, encodedPicture("JPEG", Qt::blue)); // same file, rewritten in place
+    EXPECT_GT(loadPicture(path).pixelColor(38, 39).blue(), 200);
+
+    writeFile(scratch.file("new.jpg"), encodedPicture("JPEG", Qt::green, 90));
+    test::fs::rename(scratch.file("new.jpg"), path); // replaced by another file
+    EXPECT_EQ(loadPicture(path).size(), QSize(90, 90));
+}
+
+TEST(ShippedPictures, DecodeAtTheirSizes)
+{
+    const std::string images = std::string(QUORBEL_ASSETS_DIR) + "/Images/";
+    for (const char* name : {"Dice1.jpg", "Dice2.jpg", "Dice3.jpg", "Dice4.jpg", "Dice5.jpg", "Dice6.jpg",
+                             "DiceRoll.jpg", "DiceRoll2.jpg"}) {
+        SCOPED_TRACE(name);
+        QImage picture;
+        ASSERT_NO_THROW(picture = loadPicture(images + name));
+        EXPECT_EQ(picture.width(), picture.height()); // shown stretched to 76 x 76
+        EXPECT_GE(picture.width(), 76);
+    }
+    for (const char* name : {"Sound.bmp", "Mute.bmp"}) {
+        SCOPED_TRACE(name);
+        QImage glyph;
+        ASSERT_NO_THROW(glyph = loadPicture(images + name));
+        EXPECT_EQ(glyph.size(), QSize(24, 24));
+    }
+}
+
+} // namespace
+} // namespace quorbel

@@ -1,0 +1,119 @@
+#include <chrono>
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include "MediaFixture.h"
+#include "SoundPlayer.h"
+
+namespace quorbel {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ScopedEnv;
+using test::ScratchFolder;
+using test::StderrCapture;
+using test::toneSamples;
+using test::wavFile;
+using test::writeFile;
+using Clock = std::chrono::steady_clock;
+
+// How often `part` occurs in `whole` without overlapping.
+int occurrences(const std::string& whole, const std::string& part)
+{
+    int count = 0;
+    for (auto at = whole.find(part); at != std::string::npos; at = whole.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+double secondsToPlay(SoundPlayer& player, const std::string& path)
+{
+    const auto start = Clock::now();
+    player.play(path);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// SDL's disk driver writes what the device plays into a file, in real time.
+class DiskAudio : public ::testing::Test {
+protected:
+    ScratchFolder scratch;
+    std::string output = scratch.file("played.raw");
+    ScopedEnv driver {"SDL_AUDIODRIVER", "disk"};
+    ScopedEnv file {"SDL_DISKAUDIOFILE", output};
+};
+
+TEST_F(DiskAudio, PlaysEachSoundWholeBeforeReturning)
+{
+    const std::string samples = toneSamples(44100, 1, 16, 0.4);
+    writeFile(scratch.file("Hold.wav"), wavFile(44100, 1, 16, samples));
+    {
+        SoundPlayer player;
+        for (int round = 0; round < 2; ++round) { // the second reuses the open device
+            SCOPED_TRACE(round);
+            const double seconds = secondsToPlay(player, scratch.file("Hold.wav"));
+            EXPECT_GE(seconds, 0.38);
+            EXPECT_LT(seconds, 0.4 + 0.5); // not a large device buffer later
+            EXPECT_GT(player.lastStartDelay(), 0ns);
+            EXPECT_LT(player.lastStartDelay(), 200ms);
+        }
+    } // closes the device: the output is complete
+    EXPECT_EQ(occurrences(test::readFile(output), samples), 2) << "each sound played once, uncut";
+
+    struct sigaction interrupt {};
+    ASSERT_EQ(::sigaction(SIGINT, nullptr, &interrupt), 0);
+    EXPECT_EQ(interrupt.sa_handler, SIG_DFL) << "Ctrl+C must still end the game";
+}
+
+TEST_F(DiskAudio, ReopensTheDeviceForASoundOfAnotherFormat)
+{
+    writeFile(scratch.file("first.wav"), wavFile(44100, 1, 16, toneSamples(44100, 1, 16, 0.1)));
+    // A quarter of the bytes per second: played in the first format it would end 4 times early.
+    const std::string samples = toneSamples(22050, 1, 8, 0.4);
+    writeFile(scratch.file("second.wav"), wavFile(22050, 1, 8, samples));
+    {
+        SoundPlayer player;
+        player.play(scratch.file("first.wav"));
+        EXPECT_GE(secondsToPlay(player, scratch.file("second.wav")), 0.38);
+    }
+    EXPECT_EQ(occurrences(test::readFile(output), samples), 1);
+}
+
+TEST(SoundPlayerFailures, ReturnAtOnceAndSilently)
+{
+    const ScratchFolder scratch;
+    const std::string tone = scratch.file("tone.wav");
+    writeFile(tone, wavFile(44100, 1, 16, toneSamples(44100, 1, 16, 0.5)));
+    writeFile(scratch.file("broken.wav"), "RIFF\x10\0\0\0WAVEfmt nonsense");
+    test::fs::create_directory(scratch.file("folder.wav"));
+    const std::string output = scratch.file("played.raw");
+    const ScopedEnv file("SDL_DISKAUDIOFILE", output);
+
+    struct Case {
+        const char* what;
+        const char* driver;
+        std::string path;
+    };
+    std::vector<Case> cases = {
+        {"no such audio driver", "quorbel-no-such-driver", tone},
+        {"missing file", "disk", scratch.file("Missing.wav")},
+        {"not a WAV", "disk", scratch.file("broken.wav")},
+        {"a folder", "disk", scratch.file("folder.wav")},
+    };
+    if (!test::fs::exists("/dev/snd")) // no sound card: libasound would complain on stderr
+        cases.push_back({"ALSA without a sound card", "alsa", tone});
+
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.what);
+        const ScopedEnv driver("SDL_AUDIODRIVER", failure.driver);
+        StderrCapture errors;
+        SoundPlayer player;
+        EXPECT_LT(secondsToPlay(player, failure.path), 0.25);
+        EXPECT_LT(secondsToPlay(player, failure.path), 0.25); // and again, without retrying slowly
+        EXPECT_EQ(errors.text(), "");
+        EXPECT_FALSE(test::fs::exists(output)) << "no device was opened";
+    }
+}
+
+} // namespace
+} // namespace quorbel
