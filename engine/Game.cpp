@@ -1,10 +1,133 @@
 #include "Game.h"
 
+#include "Text.h"
+
 namespace quorbel {
+
+namespace {
+constexpr const char* newGameQuestion = "Do you really want to quit the current game?";
+// "Player 1 - " and a name of at most 30 characters.
+constexpr std::size_t playerLabelChars = 41;
+} // namespace
 
 Game::Game(GameWindow& window, RandomSource& random) : window_(window), random_(random) {
     for (const CategoryInfo& c : categories)
         boxes[index(c.category)].name = std::string(c.boxName);
+}
+
+std::array<std::int16_t, 5> Game::faces() const {
+    std::array<std::int16_t, 5> f{};
+    for (int n = 1; n <= 5; ++n) f[static_cast<std::size_t>(n - 1)] = dice.die(n).face;
+    return f;
+}
+
+// ---- Turn flow. ----
+
+void Game::NewGame() {
+    // The dialog's result is not looked at: the game is reset however it closed.
+    window_.showNewGameDialog();
+    lblPlayerName = cutChars("Player 1 - " + pPlayer1, playerLabelChars);
+    ClearScoreCard();
+    ClearScoreBoxes();
+    ResetTotals();
+    StartTurn();
+    DisableDice();
+    TurnNumber = 1;
+    pFinishedGame = 0;
+    pMaxTurns = pPlayer2.empty() ? 13 : 26;
+}
+
+void Game::StartTurn() {
+    lblRoll = "Roll Dice";
+    dice.rollImageVisible = true;
+    dice.hideDice();
+    ClearPreviews();
+    dice.btnClearHoldsClick(window_, pMute);
+}
+
+void Game::NextTurn() {
+    TurnNumber = static_cast<std::uint8_t>(TurnNumber + 1);
+    if (TurnNumber <= pMaxTurns) {
+        StartTurn();
+    } else {
+        // The roll image and the dice stay as the commit left them.
+        lblRoll = "Game Over";
+        pFinishedGame = static_cast<std::uint8_t>(pFinishedGame + 1);
+    }
+}
+
+void Game::ResetTotals() {
+    yUTotalScore = 0;
+    yBonus = 0;
+    yUTotal = 0;
+    yUpperTotal = 0;
+    yLowerTotal = 0;
+    yGrandTotal = 0;
+}
+
+void Game::ClearScoreCard() {
+    for (std::size_t s = 0; s < 2; ++s) {
+        for (auto* slots : {&aOne, &aTwo, &aThree, &aFour, &aFive, &aSix, &aBonus, &aThreeofKind,
+                            &aFourofKind, &aFullHouse, &aSmallStraight, &aLargeStraight, &aChance})
+            (*slots)[s] = -1;
+        for (auto* slots : {&aTotalScore, &aTotal, &aQuorbel, &aUTotal, &aLTotal, &aGrandTotal})
+            (*slots)[s] = -1;
+    }
+}
+
+void Game::ClearScoreBoxes() {
+    for (ScoreBox& b : boxes) {
+        b.text.clear();
+        b.colour = FontColour::Aqua;
+        b.cursor = Cursor::HandPoint;
+    }
+    for (TotalBox* t : {&edtUTotalScore, &edtUBonus, &edtUTotal, &edtUpperTotal, &edtLowerTotal,
+                        &edtGrandTotal})
+        t->text.clear();
+}
+
+void Game::ClearPreviews() {
+    // The Quorbel box never shows a preview; its text is its category's state.
+    for (const CategoryInfo& c : categories) {
+        ScoreBox& b = box(c.category);
+        if (c.category != ScoreCategory::Quorbel && b.colour == FontColour::Aqua) b.text.clear();
+    }
+}
+
+void Game::DisableDice() { dice.DisableDice(); }
+
+void Game::btnNewClick() {
+    // The bound is 13 turns whatever pMaxTurns is.
+    if (TurnNumber > 13 || window_.askYesNo(newGameQuestion)) NewGame();
+    window_.repaint(Control::NewGameButton);
+}
+
+// ---- The dice panel. ----
+
+void Game::imgDiceRollClick() {
+    if (gameOver()) return;
+    dice.imgDiceRollClick(window_, random_, pMute, ImagePath, lblRoll);
+}
+
+void Game::holdButtonClick(int n) { dice.holdButtonClick(n, window_, pMute); }
+
+void Game::imgDiceClick(int n) { dice.imgDiceClick(n, window_, pMute); }
+
+void Game::btnClearHoldsClick() { dice.btnClearHoldsClick(window_, pMute); }
+
+void Game::tmrDiceTimer(int n) {
+    if (dice.tick(n, window_, random_, ImagePath, lblRoll)) {
+        ClearPreviews();
+        EvaluateDice();
+    }
+}
+
+// ---- Sounds. ----
+
+void Game::DiceClickSound(bool isHold) { quorbel::DiceClickSound(window_, pMute, isHold); }
+
+void Game::PlaySelectSound() {
+    if (!pMute) window_.playSound(Sound::Select);
 }
 
 } // namespace quorbel

@@ -101,15 +101,37 @@ public:
     void DiceClickSound(bool isHold);
     void PlaySelectSound();
 
-    // Whether a game has ended ("Game Over"): rolls and commits are refused then.
+    // Whether a game has ended ("Game Over"): rolls, commits and the
+    // evaluation of a roll still tumbling are refused then, so that a game is
+    // scored and offered to the top ten exactly once.
     bool gameOver() const { return lblRoll == "Game Over"; }
 
-    // Debug builds check after each commit that the totals equal the boxes.
+    // The faces of dice 1 to 5 (pDiceValue ... pDiceValue5).
+    std::array<std::int16_t, 5> faces() const;
+
+    // The totals agree with the scorecard: the grand total box is the upper
+    // total box plus the lower total box; the running section totals are the
+    // sums of the committed (black) boxes, the Quorbel box counting its shown
+    // value; the bonus is 35 exactly from a subtotal of 63. Returns an empty
+    // text when they agree, else what disagrees.
+    std::string invariantViolation() const;
+    // Aborts the program with that text when the totals disagree. Debug builds
+    // (NDEBUG not defined) run it after each commit.
     void checkInvariant() const;
 
     GameWindow& window() { return window_; }
 
 private:
+    // ScoreLower with the points the lower total grows by given apart from the
+    // box's number: a further five of a kind adds its 100 alone.
+    void scoreLowerBy(ScoreBox& box, int points);
+    void commit(ScoreCategory c);
+    void fullRule(ScoreCategory c, bool soundMoved);
+    void fixedScoreRule(ScoreCategory c);
+    void zeroOnlyRule(ScoreCategory c);
+    bool askZero(ScoreCategory c); // the zero question; on Yes the box reads "0"
+    void focusStep();
+
     GameWindow& window_;
     RandomSource& random_;
 };

@@ -1,0 +1,81 @@
+// Evaluation of every possible roll, and whole games of random play.
+
+#include <benchmark/benchmark.h>
+
+#include "Evaluate.h"
+#include "Game.h"
+#include "RandomPlay.h"
+
+namespace quorbel {
+namespace {
+
+std::array<Faces, 7776> allRolls() {
+    std::array<Faces, 7776> rolls{};
+    for (int code = 0; code < 7776; ++code)
+        for (int i = 0, c = code; i < 5; ++i, c /= 6)
+            rolls[static_cast<std::size_t>(code)][static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(1 + c % 6);
+    return rolls;
+}
+
+// The scores alone, for all 7,776 rolls per iteration.
+void BM_PreviewScoresAllRolls(benchmark::State& state) {
+    const auto rolls = allRolls();
+    for (auto _ : state)
+        for (const Faces& f : rolls) benchmark::DoNotOptimize(previewScores(f));
+    state.SetItemsProcessed(state.iterations() * 7776);
+}
+BENCHMARK(BM_PreviewScoresAllRolls)->Unit(benchmark::kMicrosecond);
+
+class SilentWindow final : public GameWindow {
+public:
+    bool askYesNo(const std::string&) override { return false; }
+    void showMessageAt(const std::string&, int, int) override {}
+    void showCelebration() override {}
+    void EndGame() override {}
+    void showNewGameDialog() override {}
+    void focusButton1() override {}
+    void playSound(Sound) override {}
+    void repaint(Control) override {}
+    void loadPicture(ImageTarget, const std::string&) override {}
+    void showMessage(const std::string&) override {}
+};
+
+// What the last tick of a roll runs, ClearPreviews then EvaluateDice, on an
+// open scorecard, for all 7,776 rolls per iteration. The Quorbel box is given
+// up so that five of a kind is previewed too instead of ending the turn.
+void BM_EvaluateDiceAllRolls(benchmark::State& state) {
+    const auto rolls = allRolls();
+    SilentWindow window;
+    SeededRandom random(1);
+    Game game(window, random);
+    game.NewGame();
+    game.box(ScoreCategory::Quorbel).text = "0";
+    game.box(ScoreCategory::Quorbel).colour = FontColour::Black;
+    game.lblRoll = "Roll 1";
+    for (auto _ : state)
+        for (const Faces& f : rolls) {
+            for (int n = 1; n <= 5; ++n)
+                game.dice.die(n).face = f[static_cast<std::size_t>(n - 1)];
+            game.ClearPreviews();
+            game.EvaluateDice();
+        }
+    benchmark::DoNotOptimize(game.boxes);
+    state.SetItemsProcessed(state.iterations() * 7776);
+}
+BENCHMARK(BM_EvaluateDiceAllRolls)->Unit(benchmark::kMicrosecond);
+
+// Whole solo games with random play, every tick of every roll included, each
+// commit checked; items are games.
+void BM_RandomGames(benchmark::State& state) {
+    RandomPlayer player(42);
+    for (auto _ : state) player.playGame();
+    if (!player.report().ok()) state.SkipWithError(player.report().failures.front().c_str());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RandomGames)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace quorbel
+
+BENCHMARK_MAIN();

@@ -1,0 +1,45 @@
+#include <charconv>
+
+#include "Evaluate.h"
+#include "Game.h"
+#include "Text.h"
+
+namespace quorbel {
+
+bool Game::CheckSmallStraight(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+    return checkSmallStraight(a, b, c, d);
+}
+
+void Game::EvaluateDice() {
+    // A roll that ends after "Game Over" (the last commit came while the dice
+    // tumbled) neither previews nor scores: the game is already recorded.
+    if (gameOver()) return;
+
+    Faces f{};
+    for (int n = 1; n <= 5; ++n)
+        f[static_cast<std::size_t>(n - 1)] = static_cast<std::uint8_t>(dice.die(n).face);
+
+    ScoreBox& quorbel = box(ScoreCategory::Quorbel);
+    if (fiveOfAKind(f) && quorbel.text != "0") {
+        window_.showCelebration();
+        // The box counts 50 for the first five of a kind and 100 for each later
+        // one; the lower total grows by what this roll added, so that it counts
+        // the category's score once.
+        const bool first = quorbel.empty();
+        quorbel.text = first ? "50" : std::to_string(toNumber(quorbel.text) + 100);
+        scoreLowerBy(quorbel, first ? 50 : 100);
+        return;
+    }
+
+    const auto scores = previewScores(f);
+    for (std::size_t i = 0; i < categoryCount; ++i) {
+        ScoreBox& b = boxes[i];
+        if (scores[i] == 0 || !b.empty()) continue;
+        char digits[4];
+        const auto end = std::to_chars(digits, digits + sizeof digits, scores[i]).ptr;
+        b.text.assign(digits, end);
+        b.cursor = Cursor::HandPoint;
+    }
+}
+
+} // namespace quorbel

@@ -1,0 +1,188 @@
+#include "RandomPlay.h"
+
+#include <array>
+#include <random>
+
+#include "Game.h"
+#include "Text.h"
+
+namespace quorbel {
+
+namespace {
+
+constexpr std::size_t maxFailures = 10;
+constexpr int maxActionsPerGame = 100000;
+
+// A window that answers at random and only counts what it is asked to show.
+class RandomWindow final : public GameWindow {
+public:
+    explicit RandomWindow(std::mt19937_64& rng) : rng_(rng) {}
+    int endGames = 0;
+    int celebrations = 0;
+
+    bool askYesNo(const std::string&) override { return (rng_() & 1) != 0; }
+    void showMessageAt(const std::string&, int, int) override {}
+    void showCelebration() override { ++celebrations; }
+    void EndGame() override { ++endGames; }
+    void showNewGameDialog() override {}
+    void focusButton1() override {}
+    void playSound(Sound) override {}
+    void repaint(Control) override {}
+    void loadPicture(ImageTarget, const std::string&) override {}
+    void showMessage(const std::string&) override {}
+
+private:
+    std::mt19937_64& rng_;
+};
+
+// What a commit changes on the card: a box turns black, or the black Quorbel
+// box's number grows with a further five of a kind.
+struct Card {
+    std::array<bool, categoryCount> black{};
+    int quorbel = 0;
+    static Card of(const Game& g) {
+        Card c;
+        for (std::size_t i = 0; i < categoryCount; ++i) c.black[i] = g.boxes[i].black();
+        const ScoreBox& q = g.box(ScoreCategory::Quorbel);
+        c.quorbel = q.empty() ? 0 : toNumber(q.text);
+        return c;
+    }
+    bool operator==(const Card&) const = default;
+};
+
+int commitsBetween(const Card& before, const Card& after) {
+    int n = 0;
+    for (std::size_t i = 0; i < categoryCount; ++i) n += !before.black[i] && after.black[i];
+    const std::size_t q = index(ScoreCategory::Quorbel);
+    if (before.black[q] && after.quorbel > before.quorbel) ++n;
+    return n;
+}
+
+} // namespace
+
+struct RandomPlayer::State {
+    State(std::uint64_t seed, bool two)
+        : rng(seed), dice(seed ^ 0x9E3779B97F4A7C15ULL), window(rng), game(window, dice),
+          twoPlayers(two) {
+        game.ImagePath = "/soak";
+        game.pPlayer1 = "Soak";
+        if (twoPlayers) game.pPlayer2 = "Soak Two";
+    }
+    std::mt19937_64 rng;
+    SeededRandom dice;
+    RandomWindow window;
+    Game game;
+    bool twoPlayers;
+    RandomPlayReport report;
+
+    int below(int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); }
+
+    void fail(const std::string& what) {
+        if (report.failures.size() < maxFailures)
+            report.failures.push_back("game " + std::to_string(report.games + 1) + ": " + what);
+    }
+
+    // One round of ticks: every running timer ticks once, die 1 first, as
+    // timers of equal interval fire.
+    void tickRound() {
+        for (int n = 1; n <= 5; ++n) game.tmrDiceTimer(n);
+    }
+
+    void click() {
+        const int which = below(static_cast<int>(categoryCount) + 1);
+        if (which == static_cast<int>(categoryCount))
+            game.edtUTotalScoreClick();
+        else
+            game.categoryClick(static_cast<ScoreCategory>(which));
+    }
+
+    void act() {
+        if (game.dice.anyTimerRunning()) {
+            // Mostly let the dice tumble; now and then act in between.
+            const int r = below(100);
+            if (r < 94) tickRound();
+            else if (r < 97) game.holdButtonClick(1 + below(5));
+            else click();
+            return;
+        }
+        const bool canRoll = game.dice.rollImageVisible && game.dice.rollImageEnabled;
+        const int r = below(100);
+        if (canRoll && r < 40) game.imgDiceRollClick();
+        else if (r < 55) game.holdButtonClick(1 + below(5));
+        else if (r < 65) game.imgDiceClick(1 + below(5));
+        else if (r < 68) game.btnClearHoldsClick();
+        else click();
+    }
+
+    void playGame() {
+        const int endGamesBefore = window.endGames;
+        const int celebrationsBefore = window.celebrations;
+        game.NewGame();
+        int commits = 0;
+        Card card = Card::of(game);
+        std::uint8_t turn = game.TurnNumber;
+        for (int actions = 0; !game.gameOver(); ++actions) {
+            if (actions == maxActionsPerGame) {
+                fail("no end after " + std::to_string(actions) + " actions");
+                break;
+            }
+            act();
+            // On the second-player path the card switches after each commit,
+            // so a commit is told there by the turn counter.
+            const Card now = Card::of(game);
+            const int n = twoPlayers ? game.TurnNumber - turn : commitsBetween(card, now);
+            if (n > 1) fail(std::to_string(n) + " commits in one action");
+            if (n > 0) {
+                commits += n;
+                if (const std::string v = game.invariantViolation(); !v.empty())
+                    fail("after commit " + std::to_string(commits) + ": " + v);
+            }
+            card = now;
+            turn = game.TurnNumber;
+        }
+
+        // After "Game Over": the tumble in progress ends, and further rolls and
+        // clicks change nothing.
+        const Card final = Card::of(game);
+        const std::string grandTotal = game.edtGrandTotal.text;
+        while (game.dice.anyTimerRunning()) tickRound();
+        for (int i = 0; i < 5; ++i) {
+            game.imgDiceRollClick();
+            while (game.dice.anyTimerRunning()) tickRound();
+            click();
+        }
+        if (!(Card::of(game) == final) || game.edtGrandTotal.text != grandTotal ||
+            game.TurnNumber != game.pMaxTurns + 1)
+            fail("the card changed after Game Over");
+
+        if (commits != game.pMaxTurns)
+            fail(std::to_string(commits) + " commits for " + std::to_string(game.pMaxTurns) +
+                 " turns");
+        if (game.TurnNumber != game.pMaxTurns + 1 || game.pFinishedGame != 1)
+            fail("ended at turn " + std::to_string(game.TurnNumber) + " with pFinishedGame " +
+                 std::to_string(game.pFinishedGame));
+        if (window.endGames - endGamesBefore != 1)
+            fail("recorded " + std::to_string(window.endGames - endGamesBefore) + " times");
+
+        ++report.games;
+        report.commits += static_cast<std::uint64_t>(commits);
+        report.celebrations += static_cast<std::uint64_t>(window.celebrations - celebrationsBefore);
+        const int score = grandTotal.empty() ? 0 : toNumber(grandTotal);
+        report.totalScore += static_cast<std::uint64_t>(score);
+        if (score > report.bestScore) report.bestScore = score;
+    }
+};
+
+RandomPlayer::RandomPlayer(std::uint64_t seed, bool twoPlayers)
+    : state_(std::make_unique<State>(seed, twoPlayers)) {}
+RandomPlayer::~RandomPlayer() = default;
+void RandomPlayer::playGame() { state_->playGame(); }
+const RandomPlayReport& RandomPlayer::report() const { return state_->report; }
+
+RandomPlayReport playRandomGames(std::uint64_t games, std::uint64_t seed, bool twoPlayers) {
+    RandomPlayer player(seed, twoPlayers);
+    for (std::uint64_t i = 0; i < games; ++i) player.playGame();
+    return player.report();
+}
+
+} // namespace quorbel

@@ -1,0 +1,196 @@
+// Committing a category: section totals, the total boxes, the end of the
+// turn, the player's slots and, with two players, the card switch.
+
+#include <type_traits>
+
+#include "Game.h"
+#include "Text.h"
+
+namespace quorbel {
+
+namespace {
+
+constexpr std::string_view player1Prefix = "Player 1 - ";
+constexpr std::string_view player2Prefix = "Player 2 - ";
+constexpr std::size_t playerLabelChars = 41;   // prefix and a 30-character name
+constexpr std::size_t readyNoticeChars = 36;   // a 30-character name and " Ready"
+
+// The number a total box shows; an empty box counts as 0. Kept to 16 bits.
+std::uint16_t shown16(const TotalBox& b) {
+    return b.empty() ? 0 : static_cast<std::uint16_t>(toNumber(b.text));
+}
+
+} // namespace
+
+int Game::playerSlot() const {
+    // Told by the label's prefix rather than by comparing the name that follows
+    // it with pPlayer1: two players with equal names, or a second name that
+    // begins with the first ("Ann", "Anna"), would otherwise share slot 0 and
+    // overwrite each other's card.
+    return std::string_view(lblPlayerName).substr(0, player2Prefix.size()) == player2Prefix ? 1
+                                                                                             : 0;
+}
+
+void Game::ScoreUpper(ScoreBox& b) {
+    b.colour = FontColour::Black;
+    yUTotalScore = static_cast<std::uint16_t>(yUTotalScore + toNumber(b.text));
+    UpdateUpperTotals(); // ends the turn
+    StoreUpperScores(b);
+    b.cursor = Cursor::Default;
+    if (pFinishedGame > 0) window_.EndGame();
+    ShowPlayerCard();
+#ifndef NDEBUG
+    checkInvariant();
+#endif
+}
+
+void Game::ScoreLower(ScoreBox& b) {
+    b.colour = FontColour::Black;
+    scoreLowerBy(b, toNumber(b.text));
+}
+
+void Game::scoreLowerBy(ScoreBox& b, int points) {
+    b.colour = FontColour::Black;
+    yLowerTotal = static_cast<std::uint16_t>(yLowerTotal + points);
+    FinishTurn(); // ends the turn
+    b.cursor = Cursor::Default;
+    StoreLowerScores(b);
+    if (pFinishedGame > 0) window_.EndGame();
+    ShowPlayerCard();
+#ifndef NDEBUG
+    checkInvariant();
+#endif
+}
+
+void Game::UpdateUpperTotals() {
+    // Once earned the bonus stays until the totals are reset or reloaded.
+    if (yUTotalScore >= 63) yBonus = 35;
+    yUTotal = static_cast<std::uint16_t>(yBonus + yUTotalScore);
+    edtUTotalScore.text = std::to_string(yUTotalScore);
+    if (yBonus == 35) edtUBonus.text = "35";
+    edtUTotal.text = std::to_string(yUTotalScore + yBonus);
+    FinishTurn();
+}
+
+void Game::FinishTurn() {
+    edtUpperTotal.text = edtUTotal.text; // empty while no upper category is committed
+    edtLowerTotal.text = std::to_string(yLowerTotal);
+    const std::uint16_t u = shown16(edtUpperTotal);
+    const std::uint16_t l = shown16(edtLowerTotal);
+    edtGrandTotal.text = std::to_string(u + l);
+
+    // TurnNumber is still the turn just played: no notice follows the last one.
+    if (!pPlayer2.empty() && TurnNumber < pMaxTurns) {
+        const std::string& next = playerSlot() == 0 ? pPlayer2 : pPlayer1;
+        window_.showMessageAt(cutChars(next + " Ready", readyNoticeChars), readyNoticeDx,
+                              readyNoticeDy);
+    }
+
+    ClearPreviews();
+    DisableDice();
+    NextTurn();
+}
+
+void Game::StoreUpperScores(const ScoreBox& b) {
+    const auto s = static_cast<std::size_t>(playerSlot());
+    // A text that does not convert ends the storing silently; the slots not
+    // yet written keep their values.
+    try {
+        for (ScoreCategory c : {ScoreCategory::One, ScoreCategory::Two, ScoreCategory::Three,
+                                ScoreCategory::Four, ScoreCategory::Five, ScoreCategory::Six}) {
+            if (b.name != info(c).boxName) continue;
+            Slots<std::int8_t>* slots[] = {&aOne, &aTwo, &aThree, &aFour, &aFive, &aSix};
+            (*slots[index(c)])[s] = static_cast<std::int8_t>(toNumber(box(c).text));
+        }
+        if (!edtUTotalScore.empty())
+            aTotalScore[s] = static_cast<std::int16_t>(toNumber(edtUTotalScore.text));
+        if (!edtUBonus.empty()) aBonus[s] = static_cast<std::int8_t>(toNumber(edtUBonus.text));
+        if (!edtUTotal.empty()) aTotal[s] = static_cast<std::int16_t>(toNumber(edtUTotal.text));
+        if (!edtUpperTotal.empty()) aUTotal[s] = static_cast<std::int16_t>(yUTotalScore);
+    } catch (const ConversionError&) {
+    }
+}
+
+void Game::StoreLowerScores(const ScoreBox& b) {
+    const auto s = static_cast<std::size_t>(playerSlot());
+    const std::string_view name = b.name;
+    const auto number = [&](ScoreCategory c) { return toNumber(box(c).text); };
+    if (name == "edtThreeofKind")
+        aThreeofKind[s] = static_cast<std::int8_t>(number(ScoreCategory::ThreeofKind));
+    else if (name == "edtFourofKind")
+        aFourofKind[s] = static_cast<std::int8_t>(number(ScoreCategory::FourofKind));
+    else if (name == "edtFullHouse")
+        aFullHouse[s] = static_cast<std::int8_t>(number(ScoreCategory::FullHouse));
+    else if (name == "edtSmallStraight")
+        aSmallStraight[s] = static_cast<std::int8_t>(number(ScoreCategory::SmallStraight));
+    else if (name == "edtLargeStraight")
+        aLargeStraight[s] = static_cast<std::int8_t>(number(ScoreCategory::LargeStraight));
+    else if (name == "edtQuorbel")
+        aQuorbel[s] = static_cast<std::int16_t>(number(ScoreCategory::Quorbel));
+    else if (name == "edtChance")
+        aChance[s] = static_cast<std::int8_t>(number(ScoreCategory::Chance));
+    if (!edtLowerTotal.empty()) aLTotal[s] = static_cast<std::int16_t>(yLowerTotal);
+    if (!edtGrandTotal.empty())
+        aGrandTotal[s] = static_cast<std::int16_t>(toNumber(edtGrandTotal.text));
+}
+
+void Game::ShowPlayerCard() {
+    if (pPlayer2.empty()) return; // solo play: one card, never switched
+
+    ClearScoreBoxes();
+    std::size_t s = 0;
+    if (playerSlot() == 0) {
+        lblPlayerName = cutChars(std::string(player2Prefix) + pPlayer2, playerLabelChars);
+        s = 1;
+    } else {
+        lblPlayerName = cutChars(std::string(player1Prefix) + pPlayer1, playerLabelChars);
+    }
+
+    // A filled slot shows its number in black; an open one stays open.
+    const auto showCategory = [&](ScoreCategory c, int slot) {
+        ScoreBox& b = box(c);
+        if (slot == -1) {
+            b.cursor = Cursor::HandPoint;
+        } else {
+            b.text = std::to_string(slot);
+            b.colour = FontColour::Black;
+        }
+    };
+    // A filled total slot shows in its box and reloads its running total.
+    const auto showTotal = [](TotalBox& t, auto& running, int slot) {
+        using Running = std::remove_reference_t<decltype(running)>;
+        if (slot == -1) {
+            running = 0;
+        } else {
+            t.text = std::to_string(slot);
+            running = static_cast<Running>(slot);
+        }
+    };
+
+    showCategory(ScoreCategory::One, aOne[s]);
+    showCategory(ScoreCategory::Two, aTwo[s]);
+    showCategory(ScoreCategory::Three, aThree[s]);
+    showCategory(ScoreCategory::Four, aFour[s]);
+    showCategory(ScoreCategory::Five, aFive[s]);
+    showCategory(ScoreCategory::Six, aSix[s]);
+    showTotal(edtUTotalScore, yUTotalScore, aTotalScore[s]);
+    showTotal(edtUBonus, yBonus, aBonus[s]);
+    showTotal(edtUTotal, yUTotal, aTotal[s]);
+    showTotal(edtUpperTotal, yUpperTotal, aUTotal[s]);
+    showCategory(ScoreCategory::ThreeofKind, aThreeofKind[s]);
+    showCategory(ScoreCategory::FourofKind, aFourofKind[s]);
+    showCategory(ScoreCategory::FullHouse, aFullHouse[s]);
+    showCategory(ScoreCategory::SmallStraight, aSmallStraight[s]);
+    showCategory(ScoreCategory::LargeStraight, aLargeStraight[s]);
+    showCategory(ScoreCategory::Quorbel, aQuorbel[s]);
+    showCategory(ScoreCategory::Chance, aChance[s]);
+    showTotal(edtLowerTotal, yLowerTotal, aLTotal[s]);
+
+    // The card's full total: the upper total with its bonus plus the lower
+    // total, the number the next commit would show before adding its points.
+    // aUTotal (in the hidden upper total box) lacks the bonus, so it is not used.
+    if (aTotal[s] != -1 || aLTotal[s] != -1)
+        edtGrandTotal.text = std::to_string(shown16(edtUTotal) + shown16(edtLowerTotal));
+}
+
+} // namespace quorbel

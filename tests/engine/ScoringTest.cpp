@@ -1,0 +1,106 @@
+// Committing a category: totals, the player's slots and the order of the steps.
+
+#include "GameFixture.h"
+
+namespace quorbel::test {
+namespace {
+
+using C = ScoreCategory;
+
+struct TotalsCase {
+    const char* name;
+    std::vector<std::pair<C, const char*>> commits;
+    const char* totals; // UTotalScore UBonus UTotal UpperTotal LowerTotal GrandTotal
+};
+
+class Totals : public GameTest, public ::testing::WithParamInterface<TotalsCase> {};
+
+TEST_P(Totals, FollowEachCommit) {
+    for (const auto& [c, text] : GetParam().commits) commitText(c, text);
+    EXPECT_EQ(totals(game), GetParam().totals);
+    EXPECT_TRUE(game.invariantViolation().empty()) << game.invariantViolation();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Totals,
+    ::testing::Values(
+        TotalsCase{"FirstUpperCommitShowsLowerZero", {{C::One, "3"}}, "3 - 3 3 0 3"},
+        TotalsCase{"LowerBeforeAnyUpper", {{C::FullHouse, "25"}}, "- - - - 25 25"},
+        TotalsCase{"CommittedZeroStillRewritesTotals", {{C::One, "0"}}, "0 - 0 0 0 0"},
+        TotalsCase{"Subtotal62NoBonus",
+                   {{C::Six, "30"}, {C::Five, "25"}, {C::Two, "4"}, {C::Three, "3"}},
+                   "62 - 62 62 0 62"},
+        TotalsCase{"Subtotal63Bonus",
+                   {{C::Six, "30"}, {C::Chance, "22"}, {C::Five, "25"}, {C::Four, "8"}},
+                   "63 35 98 98 22 120"},
+        TotalsCase{"BonusStaysAfterLaterZero",
+                   {{C::Six, "30"}, {C::Five, "25"}, {C::Four, "8"}, {C::One, "0"}},
+                   "63 35 98 98 0 98"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(GameTest, CommitStoresTheCardIntoThePlayersSlots) {
+    commitText(C::Six, "30");
+    commitText(C::Five, "25");
+    commitText(C::Four, "8");
+    commitText(C::Quorbel, "50");
+    EXPECT_EQ(game.aSix[0], 30);
+    EXPECT_EQ(game.aFour[0], 8);
+    EXPECT_EQ(game.aTotalScore[0], 63);
+    EXPECT_EQ(game.aBonus[0], 35);
+    EXPECT_EQ(game.aTotal[0], 98);
+    EXPECT_EQ(game.aUTotal[0], 63); // without the bonus
+    EXPECT_EQ(game.aQuorbel[0], 50);
+    EXPECT_EQ(game.aLTotal[0], 50);
+    EXPECT_EQ(game.aGrandTotal[0], 148);
+    EXPECT_EQ(game.aOne[0], -1);
+    EXPECT_EQ(game.aSix[1], -1);
+    EXPECT_EQ(card(game), "Four:8* Five:25* Six:30* Quorbel:50*");
+    for (C c : {C::Four, C::Quorbel}) EXPECT_FALSE(game.box(c).openCursor());
+}
+
+TEST_F(GameTest, LastCommitStoresEverythingBeforeEndGameReadsIt) {
+    for (const CategoryInfo& c : categories)
+        if (c.category != C::One) commitText(c.category, "0");
+    bool ran = false;
+    window.onEndGame = [&] {
+        ran = true;
+        EXPECT_EQ(game.lblRoll, "Game Over");
+        EXPECT_EQ(game.pFinishedGame, 1);
+        EXPECT_EQ(game.aOne[0], 4);
+        EXPECT_EQ(game.aTotalScore[0], 4);
+        EXPECT_EQ(game.edtGrandTotal.text, "4");
+        EXPECT_TRUE(game.box(C::One).black());
+    };
+    commitText(C::One, "4");
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(GameTest, StoringUpperScoresStopsSilentlyAtATextThatIsNoNumber) {
+    commitText(C::Six, "30");
+    game.box(C::One).text = "200"; // kept to its low 8 bits
+    game.edtUTotalScore.text = "230";
+    game.edtUBonus.text = "x";
+    game.edtUTotal.text = "265";
+    game.yUTotalScore = 230;
+    EXPECT_NO_THROW(game.StoreUpperScores(game.box(C::One)));
+    EXPECT_EQ(game.aOne[0], -56);
+    EXPECT_EQ(game.aTotalScore[0], 230);
+    EXPECT_EQ(game.aBonus[0], -1);  // the bad text and everything after it
+    EXPECT_EQ(game.aTotal[0], 30);
+    EXPECT_EQ(game.aUTotal[0], 30);
+
+    game.box(C::Chance).text = "x";
+    EXPECT_THROW(game.StoreLowerScores(game.box(C::Chance)), ConversionError);
+}
+
+TEST_F(GameTest, BrokenTotalsAbortWithAClearMessage) {
+    commitText(C::Two, "6");
+    game.edtGrandTotal.text = "7";
+    EXPECT_DEATH(game.checkInvariant(), "grand total '7' is not upper total '6' plus lower total '0'");
+    game.edtGrandTotal.text = "6";
+    game.box(C::Three).colour = FontColour::Black;
+    EXPECT_DEATH(game.checkInvariant(), "edtThree is black but empty");
+}
+
+} // namespace
+} // namespace quorbel::test

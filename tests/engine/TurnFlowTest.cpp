@@ -1,0 +1,117 @@
+// Starting games and turns, the end of a game and the New Game command.
+
+#include "GameFixture.h"
+
+namespace quorbel::test {
+namespace {
+
+TEST_F(GameTest, NewGameAsksForPlayersThenShowsAFreshCard) {
+    commitText(ScoreCategory::Six, "18");
+    rollEnds("12345", "Roll 2");
+    window.onNewGameDialog = [this] {
+        // The dialog comes first, over the old game.
+        EXPECT_EQ(game.TurnNumber, 2);
+        game.pPlayer1 = "Grace";
+    };
+
+    game.NewGame();
+
+    EXPECT_EQ(window.take().front(), "newGameDialog");
+    EXPECT_EQ(game.lblPlayerName, "Player 1 - Grace");
+    EXPECT_EQ(game.lblRoll, "Roll Dice");
+    EXPECT_EQ(card(game), "");
+    EXPECT_EQ(totals(game), "- - - - - -");
+    for (const ScoreBox& b : game.boxes)
+        EXPECT_TRUE(!b.black() && b.openCursor()) << b.name;
+    EXPECT_EQ(game.TurnNumber, 1);
+    EXPECT_EQ(game.pMaxTurns, 13);
+    EXPECT_EQ(game.pFinishedGame, 0);
+    EXPECT_EQ(game.yUTotalScore + game.yBonus + game.yUTotal + game.yLowerTotal, 0);
+    EXPECT_EQ(game.aSix[0], -1);
+    EXPECT_EQ(game.aQuorbel[1], -1);
+    EXPECT_EQ(game.aGrandTotal[0], -1);
+    EXPECT_TRUE(game.dice.rollImageVisible);
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_FALSE(game.dice.die(n).imageVisible);
+        EXPECT_FALSE(game.dice.die(n).held);
+        EXPECT_FALSE(game.dice.die(n).holdEnabled);
+    }
+    EXPECT_FALSE(game.dice.clearHoldsEnabled);
+}
+
+TEST_F(GameTest, ClearPreviewsSparesCommittedBoxesAndTheQuorbelBox) {
+    commitText(ScoreCategory::One, "0");
+    rollEnds("22222", "Roll 1"); // Quorbel:50*
+    game.box(ScoreCategory::Quorbel).colour = FontColour::Aqua; // as if open with a text
+    rollEnds("12346", "Roll 1");
+    game.ClearPreviews();
+    EXPECT_EQ(card(game), "One:0* Quorbel:50");
+}
+
+TEST_F(GameTest, ThirteenthCommitEndsTheGameAndLaterRollsAndClicksAreRefused) {
+    for (const CategoryInfo& c : categories) {
+        rollEnds("12346", "Roll 1");
+        if (c.category == ScoreCategory::Chance) break;
+        commitText(c.category, c.category == ScoreCategory::Quorbel ? "0" : "1");
+    }
+    EXPECT_EQ(game.TurnNumber, 13);
+    game.dice.rollImageVisible = true;
+    game.dice.rollImageEnabled = true;
+    window.take();
+
+    commitText(ScoreCategory::Chance, "16");
+
+    EXPECT_EQ(game.lblRoll, "Game Over");
+    EXPECT_EQ(game.TurnNumber, 14);
+    EXPECT_EQ(game.pFinishedGame, 1);
+    EXPECT_TRUE(game.dice.rollImageVisible); // the roll image stays as it was
+    EXPECT_FALSE(game.dice.die(1).holdEnabled);
+    EXPECT_FALSE(game.dice.clearHoldsEnabled);
+    EXPECT_EQ(totals(game), "6 - 6 6 21 27");
+    EXPECT_EQ(game.aChance[0], 16);
+    EXPECT_EQ(game.aGrandTotal[0], 27);
+    EXPECT_EQ(window.take(), std::vector<std::string>{"EndGame"});
+
+    game.imgDiceRollClick();
+    game.box(ScoreCategory::Chance).text.clear();
+    game.box(ScoreCategory::Chance).colour = FontColour::Aqua; // even an open box
+    window.answers = {true, true};
+    game.categoryClick(ScoreCategory::Chance);
+    game.categoryClick(ScoreCategory::One);
+    EXPECT_EQ(window.take(), (std::vector<std::string>{"focus:Button1", "focus:Button1"}));
+    EXPECT_EQ(game.TurnNumber, 14);
+    EXPECT_EQ(game.pFinishedGame, 1);
+    EXPECT_EQ(game.lblRoll, "Game Over");
+    EXPECT_EQ(window.answers.size(), 2u); // nothing was asked
+    EXPECT_TRUE(game.box(ScoreCategory::Chance).empty());
+}
+
+struct NewCommandCase {
+    int turn;
+    std::vector<bool> answers;
+    std::vector<std::string> log;
+    bool newGame;
+};
+
+class NewGameCommand : public GameTest, public ::testing::WithParamInterface<NewCommandCase> {};
+
+TEST_P(NewGameCommand, AsksOnlyWhileTheFirstThirteenTurnsRun) {
+    const NewCommandCase& p = GetParam();
+    game.TurnNumber = static_cast<std::uint8_t>(p.turn);
+    window.answers.assign(p.answers.begin(), p.answers.end());
+    game.btnNewClick();
+    EXPECT_EQ(window.take(), p.log);
+    EXPECT_EQ(game.TurnNumber, p.newGame ? 1 : p.turn);
+}
+
+const std::string quitQuestion = "ask:Do you really want to quit the current game?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, NewGameCommand,
+    ::testing::Values(
+        NewCommandCase{1, {false}, {quitQuestion + "=no", "repaint:NewGameButton"}, false},
+        NewCommandCase{13, {true}, {quitQuestion + "=yes", "newGameDialog", "repaint:NewGameButton"}, true},
+        NewCommandCase{14, {}, {"newGameDialog", "repaint:NewGameButton"}, true}));
+
+} // namespace
+} // namespace quorbel::test

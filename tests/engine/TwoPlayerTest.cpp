@@ -1,0 +1,91 @@
+// The second-player path: 26 turns, the " Ready" notice and the card switch.
+
+#include "GameFixture.h"
+
+namespace quorbel::test {
+namespace {
+
+using C = ScoreCategory;
+
+class TwoPlayers : public GameTest {
+protected:
+    void SetUp() override {
+        // The second name begins with the first: the player on turn must still
+        // be told apart.
+        window.onNewGameDialog = [this] {
+            game.pPlayer1 = "Ann";
+            game.pPlayer2 = "Anna";
+        };
+        game.NewGame();
+        window.take();
+    }
+    std::vector<std::string> notices() {
+        std::vector<std::string> out;
+        for (const std::string& line : window.take())
+            if (line.rfind("messageAt:", 0) == 0 || line == "EndGame") out.push_back(line);
+        return out;
+    }
+};
+
+TEST_F(TwoPlayers, CardsAlternateWithANoticeBetweenTurns) {
+    EXPECT_EQ(game.pMaxTurns, 26);
+    EXPECT_EQ(game.lblPlayerName, "Player 1 - Ann");
+
+    commitText(C::Six, "30"); // Ann
+    EXPECT_EQ(notices(), std::vector<std::string>{"messageAt:Anna Ready@474,176"});
+    EXPECT_EQ(game.lblPlayerName, "Player 2 - Anna");
+    EXPECT_EQ(card(game), "");
+    EXPECT_EQ(totals(game), "- - - - - -");
+    EXPECT_EQ(game.yUTotalScore, 0);
+
+    commitText(C::Chance, "20"); // Anna
+    EXPECT_EQ(notices(), std::vector<std::string>{"messageAt:Ann Ready@474,176"});
+    EXPECT_EQ(game.lblPlayerName, "Player 1 - Ann");
+    EXPECT_EQ(card(game), "Six:30*");
+    EXPECT_EQ(totals(game), "30 - 30 30 - 30");
+    EXPECT_EQ(game.aSix[0], 30);
+    EXPECT_EQ(game.aSix[1], -1);
+    EXPECT_EQ(game.aChance[1], 20);
+    EXPECT_EQ(game.aChance[0], -1);
+
+    commitText(C::Five, "25"); // Ann
+    commitText(C::Five, "5");  // Anna
+    commitText(C::Four, "8");  // Ann: 63, bonus
+    commitText(C::One, "1");   // Anna
+    notices();
+    // Ann's card comes back with the bonus in its grand total, the number her
+    // next commit would show.
+    EXPECT_EQ(card(game), "Four:8* Five:25* Six:30*");
+    EXPECT_EQ(totals(game), "63 35 98 63 - 98");
+    EXPECT_EQ(game.yUTotalScore, 63);
+    EXPECT_EQ(game.yBonus, 35);
+    EXPECT_TRUE(game.invariantViolation().empty()) << game.invariantViolation();
+    for (C c : {C::Four, C::One}) EXPECT_TRUE(game.box(c).openCursor()); // black marks it
+    commitText(C::ThreeofKind, "0");
+    notices();
+    commitText(C::Two, "0"); // Anna; Ann's card again, after her lower commit
+    EXPECT_EQ(card(game), "Four:8* Five:25* Six:30* ThreeofKind:0*");
+    EXPECT_EQ(totals(game), "63 35 98 63 0 98");
+}
+
+TEST_F(TwoPlayers, NoNoticeAfterTheLastOfTwentySixTurns) {
+    const C order[] = {C::One, C::Two, C::Three, C::Four, C::Five, C::Six, C::ThreeofKind,
+                       C::FourofKind, C::FullHouse, C::SmallStraight, C::LargeStraight,
+                       C::Quorbel, C::Chance};
+    int notes = 0;
+    for (C c : order)
+        for (int player = 0; player < 2; ++player) {
+            commitText(c, "1");
+            for (const std::string& line : notices()) notes += line != "EndGame";
+        }
+    EXPECT_EQ(notes, 25);
+    EXPECT_EQ(game.lblRoll, "Game Over");
+    EXPECT_EQ(game.TurnNumber, 27);
+    EXPECT_EQ(game.pFinishedGame, 1);
+    EXPECT_EQ(game.aLTotal[0], 7);
+    EXPECT_EQ(game.aLTotal[1], 7);
+    EXPECT_EQ(game.aTotalScore[1], 6);
+}
+
+} // namespace
+} // namespace quorbel::test
