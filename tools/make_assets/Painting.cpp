@@ -173,7 +173,7 @@ void paintFlatDie(QPainter& painter, const QRectF& body, int face, const DieStyl
             p.setBrush(QColor(40, 30, 20, 120));
             p.drawPath(roundedRect(QRectF(pad + s * 0.01, pad + s * 0.035, s * 0.98, s * 0.98), radius));
         }
-        blur(layer, s * 0.05);
+        blur(layer, s * 0.04);
         painter.drawImage(QPointF(body.left() - pad, body.top() - pad), layer);
     }
 

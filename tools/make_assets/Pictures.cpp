@@ -36,7 +36,7 @@ QPainterPath letterPath(const QString& text, const QFont& font) {
 QImage diceFace(int face) {
     QImage image = canvas(152, 152, QColor::fromRgb(kPanelGrey));
     QPainter painter(&image);
-    paintFlatDie(painter, QRectF(6, 5, 140, 140), face, DieStyle{}, true);
+    paintFlatDie(painter, QRectF(8, 6, 136, 136), face, DieStyle{}, true);
     return image;
 }
 
@@ -406,21 +406,21 @@ QImage banner() {
     flying.faces = {2, 5, 4, 3, 5, 2};
     flying.faces = {4, 3, 1, 6, 5, 2};
     Cube small;
-    small.centre = QPointF(536, 64);
-    small.size = 40;
+    small.centre = QPointF(572, 48);
+    small.size = 36;
     small.yaw = 50;
     small.pitch = -20;
     small.roll = 40;
     small.faces = {2, 5, 6, 1, 3, 4};
     Cube left;
-    left.centre = QPointF(62, 214);
+    left.centre = QPointF(52, 220);
     left.size = 46;
     left.yaw = -28;
     left.pitch = 26;
     left.roll = -12;
     left.faces = {5, 2, 3, 4, 4, 3};
     left.faces = {6, 1, 3, 4, 5, 2};
-    paintGroundShadow(painter, QRectF(26, 240, 78, 14), 6, 0.4);
+    paintGroundShadow(painter, QRectF(16, 246, 78, 14), 6, 0.4);
     paintCube(painter, small);
     paintCube(painter, flying);
     paintCube(painter, big);
@@ -452,7 +452,7 @@ QImage banner() {
     const QRectF sb = subPath.boundingRect();
     for (int side = -1; side <= 1; side += 2) {
         const double x0 = side < 0 ? sb.left() - 18 : sb.right() + 18;
-        const double x1 = x0 + side * 70;
+        const double x1 = x0 + side * 42;
         QLinearGradient lg(QPointF(x0, 0), QPointF(x1, 0));
         lg.setColorAt(0.0, QColor(255, 214, 90, 230));
         lg.setColorAt(1.0, QColor(255, 214, 90, 0));
@@ -515,7 +515,8 @@ QImage celebration() {
         for (int i = 0; i < count; ++i) {
             const QPointF c(ux(rng), uy(rng));
             // keep the middle, where title and dice sit, mostly clear
-            if (std::abs(c.x() - 325) < 230 && c.y() > 40 && c.y() < 250 && kind(rng) != 0) continue;
+            if (std::abs(c.x() - 325) < 250 && c.y() > 22 && c.y() < 150) continue;
+            if (std::abs(c.x() - 325) < 270 && c.y() >= 150 && kind(rng) != 0) continue;
             p.save();
             p.translate(c);
             p.rotate(ua(rng));

@@ -181,6 +181,11 @@ Buffer fanfare() {
     }
     bell(out, chordEnd - 0.05, 4186.0, 0.12, 0.35);
     out.resize(static_cast<size_t>(length * kRate));
+    // The held chord swells towards its cut-off.
+    for (size_t n = 0; n < out.size(); ++n) {
+        const double x = std::clamp((static_cast<double>(n) / kRate - 1.0) / 1.3, 0.0, 1.0);
+        out[n] *= 1.0 + 0.35 * x * x * (3 - 2 * x);
+    }
     lowpass(out, 12000);
     reverb(out, 0.5, 0.7, 0.3);
     finish(out, -1.5, 2.0, 250.0);
