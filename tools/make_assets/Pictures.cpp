@@ -547,12 +547,12 @@ QImage celebration() {
         QImage far = canvas(size.width(), size.height());
         QPainter p(&far);
         p.setRenderHint(QPainter::Antialiasing);
-        confetti(p, 120, 0.9);
+        confetti(p, 190, 0.9);
         p.end();
         blur(far, 2.5);
         painter.drawImage(0, 0, far);
     }
-    confetti(painter, 110, 1.3);
+    confetti(painter, 170, 1.3);
 
     // title
     Lettering title;
