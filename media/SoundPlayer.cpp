@@ -130,12 +130,17 @@ struct SoundPlayer::Device {
         startDelay = {};
         if (sound.data.empty() || !startAudio() || !openFor(sound))
             return;
-        std::unique_lock lock(playback.mutex);
-        playback.data = sound.data.data();
-        playback.size = sound.data.size();
-        playback.position = 0;
-        playback.started = playback.done = false;
+        {
+            const std::lock_guard lock(playback.mutex);
+            playback.data = sound.data.data();
+            playback.size = sound.data.size();
+            playback.position = 0;
+            playback.started = playback.done = false;
+        }
+        // Never while holding playback.mutex: SDL takes its device lock here,
+        // and its audio thread holds that lock while it waits in feedDevice.
         SDL_PauseAudioDevice(id, 0);
+        std::unique_lock lock(playback.mutex);
         // A lost device stops asking for data: give up well after the sound's end.
         const auto limit = std::chrono::duration<double>(sound.seconds() + 2.0);
         const bool played = playback.finished.wait_for(lock, limit, [this] { return playback.done; });
