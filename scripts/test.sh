@@ -25,3 +25,6 @@ run_build() {
 }
 run_build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUORBEL_SANITIZE=ON -DQUORBEL_BENCH=OFF
+
+# Bounded fuzzing of the decoders and the stored top-ten table.
+scripts/fuzz.sh 20

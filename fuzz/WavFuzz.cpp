@@ -1,0 +1,12 @@
+// WAV decoding from arbitrary bytes: nothing or a sound of whole frames.
+#include <cstddef>
+#include <cstdint>
+
+#include "Wav.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto sound = quorbel::loadWav(data, size);
+    if (sound && sound->frameBytes() && sound->data.size() % sound->frameBytes() != 0)
+        __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time
+# (default 20 seconds each; `scripts/fuzz.sh 600` for a longer run by hand).
+# Crashes, leaks and sanitizer reports fail the run; a crashing input is left
+# in build/fuzz/ as crash-*.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-20}
+dir=build/fuzz
+CC=clang CXX=clang++ cmake -S . -B $dir -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORBEL_FUZZ=ON -DQUORBEL_TESTS=OFF -DQUORBEL_BENCH=OFF >/dev/null
+cmake --build $dir -j "$(nproc)" --target picture_fuzz wav_fuzz topten_fuzz
+
+# Seed corpora from the game's own files: the first byte of a picture input
+# picks its decoder (even: JPEG, odd: bitmap).
+corpus=$dir/corpus
+mkdir -p $corpus/picture $corpus/wav $corpus/topten
+for f in assets/Images/*.jpg; do { printf '\0'; cat "$f"; } > $corpus/picture/"$(basename "$f")"; done
+for f in assets/Images/*.bmp; do { printf '\1'; cat "$f"; } > $corpus/picture/"$(basename "$f")"; done
+cp assets/Sounds/Hold.wav assets/Sounds/Release.wav $corpus/wav/
+
+export QT_QPA_PLATFORM=offscreen TMPDIR=${TMPDIR:-/dev/shm}
+status=0
+for target in picture wav topten; do
+  echo "== fuzzing $target for ${seconds}s"
+  log=$dir/$target.log
+  if (cd $dir && exec ./bin/${target}_fuzz -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -malloc_limit_mb=512 -print_final_stats=1 corpus/$target) >"$log" 2>&1; then
+    grep -E '^stat::number_of_executed_units' "$log" || true
+  else
+    status=1
+    grep -E '==[0-9]+==|SUMMARY|^ +#[0-9]+ ' "$log" | head -30
+    echo "fuzzing $target FAILED (log: $log)"
+  fi
+done
+((status == 0)) || exit 1
+echo "fuzzing: all targets ran clean"
