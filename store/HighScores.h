@@ -75,6 +75,7 @@ struct HighScoreRow {
     std::string name;
     std::string value;
     std::string date;
+    bool operator==(const HighScoreRow&) const = default;
 };
 using HighScoreRows = std::array<std::optional<HighScoreRow>, 10>;
 

@@ -38,7 +38,7 @@ public:
 
 private:
     sqlite3* db_;
-    const std::string& file_;
+    std::string file_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string sql_;
 };

@@ -1,0 +1,111 @@
+// Figures for the store: one whole end-of-game merge, and the first-run set-up.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "Game.h"
+#include "HighScores.h"
+#include "KeyStore.h"
+#include "Random.h"
+#include "Registry.h"
+
+namespace quorbel {
+namespace {
+
+// A window that ignores what it is shown.
+class SilentWindow final : public GameWindow {
+public:
+    bool askYesNo(const std::string&) override { return false; }
+    void showMessageAt(const std::string&, int, int) override {}
+    void showCelebration() override {}
+    void EndGame() override {}
+    void showNewGameDialog() override {}
+    void focusButton1() override {}
+    void playSound(Sound) override {}
+    void repaint(Control) override {}
+    void loadPicture(ImageTarget, const std::string&) override {}
+    void showMessage(const std::string&) override {}
+};
+
+std::filesystem::path scratchFile(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("quorbel-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    return dir / name;
+}
+
+void removeScratch(const std::filesystem::path& file) { std::filesystem::remove_all(file.parent_path()); }
+
+// One RecordHighScore on a full table, on a store kept open (as a routine of
+// the game sees it) and including the opening of the store file.
+void recordHighScore(benchmark::State& state, bool openEachTime) {
+    const auto file = scratchFile("store.db");
+    SilentWindow window;
+    SeededRandom random(1);
+    Game game(window, random);
+    game.pPlayer1 = "Benchmark Player";
+    {
+        KeyStore store(file);
+        CreateRegistryKeys(store, window);
+        for (int i = 0; i < 10; ++i) {
+            game.aUTotal[0] = -1;
+            game.aLTotal[0] = static_cast<std::int16_t>(1000 + i);
+            RecordHighScore(store, game);
+        }
+    }
+    std::mt19937 scores(3);
+    auto open = std::make_unique<KeyStore>(file);
+    for (auto _ : state) {
+        if (openEachTime) open = std::make_unique<KeyStore>(file);
+        game.aUTotal[0] = 63;
+        game.edtUBonus.text = "35";
+        game.aLTotal[0] = static_cast<std::int16_t>(std::uniform_int_distribution<int>(900, 1200)(scores));
+        benchmark::DoNotOptimize(RecordHighScore(*open, game));
+        if (openEachTime) open.reset();
+    }
+    open.reset();
+    removeScratch(file);
+}
+
+void BM_RecordHighScore(benchmark::State& state) { recordHighScore(state, false); }
+void BM_OpenAndRecordHighScore(benchmark::State& state) { recordHighScore(state, true); }
+
+// The first start on an account: a new store file and the 31 values.
+void BM_FirstRunSetUp(benchmark::State& state) {
+    SilentWindow window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto file = scratchFile("store.db");
+        state.ResumeTiming();
+        {
+            KeyStore store(file);
+            CreateRegistryKeys(store, window);
+        }
+        state.PauseTiming();
+        removeScratch(file);
+        state.ResumeTiming();
+    }
+}
+
+// A later start: the set-up finds the root key and writes nothing.
+void BM_LaterStartSetUp(benchmark::State& state) {
+    SilentWindow window;
+    const auto file = scratchFile("store.db");
+    KeyStore store(file);
+    CreateRegistryKeys(store, window);
+    for (auto _ : state) CreateRegistryKeys(store, window);
+    removeScratch(file);
+}
+
+BENCHMARK(BM_RecordHighScore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndRecordHighScore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRunSetUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterStartSetUp)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace quorbel
+
+BENCHMARK_MAIN();

@@ -1,0 +1,217 @@
+#include "HighScores.h"
+
+#include <gtest/gtest.h>
+
+#include "TopTenFixture.h"
+
+namespace quorbel {
+namespace {
+
+using test::Place;
+using test::TopTenTest;
+
+// Every stored value with its type, read past the store's own checks.
+std::vector<std::string> dumpValues(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* all = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, name, typeof(value), value FROM reg_values ORDER BY key, name", -1,
+                       &all, nullptr);
+    std::vector<std::string> out;
+    while (sqlite3_step(all) == SQLITE_ROW) {
+        std::string line;
+        for (int c = 0; c < 4; ++c) {
+            const auto* text = sqlite3_column_text(all, c);
+            line += (text ? reinterpret_cast<const char*>(text) : "") + std::string("|");
+        }
+        out.push_back(line);
+    }
+    sqlite3_finalize(all);
+    sqlite3_close(db);
+    return out;
+}
+
+// The places expected after a merge: the stored ones ("p1" ...), the new
+// entry at `place` (0: none), cut to ten, free places empty.
+std::vector<Place> expectedPlaces(const std::vector<std::int32_t>& stored, int place, std::int32_t score) {
+    std::vector<Place> places;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const std::string k = std::to_string(i + 1);
+        places.push_back({"p" + k, stored[i], "d" + k});
+    }
+    if (place > 0) places.insert(places.begin() + (place - 1), Place{"Ann", score, "05 Mar 2024"});
+    places.resize(10);
+    return places;
+}
+
+TEST_F(TopTenTest, MergeTable) {
+    const std::vector<std::int32_t> full = {900, 800, 700, 600, 500, 400, 300, 200, 150, 120};
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> stored;
+        std::int16_t upper, lower;
+        bool bonus;
+        std::int32_t score; // the score the merge computes
+        int place;          // 0: does not enter
+    };
+    const Case cases[] = {
+        {"score 0 never enters a fresh table", {}, 0, 0, false, 0, 0},
+        {"both sections never filled count 0", {}, -1, -1, false, 0, 0},
+        {"first score on a fresh store", {}, 0, 1, false, 1, 1},
+        {"a tie ranks below the older score", {300, 200, 150, 100}, 0, 150, false, 150, 4},
+        {"a tie with place 10 of a full table", full, 0, 120, false, 120, 0},
+        {"one more than place 10", full, 0, 121, false, 121, 10},
+        {"a new best moves places 1-9 down", full, 400, 600, false, 1000, 1},
+        {"the bonus is counted once", {}, 70, 100, true, 205, 1},
+        {"an upper section never filled counts 0", {}, -1, 50, false, 50, 1},
+        {"scores compare as unsigned 16-bit", {40000}, 30000, 5000, false, 35000, 2},
+        {"the sum wraps at 16 bits", {}, 32767, 32767, true, 33, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir caseDir;
+        KeyStore caseStore(caseDir.path() / "store.db");
+        CreateRegistryKeys(caseStore, window);
+        test::storeScores(caseStore, c.stored);
+        finish(c.upper, c.lower, c.bonus);
+
+        const HighScoreResult result = RecordHighScore(caseStore, game, today);
+        EXPECT_EQ(result.entered, c.place != 0);
+        EXPECT_EQ(result.place, c.place);
+        EXPECT_EQ(test::storedPlaces(caseStore), expectedPlaces(c.stored, c.place, c.score));
+        EXPECT_EQ(game.aUTotal[0], c.bonus ? static_cast<std::int16_t>(c.upper + 35) : c.upper);
+        EXPECT_EQ(game.aUTotal[1], 0) << "the other slot is untouched";
+        EXPECT_FALSE(caseStore.hasCurrentKey());
+        EXPECT_TRUE(window.take().empty());
+    }
+}
+
+TEST_F(TopTenTest, SecondPlayerNameRecordsTheSecondSlot) {
+    game.pPlayer2 = "Bob";
+    game.aUTotal = {10, 63};
+    game.aLTotal = {10, 100};
+    game.edtUBonus.text = "35";
+    const HighScoreResult result = RecordHighScore(store, game, today);
+    EXPECT_EQ(result.place, 1);
+    EXPECT_EQ(test::storedPlaces(store)[0], (Place{"Bob", 198, "05 Mar 2024"}));
+    EXPECT_EQ(game.aUTotal[0], 10);
+    EXPECT_EQ(game.aUTotal[1], 98);
+}
+
+TEST_F(TopTenTest, StoredTextsAreWrittenBackCutEvenWhenTheScoreDoesNotEnter) {
+    {
+        KeyCloser closer(store);
+        ASSERT_TRUE(store.OpenKey(highScoresKeyPath));
+        // 29 ASCII characters, then multi-byte ones across the cut.
+        store.WriteString("HS1Name", std::string(29, 'n') + "éèê");
+        store.WriteInteger("HS1Value", 300);
+        store.WriteString("HS1Date", "Wednesday 05 March 2024");
+    }
+    finish(0, 0, false);
+    EXPECT_FALSE(RecordHighScore(store, game, today).entered);
+    EXPECT_EQ(test::storedPlaces(store)[0], (Place{std::string(29, 'n') + "é", 300, "Wednesday 05"}));
+}
+
+TEST_F(TopTenTest, NewNameAndDateAreCut) {
+    game.pPlayer1 = std::string(35, 'x');
+    finish(0, 10, false);
+    const DateSource french = [] { return formatScoreDate(std::chrono::year{2024} / 2 / 5, "fr_FR"); };
+    EXPECT_EQ(french(), "05 févr. 2024");
+    RecordHighScore(store, game, french);
+    EXPECT_EQ(test::storedPlaces(store)[0], (Place{std::string(30, 'x'), 10, "05 févr. 202"}));
+}
+
+TEST(ScoreDate, DayWithLeadingZeroLocaleMonthAndFourDigitYear) {
+    using namespace std::chrono;
+    struct Case {
+        year_month_day date;
+        const char* locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {year{2024} / 3 / 5, "en_US", "05 Mar 2024"},
+        {year{2031} / 12 / 24, "en_GB", "24 Dec 2031"},
+        {year{2024} / 3 / 5, "de_DE", "05 März 2024"},
+        {year{999} / 1 / 1, "en_US", "01 Jan 0999"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatScoreDate(c.date, c.locale), c.expected) << c.locale;
+}
+
+// A value edited outside the game stops the merge before anything is
+// written; a store that refuses a write leaves the whole previous table.
+TEST_F(TopTenTest, FailedMergeChangesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"a score stored as text", [this] { store.WriteString("HS2Value", "200"); }},
+        {"a name stored as a number", [this] { store.WriteInteger("HS2Name", 2); }},
+        {"a date stored as a number", [this] { store.WriteInteger("HS2Date", 2); }},
+        {"the store refuses the write of place 3", [this] { test::refuseWritesOf(file, "hs3date"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::storeScores(store, {300, 200, 100});
+        ASSERT_TRUE(store.OpenKey(highScoresKeyPath));
+        c.damage();
+        store.CloseKey();
+        const auto before = dumpValues(file);
+
+        finish(70, 500, true);
+        EXPECT_THROW(RecordHighScore(store, game, today), StoreError);
+        EXPECT_EQ(dumpValues(file), before);
+        EXPECT_EQ(game.aUTotal[0], 70);
+        EXPECT_FALSE(store.hasCurrentKey());
+        EXPECT_TRUE(window.take().empty());
+
+        // Repair what the case broke for the next one.
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "DROP TRIGGER IF EXISTS refuse_insert; DROP TRIGGER IF EXISTS refuse_update", nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(db);
+    }
+}
+
+TEST_F(TopTenTest, LoadHighScoresShowsStoredTextsInFull) {
+    KeyCloser closer(store);
+    ASSERT_TRUE(store.OpenKey(highScoresKeyPath));
+    const std::string longName(40, 'L');
+    store.WriteString("HS1Name", longName);
+    store.WriteInteger("HS1Value", 65535);
+    store.WriteString("HS1Date", "a date longer than twelve");
+    store.WriteString("HS3Name", "Cy");
+    store.WriteInteger("HS3Value", -5);
+    store.WriteString("HS3Date", "d3");
+    store.WriteInteger("HS2Value", 999); // place 2 is free: its value is not shown
+    store.CloseKey();
+
+    HighScoreRows rows;
+    rows[5] = HighScoreRow{"stale", "1", "x"};
+    LoadHighScores(store, window, rows);
+    HighScoreRows expected;
+    expected[0] = HighScoreRow{longName, "65535", "a date longer than twelve"};
+    expected[2] = HighScoreRow{"Cy", "-5", "d3"};
+    EXPECT_EQ(rows, expected);
+    EXPECT_FALSE(store.hasCurrentKey());
+    EXPECT_TRUE(window.take().empty());
+}
+
+TEST_F(TopTenTest, LoadHighScoresKeepsTheRowsBeforeAReadError) {
+    test::storeScores(store, {300, 200, 100, 50});
+    ASSERT_TRUE(store.OpenKey(highScoresKeyPath));
+    store.WriteString("HS3Value", "oops");
+    store.CloseKey();
+
+    HighScoreRows rows;
+    EXPECT_THROW(LoadHighScores(store, window, rows), StoreError);
+    HighScoreRows expected;
+    expected[0] = HighScoreRow{"p1", "300", "d1"};
+    expected[1] = HighScoreRow{"p2", "200", "d2"};
+    EXPECT_EQ(rows, expected);
+    EXPECT_FALSE(store.hasCurrentKey());
+}
+
+} // namespace
+} // namespace quorbel
