@@ -103,9 +103,9 @@ struct SoundPlayer::Device {
     {
         if (id && sameFormat(spec, sound) && SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
             return true; // open, with this format, and not lost
-        close();
         if (hasFailedSpec && sameFormat(failedSpec, sound))
-            return false;
+            return false; // no device takes this format: keep the one that is open
+        close();
         SDL_AudioSpec wanted {};
         wanted.freq = sound.frequency;
         wanted.format = sound.sampleFormat;
