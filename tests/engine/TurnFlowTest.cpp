@@ -1,5 +1,6 @@
 // Starting games and turns, the end of a game and the New Game command.
 
+#include "Evaluate.h"
 #include "GameFixture.h"
 
 namespace quorbel::test {
@@ -112,6 +113,42 @@ INSTANTIATE_TEST_SUITE_P(
         NewCommandCase{1, {false}, {quitQuestion + "=no", "repaint:NewGameButton"}, false},
         NewCommandCase{13, {true}, {quitQuestion + "=yes", "newGameDialog", "repaint:NewGameButton"}, true},
         NewCommandCase{14, {}, {"newGameDialog", "repaint:NewGameButton"}, true}));
+
+} // namespace
+} // namespace quorbel::test
+
+namespace quorbel::test {
+namespace {
+
+// Three real rolls through the dice: the roll that finishes evaluates once,
+// on the faces it ended with, and the third puts the roll image away.
+TEST(RealRolls, TheFinishingTickPreviewsTheFacesTheDiceStoppedOn) {
+    ScriptedWindow window;
+    window.logPictures = false;
+    SeededRandom random(99);
+    Game game(window, random);
+    game.pMute = true;
+    game.NewGame();
+    for (const char* label : {"Roll 1", "Roll 2", "Roll 3"}) {
+        game.imgDiceRollClick();
+        ASSERT_EQ(game.lblRoll, label);
+        EXPECT_FALSE(game.dice.rollImageEnabled);
+        while (game.dice.anyTimerRunning())
+            for (int n = 1; n <= 5; ++n) game.tmrDiceTimer(n);
+        const auto f = game.faces();
+        const Faces faces{static_cast<std::uint8_t>(f[0]), static_cast<std::uint8_t>(f[1]),
+                          static_cast<std::uint8_t>(f[2]), static_cast<std::uint8_t>(f[3]),
+                          static_cast<std::uint8_t>(f[4])};
+        ASSERT_FALSE(fiveOfAKind(faces)) << "pick another seed";
+        const auto scores = previewScores(faces);
+        for (std::size_t i = 0; i < categoryCount; ++i)
+            EXPECT_EQ(game.boxes[i].text, scores[i] ? std::to_string(scores[i]) : "");
+        game.holdButtonClick(1); // keep die 1 for the next roll
+    }
+    EXPECT_FALSE(game.dice.rollImageVisible);
+    EXPECT_FALSE(game.dice.die(1).holdEnabled);
+    EXPECT_FALSE(game.dice.die(2).imageEnabled);
+}
 
 } // namespace
 } // namespace quorbel::test
