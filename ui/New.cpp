@@ -18,6 +18,14 @@
 #include "Registry.h"
 #include "Text.h"
 
+// The pictures stored with the window designs live in the window library's
+// resources, which a static library registers only when asked by name.
+static void initDesignResources() {
+#ifdef QUORBEL_DESIGN_RESOURCES
+    Q_INIT_RESOURCE(design);
+#endif
+}
+
 namespace {
 
 QFont pixelFont(const char* family, int pixels, bool bold = false) {
@@ -92,6 +100,7 @@ TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(
     setFont(pixelFont("Tahoma", 11));
     setFixedSize(749, 528);
 
+    initDesignResources();
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 750, 285); // one pixel wider than the window

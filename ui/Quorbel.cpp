@@ -11,6 +11,14 @@
 #include "ErrorBox.h"
 #include "Game.h"
 
+// The pictures stored with the window designs live in the window library's
+// resources, which a static library registers only when asked by name.
+static void initDesignResources() {
+#ifdef QUORBEL_DESIGN_RESOURCES
+    Q_INIT_RESOURCE(design);
+#endif
+}
+
 namespace {
 
 constexpr QSize pictureSize(650, 272);
@@ -29,6 +37,7 @@ TfrmQuorbel::TfrmQuorbel(quorbel::Game& game, std::function<void()> playSound, Q
     setFont(windowFont);
     setFixedSize(pictureSize);
 
+    initDesignResources();
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(QPoint(0, 0), pictureSize));

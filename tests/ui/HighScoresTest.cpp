@@ -1,0 +1,205 @@
+// The High Scores window against a real store in a temporary config folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "Game.h"
+#include "HighScores.h"
+#include "KeyStore.h"
+#include "Random.h"
+#include "Registry.h"
+#include "ScriptedWindow.h"
+
+namespace {
+
+using quorbel::KeyStore;
+
+class HighScoresWindow : public ::testing::Test {
+protected:
+    HighScoresWindow() {
+        std::random_device seed;
+        home_ = std::filesystem::temp_directory_path() / ("quorbel-hs-" + std::to_string(seed()));
+        std::filesystem::create_directories(home_);
+        setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
+        KeyStore store(KeyStore::defaultPath());
+        quorbel::CreateRegistryKeys(store, setupWindow_);
+    }
+    ~HighScoresWindow() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+
+    static void setPlace(int k, const std::string& name, int value, const std::string& date) {
+        KeyStore store(KeyStore::defaultPath());
+        ASSERT_TRUE(store.OpenKey(quorbel::highScoresKeyPath));
+        store.WriteString(quorbel::placeValueName(k, "Name"), name);
+        store.WriteInteger(quorbel::placeValueName(k, "Value"), value);
+        store.WriteString(quorbel::placeValueName(k, "Date"), date);
+    }
+
+    // The visible rows as "name|value|date", "-" for a hidden row.
+    static std::vector<std::string> rows(const TfrmHighScores& w) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < TfrmHighScores::places; ++i) {
+            const bool shown = w.lblHSName[i]->isVisibleTo(&w);
+            EXPECT_EQ(shown, w.lblHSVal[i]->isVisibleTo(&w));
+            EXPECT_EQ(shown, w.lblHSDate[i]->isVisibleTo(&w));
+            out.push_back(shown ? (w.lblHSName[i]->text() + "|" + w.lblHSVal[i]->text() + "|" +
+                                   w.lblHSDate[i]->text()).toStdString()
+                                : "-");
+        }
+        return out;
+    }
+
+    static bool highlighted(const QLabel* l) {
+        return l->font().bold() && l->palette().color(QPalette::WindowText) == QColor(0, 0, 255);
+    }
+
+    std::filesystem::path home_;
+    quorbel::test::ScriptedWindow setupWindow_;
+    quorbel::test::ScriptedWindow window;
+    quorbel::SeededRandom random{3};
+    quorbel::Game game{window, random};
+};
+
+TEST_F(HighScoresWindow, ShowsFilledPlacesWithGapsForFreeOnes) {
+    setPlace(1, "Ann", 310, "04 Mar 2024");
+    setPlace(3, "A name of well over thirty characters", 180, "a date longer than 12");
+    TfrmHighScores w(game, nullptr);
+    EXPECT_EQ(rows(w), (std::vector<std::string>{"Ann|310|04 Mar 2024", "-",
+                                                 "A name of well over thirty characters|180|a date longer than 12",
+                                                 "-", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(w.lblHSName[0]->y(), 47);
+    EXPECT_EQ(w.lblHSDate[2]->y(), 123);
+    EXPECT_EQ(w.lblHSName[2]->x(), 45);
+    EXPECT_EQ(w.lblHSDate[2]->x(), 274);
+    EXPECT_FALSE(w.GameInProgress);
+    EXPECT_TRUE(window.log.empty());
+}
+
+TEST_F(HighScoresWindow, ScoresKeepTheirRightEdge) {
+    const int values[] = {65535, 4567, 123, 42, 7};
+    for (int k = 1; k <= 5; ++k) setPlace(k, "P", values[k - 1], "01 Jan 2024");
+    for (std::uint8_t highlight : {0, 1, 5}) {
+        TfrmHighScores w(game, nullptr);
+        w.NewTopScorePlace = highlight;
+        w.show();
+        for (std::size_t i = 0; i < 5; ++i) {
+            const QLabel* v = w.lblHSVal[i];
+            EXPECT_EQ(v->x() + v->width(), 235) << "place " << i + 1 << ", highlight " << int(highlight);
+            EXPECT_GE(v->width(), v->sizeHint().width());
+        }
+    }
+}
+
+TEST_F(HighScoresWindow, PlainViewShowsOnlyTheTable) {
+    setPlace(1, "Ann", 310, "04 Mar 2024");
+    TfrmHighScores w(game, nullptr);
+    w.GameInProgress = true;
+    w.setOuterWidth(425);
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Quorbel - High Scores");
+    EXPECT_EQ(w.pnlPlayerScore->text(), "The Top 10");
+    EXPECT_FALSE(w.btnNewGame->isVisible());
+    EXPECT_FALSE(w.btnClose->isVisible());
+    EXPECT_EQ(w.btnClose->y(), 15);
+    EXPECT_GE(w.width(), w.Panel1->geometry().right() + 1); // the table in view
+    EXPECT_LT(w.width(), w.btnClose->x());                  // the buttons beyond
+    EXPECT_FALSE(highlighted(w.lblHSName[0]));
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+
+    game.isStartNewGame = true;
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(game.isStartNewGame);
+}
+
+TEST_F(HighScoresWindow, ResultScreenHighlightsThePlaceAndItsButtonsDecide) {
+    setPlace(1, "Ann", 310, "04 Mar 2024");
+    setPlace(2, "Bo", 250, "05 Mar 2024");
+    for (bool newGame : {true, false}) {
+        game.isStartNewGame = !newGame;
+        TfrmHighScores w(game, nullptr);
+        w.pnlPlayerScore->setText("Bo's Score 250");
+        w.NewTopScorePlace = 2;
+        w.btnClose->setVisible(true);
+        w.clearBorderIcons();
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(w.btnNewGame->isVisible());
+            EXPECT_TRUE(w.btnClose->isVisible());
+            EXPECT_FALSE(w.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+            for (QLabel* l : {w.lblHSName[1], w.lblHSVal[1], w.lblHSDate[1]}) EXPECT_TRUE(highlighted(l));
+            for (QLabel* l : {w.lblHSName[0], w.lblHSVal[0], w.lblHSDate[0]}) EXPECT_FALSE(highlighted(l));
+            // Neither Escape nor the window system close it: the buttons decide.
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&w, &escape);
+            EXPECT_FALSE(w.close());
+            EXPECT_TRUE(w.isVisible());
+            (newGame ? w.btnNewGame : w.btnClose)->click();
+        });
+        w.exec();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(game.isStartNewGame, newGame);
+    }
+}
+
+TEST_F(HighScoresWindow, ResultScreenWithoutReachableButtonClosesFromTheKeyboard) {
+    setPlace(1, "Bo", 250, "05 Mar 2024");
+    TfrmHighScores w(game, nullptr);
+    w.btnNewGame->setVisible(false);
+    w.setOuterWidth(425);
+    w.NewTopScorePlace = 1;
+    w.btnClose->setVisible(true);
+    w.clearBorderIcons();
+    w.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(HighScoresWindow, ReadErrorLeavesTheRemainingRowsHidden) {
+    setPlace(1, "Ann", 310, "04 Mar 2024");
+    setPlace(2, "Bo", 250, "05 Mar 2024");
+    setPlace(3, "Cy", 100, "06 Mar 2024");
+    {
+        KeyStore store(KeyStore::defaultPath());
+        store.OpenKey(quorbel::highScoresKeyPath);
+        store.WriteString("HS2Value", "250"); // a score of the wrong type
+    }
+    std::vector<std::string> errors;
+    QTimer catcher;
+    QObject::connect(&catcher, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            errors.push_back(box->text().toStdString());
+            box->done(QMessageBox::Ok);
+        }
+    });
+    catcher.start(5);
+    TfrmHighScores w(game, nullptr);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(rows(w), (std::vector<std::string>{"Ann|310|04 Mar 2024", "-", "-", "-", "-", "-", "-", "-",
+                                                 "-", "-"}));
+    w.show();
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(HighScoresWindow, MissingTableKeyIsReportedAndTheTableIsEmpty) {
+    {
+        KeyStore store(KeyStore::defaultPath());
+        store.DeleteKey(quorbel::highScoresKeyPath);
+    }
+    TfrmHighScores w(game, nullptr);
+    EXPECT_EQ(window.take(),
+              std::vector<std::string>{"message:Error Opening Registry Value:\rQuorbel - HighScores"});
+    EXPECT_EQ(rows(w), std::vector<std::string>(10, "-"));
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// The New Game dialog against a real store in a temporary config folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "Game.h"
+#include "KeyStore.h"
+#include "New.h"
+#include "Random.h"
+#include "Registry.h"
+#include "ScriptedWindow.h"
+
+namespace {
+
+using quorbel::KeyStore;
+
+// A fresh config folder per test, holding a store as the first start leaves it.
+class NewGameDialog : public ::testing::Test {
+protected:
+    NewGameDialog() {
+        std::random_device seed;
+        home_ = std::filesystem::temp_directory_path() / ("quorbel-new-" + std::to_string(seed()));
+        std::filesystem::create_directories(home_);
+        setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
+        KeyStore store(KeyStore::defaultPath());
+        quorbel::CreateRegistryKeys(store, setupWindow_);
+    }
+    ~NewGameDialog() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+
+    static void remember(const std::string& name) {
+        KeyStore store(KeyStore::defaultPath());
+        ASSERT_TRUE(store.OpenKey(quorbel::curPlayerKeyPath));
+        store.WriteString("Name", name);
+    }
+    static std::string remembered() {
+        KeyStore store(KeyStore::defaultPath());
+        store.OpenKey(quorbel::curPlayerKeyPath);
+        return store.ReadString("Name");
+    }
+
+    std::filesystem::path home_;
+    quorbel::test::ScriptedWindow setupWindow_;
+    quorbel::test::ScriptedWindow window;
+    quorbel::SeededRandom random{7};
+    quorbel::Game game{window, random};
+};
+
+void key(QWidget* w, int k, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void type(QWidget* w, const QString& text) {
+    for (QChar c : text) key(w, Qt::Key_A, QString(c)); // the field inserts the event's text
+}
+
+// Dismisses every error box that opens while it lives and keeps their texts.
+class ErrorBoxes {
+public:
+    ErrorBoxes() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text().toStdString());
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer_.start();
+    }
+    std::vector<std::string> texts;
+
+private:
+    QTimer timer_;
+};
+
+TEST_F(NewGameDialog, WithoutRememberedNameStartFollowsTheField) {
+    TfrmNew dlg(game, nullptr);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), "Quorbel - New Game");
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(dlg.rdoPlayer1->isChecked());
+    EXPECT_FALSE(dlg.rdoPlayer2->isEnabled());
+    EXPECT_FALSE(dlg.edtPlayer2->isVisible());
+    EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
+    EXPECT_EQ(dlg.focusWidget(), dlg.edtPlayer1);
+    EXPECT_FALSE(dlg.btnOK->isEnabled());
+
+    type(dlg.edtPlayer1, "a");
+    EXPECT_TRUE(dlg.btnOK->isEnabled());
+    key(dlg.edtPlayer1, Qt::Key_Backspace);
+    EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
+    EXPECT_FALSE(dlg.btnOK->isEnabled());
+    EXPECT_TRUE(window.log.empty());
+}
+
+TEST_F(NewGameDialog, RememberedNameIsOfferedAndEnterStarts) {
+    remember("Mira");
+    game.pPlayer2 = "stale";
+    TfrmNew dlg(game, nullptr);
+    EXPECT_EQ(dlg.edtPlayer1->text(), "Mira");
+    EXPECT_TRUE(dlg.btnOK->isEnabled());
+
+    bool shownWhenEntered = false;
+    QTimer::singleShot(0, [&] {
+        shownWhenEntered = dlg.isVisible();
+        key(dlg.edtPlayer1, Qt::Key_Return);
+    });
+    EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+    EXPECT_TRUE(shownWhenEntered);
+    EXPECT_EQ(game.pPlayer1, "Mira");
+    EXPECT_EQ(game.pPlayer2, "");
+    EXPECT_EQ(window.take(), std::vector<std::string>{"sound:Hold"});
+    EXPECT_EQ(remembered(), "Mira");
+}
+
+TEST_F(NewGameDialog, StartIsSilentWithSoundOff) {
+    remember("Mira");
+    game.pMute = true;
+    TfrmNew dlg(game, nullptr);
+    dlg.show();
+    dlg.btnOK->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(window.log.empty());
+}
+
+TEST_F(NewGameDialog, LongRememberedNameIsShownWholeAndCutForTheGame) {
+    // 34 characters, several of them two bytes long in UTF-8.
+    const std::string name = "Åsa-Göran Ødegård Müller-Lüdenscheid";
+    const QString shown = QString::fromStdString(name);
+    ASSERT_GT(shown.size(), 30);
+    remember(name);
+    TfrmNew dlg(game, nullptr);
+    dlg.show();
+    EXPECT_EQ(dlg.edtPlayer1->text(), shown);
+    dlg.edtPlayer1->end(false);
+    type(dlg.edtPlayer1, "x"); // the field does not grow past what it holds
+    EXPECT_EQ(dlg.edtPlayer1->text(), shown);
+
+    dlg.btnOK->click();
+    EXPECT_EQ(QString::fromStdString(game.pPlayer1), shown.left(30));
+    EXPECT_EQ(remembered(), name);
+}
+
+TEST_F(NewGameDialog, TypingAndPastingStopAtThirtyCharacters) {
+    TfrmNew dlg(game, nullptr);
+    dlg.show();
+    type(dlg.edtPlayer1, QString(35, 'k'));
+    EXPECT_EQ(dlg.edtPlayer1->text(), QString(30, 'k'));
+
+    dlg.edtPlayer1->clear();
+    type(dlg.edtPlayer1, "abc");
+    dlg.edtPlayer1->setCursorPosition(1);
+    dlg.edtPlayer1->insert(QString(40, 'z')); // as a paste does: cut to fit
+    EXPECT_EQ(dlg.edtPlayer1->text(), "a" + QString(27, 'z') + "bc");
+    EXPECT_EQ(dlg.edtPlayer1->cursorPosition(), 28);
+}
+
+TEST_F(NewGameDialog, BlanksAreKept) {
+    for (const std::string name : {"  Ann  ", "   "}) {
+        TfrmNew dlg(game, nullptr);
+        dlg.show();
+        dlg.edtPlayer1->clear();
+        type(dlg.edtPlayer1, QString::fromStdString(name));
+        ASSERT_TRUE(dlg.btnOK->isEnabled()) << '"' << name << '"';
+        dlg.btnOK->click();
+        EXPECT_EQ(game.pPlayer1, name);
+        EXPECT_EQ(remembered(), name);
+    }
+}
+
+TEST_F(NewGameDialog, MissingNameKeyIsReportedAtOpenAndStartAndTheGameStarts) {
+    {
+        KeyStore store(KeyStore::defaultPath());
+        store.DeleteKey(quorbel::curPlayerKeyPath);
+    }
+    const std::string error = "message:Error Opening Registry Value:\rQuorbel - Current User";
+    TfrmNew dlg(game, nullptr);
+    dlg.show();
+    EXPECT_EQ(window.take(), std::vector<std::string>{error});
+    EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
+    type(dlg.edtPlayer1, "lu");
+    dlg.btnOK->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(game.pPlayer1, "lu");
+    EXPECT_EQ(window.take(), (std::vector<std::string>{"sound:Hold", error}));
+}
+
+TEST_F(NewGameDialog, StoreFailuresShowAnErrorAndKeepTheDialogUsable) {
+    {   // A remembered name of the wrong type fails the read at creation.
+        KeyStore store(KeyStore::defaultPath());
+        store.OpenKey(quorbel::curPlayerKeyPath);
+        store.WriteInteger("Name", 5);
+    }
+    ErrorBoxes boxes;
+    TfrmNew dlg(game, nullptr);
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    dlg.show();
+    EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
+
+    // A store that no longer opens fails Start after the names were copied.
+    type(dlg.edtPlayer1, "ida");
+    std::ofstream(KeyStore::defaultPath(), std::ios::trunc) << "not a store at all";
+    dlg.btnOK->click();
+    EXPECT_EQ(boxes.texts.size(), 2u);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(game.pPlayer1, "ida");
+    EXPECT_EQ(window.take(), std::vector<std::string>{"sound:Hold"});
+}
+
+TEST_F(NewGameDialog, OnlyStartCloses) {
+    game.pPlayer1 = "before";
+    TfrmNew dlg(game, nullptr);
+    dlg.show();
+    type(dlg.edtPlayer1, "new");
+    key(dlg.edtPlayer1, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.close());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(game.pPlayer1, "before");
+}
+
+} // namespace
