@@ -1,0 +1,163 @@
+// Start-up of the main window: the creation sequence and its failures, and
+// the layout the window builds.
+
+#include <QFontInfo>
+
+#include "MainImage.h"
+#include "MainTestSupport.h"
+
+using namespace maintest;
+using quorbel::ScoreCategory;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST_F(MainFixture, StartUpAsksForThePlayerBeforeTheWindowShowsAFreshGame) {
+    TestMain w;
+    ModalScript script;
+    bool visibleDuringDialog = true;
+    script.then([&](QWidget* dialog) {
+        visibleDuringDialog = w.isVisible();
+        startAs(QStringLiteral("Ann"))(dialog);
+    });
+    start(w);
+
+    EXPECT_EQ(script.log, Log{"newGame"});
+    EXPECT_FALSE(visibleDuringDialog);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll Dice"));
+    EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 1 - Ann"));
+    EXPECT_EQ(w.game().TurnNumber, 1);
+    EXPECT_FALSE(w.game().pMute);
+    for (QLineEdit* box : w.scoreBoxes) {
+        SCOPED_TRACE(text(box->objectName()));
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 255, 255));
+        EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor);
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(w.imgDice[i]->isHidden());
+        EXPECT_FALSE(w.spdDice[i]->isEnabled());
+        EXPECT_EQ(w.spdDice[i]->text(), QStringLiteral("Hold"));
+        EXPECT_TRUE(w.shpDice[i]->isHidden());
+        EXPECT_FALSE(w.tmrDice[i]->isActive());
+    }
+    EXPECT_TRUE(w.imgDiceRoll->isVisible());
+    EXPECT_FALSE(w.imgDiceRoll->picture().isNull());
+    EXPECT_FALSE(w.btnClearHolds->isEnabled());
+    // The dialog's Start plays the hold sound through the window.
+    EXPECT_EQ(w.sounds, std::vector<Sound>{Sound::Hold});
+}
+
+TEST_F(MainFixture, MissingRollPictureShowsOneErrorAndOpensWithoutAGame) {
+    TestMain w;
+    w.assetFolder = assetCopyWithout(QStringLiteral("DiceRoll.jpg"));
+    ModalScript script;
+    script.then(ok());
+    start(w);
+
+    ASSERT_EQ(script.log.size(), 1u);
+    EXPECT_EQ(script.log[0].rfind("error:", 0), 0u) << script.log[0];
+    EXPECT_NE(script.log[0].find("DiceRoll.jpg"), std::string::npos) << script.log[0];
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.game().TurnNumber, 0);
+    EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll Dice"));
+    EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player -"));
+
+    // New Game asks first, since no game has reached its end.
+    script.then(no());
+    click(w.btnNew);
+    EXPECT_EQ(script.log.back(), "ask:Do you really want to quit the current game?");
+    EXPECT_EQ(w.game().TurnNumber, 0);
+}
+
+TEST_F(MainFixture, StoreThatCannotBeOpenedStopsTheStartBeforeTheDialog) {
+    const QString folder = config_.path() + QStringLiteral("/Kelvora/Quorbel");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile bad(folder + QStringLiteral("/store.db"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(4096, 'x')); // not a store
+    bad.close();
+
+    TestMain w;
+    ModalScript script;
+    script.then(ok());
+    start(w);
+
+    ASSERT_EQ(script.log.size(), 1u);
+    EXPECT_EQ(script.log[0].rfind("error:", 0), 0u) << script.log[0];
+    EXPECT_EQ(w.game().TurnNumber, 0);
+    EXPECT_FALSE(w.imgDiceRoll->picture().isNull()); // the steps before it ran
+    EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll Dice"));
+}
+
+TEST_F(MainFixture, LayoutPlacesEveryControlOfTheDesign) {
+    TestMain w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Quorbel"));
+    EXPECT_EQ(w.size(), QSize(925, 470));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    const struct {
+        const char* name;
+        QRect geometry;
+    } controls[] = {
+        {"Panel1", {8, 8, 440, 41}},         {"Panel2", {8, 55, 217, 406}},
+        {"Panel3", {231, 55, 217, 406}},     {"pnlDice", {454, 55, 465, 364}},
+        {"Panel5", {593, 8, 185, 41}},       {"Button1", {616, 500, 75, 25}},
+        {"btnNew", {613, 429, 147, 33}},     {"btnHighScores", {783, 429, 41, 33}},
+        {"btnMute", {830, 429, 41, 33}},     {"btnAbout", {876, 429, 41, 33}},
+        {"lblPlayerName", {12, 9, 415, 23}}, {"lblRoll", {4, 9, 177, 27}},
+        {"edtOne", {162, 48, 41, 27}},       {"edtSix", {162, 213, 41, 27}},
+        {"edtUTotalScore", {162, 298, 41, 27}}, {"edtUBonus", {162, 331, 41, 27}},
+        {"edtUTotal", {162, 365, 41, 30}},   {"edtThreeofKind", {162, 48, 41, 27}},
+        {"edtChance", {162, 246, 41, 27}},   {"edtUpperTotal", {162, 298, 41, 27}},
+        {"edtLowerTotal", {162, 331, 41, 27}}, {"edtGrandTotal", {162, 365, 41, 30}},
+        {"imgDice1", {17, 48, 76, 76}},      {"imgDice5", {371, 48, 76, 76}},
+        {"shpDice3", {199, 126, 66, 4}},     {"spdDice4", {288, 137, 65, 27}},
+        {"imgDiceRoll", {195, 224, 76, 76}}, {"btnClearHolds", {24, 224, 129, 30}},
+        {"Shape1", {33, 284, 145, 1}},       {"Shape2", {33, 285, 145, 1}},
+        {"Shape3", {7, 362, 202, 36}},
+    };
+    for (const auto& c : controls) {
+        auto* widget = w.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    }
+    EXPECT_TRUE(w.edtUpperTotal->isHidden());
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("Shape3")), w.Panel3->children().first());
+    for (const char* name : {"tmrDice", "tmrDice2", "tmrDice3", "tmrDice4", "tmrDice5"}) {
+        auto* timer = w.findChild<QTimer*>(QString::fromLatin1(name));
+        ASSERT_NE(timer, nullptr) << name;
+        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    }
+
+    // Only the buttons take the focus; boxes, hold buttons and images do not.
+    for (QLineEdit* box : w.scoreBoxes) EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.edtGrandTotal->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.spdDice[0]->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.Button1->nextInFocusChain(), w.btnNew);
+    EXPECT_EQ(w.btnClearHolds->nextInFocusChain(), w.Button1);
+
+    EXPECT_EQ(w.btnNew->toolTip(), QStringLiteral("Start New Game"));
+    EXPECT_EQ(w.btnHighScores->toolTip(), QStringLiteral("View High Scores"));
+    EXPECT_EQ(w.btnMute->toolTip(), QStringLiteral("Sound On/Off"));
+    EXPECT_EQ(w.btnAbout->toolTip(), QStringLiteral("About"));
+    EXPECT_FALSE(w.btnMute->icon().isNull());
+
+    // Fonts at the design's pixel sizes; Tahoma from the installed copy.
+    EXPECT_EQ(w.lblRoll->font().pixelSize(), 19);
+    EXPECT_TRUE(w.lblRoll->font().bold());
+    EXPECT_EQ(w.box(ScoreCategory::One)->font().pixelSize(), 16);
+    EXPECT_EQ(w.edtGrandTotal->font().pixelSize(), 19);
+    EXPECT_EQ(w.font().pixelSize(), 11);
+    if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"))) {
+        const QFontInfo roll(w.lblRoll->font());
+        EXPECT_EQ(roll.family(), QStringLiteral("Tahoma"));
+        EXPECT_TRUE(roll.bold());
+    }
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+#pragma once
+// Driving the main window headless: a window that records its sounds instead
+// of playing them, a script that answers modal windows as they open, a
+// private store per test, and mouse clicks sent through the application (so
+// focus-on-click and event filters take part as with a real mouse).
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HighScores.h"
+#include "Main.h"
+#include "New.h"
+#include "Paths.h"
+#include "Quorbel.h"
+
+namespace maintest {
+
+using quorbel::Sound;
+
+// The main window with its sounds recorded rather than played.
+class TestMain : public TfrmMain {
+public:
+    explicit TestMain(std::uint64_t seed = 7) : TfrmMain(seed) {
+        celebrationIntervals = {20, 1};
+    }
+    void playSound(Sound sound) override { sounds.push_back(sound); }
+    std::vector<Sound> sounds;
+};
+
+inline std::string text(const QString& s) { return s.toStdString(); }
+
+// Answers the modal windows that open while a test runs, one answer each in
+// order of opening, and logs what each one was:
+//   "ask:<text>", "message:<text>", "error:<text>", "newGame",
+//   "highScores:<panel caption>", "celebration".
+// A window with no answer left is logged with "unexpected " in front and
+// dismissed (OK, No, Start, Close), so a test fails instead of hanging.
+class ModalScript {
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    ModalScript() {
+        poll_.setInterval(2);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { step(); });
+        poll_.start();
+    }
+
+    ModalScript& then(Answer answer) {
+        answers_.push_back(std::move(answer));
+        return *this;
+    }
+
+    std::vector<std::string> log;
+    bool answerAllYes = false; // questions without a scripted answer get Yes
+
+private:
+    void step() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == handled_ || !w->isVisible()) return;
+        handled_ = w;
+        std::string entry = describe(w);
+        if (!answers_.empty()) {
+            log.push_back(entry);
+            Answer a = std::move(answers_.front());
+            answers_.pop_front();
+            a(w);
+            return;
+        }
+        if (answerAllYes && entry.rfind("ask:", 0) == 0) {
+            log.push_back(entry);
+            clickButton(w, QMessageBox::Yes);
+            return;
+        }
+        if (entry != "celebration") entry = "unexpected " + entry;
+        log.push_back(entry);
+        dismiss(w);
+    }
+
+    static std::string describe(QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            const char* kind = box->icon() == QMessageBox::Critical   ? "error:"
+                               : box->icon() == QMessageBox::Question ? "ask:"
+                                                                      : "message:";
+            return kind + text(box->text());
+        }
+        if (qobject_cast<TfrmNew*>(w)) return "newGame";
+        if (auto* hs = qobject_cast<TfrmHighScores*>(w)) return "highScores:" + text(hs->pnlPlayerScore->text());
+        if (qobject_cast<TfrmQuorbel*>(w)) return "celebration";
+        return "window:" + text(w->windowTitle());
+    }
+
+public:
+    static void clickButton(QWidget* w, QMessageBox::StandardButton which) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->button(which), nullptr);
+        box->button(which)->click();
+    }
+
+    static void dismiss(QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            QAbstractButton* b = box->button(QMessageBox::Ok);
+            if (!b) b = box->button(QMessageBox::No);
+            if (b) b->click();
+        } else if (auto* dlg = qobject_cast<TfrmNew*>(w)) {
+            dlg->btnOK->click();
+        } else if (auto* hs = qobject_cast<TfrmHighScores*>(w)) {
+            hs->btnClose->click();
+            hs->done(0);
+        }
+    }
+
+    QTimer poll_;
+    std::deque<Answer> answers_;
+    QPointer<QWidget> handled_;
+};
+
+inline ModalScript::Answer yes() { return [](QWidget* w) { ModalScript::clickButton(w, QMessageBox::Yes); }; }
+inline ModalScript::Answer no() { return [](QWidget* w) { ModalScript::clickButton(w, QMessageBox::No); }; }
+inline ModalScript::Answer ok() { return [](QWidget* w) { ModalScript::clickButton(w, QMessageBox::Ok); }; }
+inline ModalScript::Answer startAs(const QString& name) {
+    return [name](QWidget* w) {
+        auto* dlg = qobject_cast<TfrmNew*>(w);
+        ASSERT_NE(dlg, nullptr);
+        dlg->edtPlayer1->setText(name);
+        dlg->btnOK->click();
+    };
+}
+
+// A left click at the widget's centre, through the application's event
+// delivery: focus-on-click and event filters apply.
+inline void click(QWidget* w) {
+    const QPointF local(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// Each test: a fresh store of its own and the Fusion look with the fonts.
+class MainFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        static const bool once = [] {
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+            quorbel::installWindowFonts();
+            return true;
+        }();
+        (void)once;
+    }
+
+    // The program folder's Images, as the build installs them beside the tests.
+    static QString installedImages() {
+        return QString::fromStdString(quorbel::programFolder()) + QStringLiteral("Images");
+    }
+
+    // A copy of the installed Images in a folder of its own, without `missing`.
+    std::string assetCopyWithout(const QString& missing) {
+        QDir().mkpath(assets_.path() + QStringLiteral("/Images"));
+        const QDir from(installedImages());
+        for (const QString& f : from.entryList(QDir::Files))
+            if (f != missing) QFile::copy(from.filePath(f), assets_.path() + QStringLiteral("/Images/") + f);
+        return assets_.path().toStdString() + "/";
+    }
+
+    // FormCreate (a script must answer its New Game dialog), then the window
+    // on screen and active, as the program entry does.
+    static void start(TestMain& w) {
+        w.FormCreate();
+        w.showCentred();
+        w.activateWindow();
+        QApplication::processEvents();
+    }
+
+    // Runs the dice timers' handlers until the roll has finished, as the real
+    // timers would (each die in turn; higher dice stop later).
+    static void finishRoll(TestMain& w) {
+        for (int guard = 0; w.game().dice.anyTimerRunning() && guard < 200; ++guard)
+            for (int n = 1; n <= 5; ++n)
+                if (w.game().dice.die(n).timer.running) w.tmrDiceTimer(n);
+    }
+
+    QTemporaryDir config_;
+    QTemporaryDir assets_;
+};
+
+} // namespace maintest

@@ -1,0 +1,175 @@
+// The main window: creation sequence, wiring of the controls to the game,
+// and the four commands of the bottom row.
+
+#include "Main.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <chrono>
+
+#include "About.h"
+#include "HighScores.h"
+#include "KeyStore.h"
+#include "MainImage.h"
+#include "MainLook.h"
+#include "Paths.h"
+#include "Picture.h"
+#include "Registry.h"
+#include "SoundPlayer.h"
+
+// The pictures stored with the window designs (glyphs, banner, celebration)
+// live in the library's resources, which register only when named.
+static void initDesignResources() {
+#ifdef QUORBEL_DESIGN_RESOURCES
+    Q_INIT_RESOURCE(design);
+#endif
+}
+
+using namespace quorbel;
+
+TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
+    : QWidget(parent), random_(seed), game_(*this, random_), sound_(std::make_unique<SoundPlayer>()) {
+    initDesignResources();
+    createControls();
+    connectHandlers();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::connectHandlers() {
+    imgDiceRoll->onClick = [this] { handleEvent([this] { game_.imgDiceRollClick(); }); };
+    for (int n = 1; n <= 5; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        imgDice[i]->onClick = [this, n] { handleEvent([this, n] { game_.imgDiceClick(n); }); };
+        // Qt has flipped the button already; the game flips its own state and
+        // the rendering afterwards shows the game's.
+        connect(spdDice[i], &QPushButton::clicked, this,
+                [this, n] { handleEvent([this, n] { game_.holdButtonClick(n); }); });
+        connect(tmrDice[i], &QTimer::timeout, this, [this, n] { tmrDiceTimer(n); });
+    }
+    connect(btnClearHolds, &QPushButton::clicked, this,
+            [this] { handleEvent([this] { game_.btnClearHoldsClick(); }); });
+    connect(btnNew, &QPushButton::clicked, this, [this] { handleEvent([this] { btnNewClick(); }); });
+    connect(btnHighScores, &QPushButton::clicked, this,
+            [this] { handleEvent([this] { btnHighScoresClick(); }); });
+    connect(btnMute, &QPushButton::clicked, this, [this] { handleEvent([this] { btnMuteClick(); }); });
+    connect(btnAbout, &QPushButton::clicked, this,
+            [this] { handleEvent([this] { btnAboutClick(); }); });
+}
+
+void TfrmMain::tmrDiceTimer(int n) {
+    handleEvent([this, n] { game_.tmrDiceTimer(n); });
+}
+
+void TfrmMain::InitImagePath() {
+    game_.pMute = false;
+    game_.ImagePath = assetFolder.empty() ? quorbel::InitImagePath() : imagePathFrom(assetFolder);
+}
+
+std::string TfrmMain::programFolderPath() const {
+    return assetFolder.empty() ? programFolder() : assetFolder;
+}
+
+void TfrmMain::LoadRollImage() {
+    loadPicture(ImageTarget::DiceRoll, game_.ImagePath + std::string(rollPictureIdle));
+    game_.dice.rollPicture = RollPicture::Idle;
+}
+
+void TfrmMain::FormCreate() {
+    // An error ends the sequence at its step; the window still opens.
+    handleEvent([this] {
+        game_.lblRoll = "Roll Dice";
+        InitImagePath();
+        LoadRollImage();
+        game_.ResetTotals();
+        {
+            KeyStore store(KeyStore::defaultPath());
+            CreateRegistryKeys(store, *this);
+        }
+        game_.NewGame();
+    });
+}
+
+void TfrmMain::showCentred() {
+    const QRect screenArea = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    move(screenArea.center() - QPoint(width() / 2, height() / 2));
+    show();
+}
+
+// ---- Commands of the bottom row. ----
+
+void TfrmMain::btnNewClick() { game_.btnNewClick(); }
+
+void TfrmMain::btnHighScoresClick() {
+    flush();
+    TfrmHighScores window(game_, this);
+    window.GameInProgress = true;
+    // Narrower than its design: the table shows, the column of buttons does not.
+    window.setOuterWidth(425);
+    window.exec();
+}
+
+void TfrmMain::btnMuteClick() {
+    // The flag changes only once the glyph has loaded.
+    const bool muted = game_.pMute;
+    const QImage glyph = quorbel::loadPicture(
+        programFolderPath() + std::string(muted ? soundOnGlyph : soundOffGlyph));
+    btnMute->setIcon(QIcon(glyphPixmap(glyph, look::glyphSize, devicePixelRatioF())));
+    btnMute->setToolTip(QStringLiteral("Sound On/Off"));
+    game_.pMute = !muted;
+}
+
+void TfrmMain::btnAboutClick() {
+    flush();
+    TfrmAbout window(this);
+    window.exec();
+}
+
+// ---- Clicks on the scorecard and the focus of Clear All Holds. ----
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == btnClearHolds) {
+        if (event->type() == QEvent::FocusIn) game_.dice.clearHoldsFocused = true;
+        else if (event->type() == QEvent::FocusOut) game_.dice.clearHoldsFocused = false;
+        return false;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) pressedBox_ = edit;
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // A click: pressed and released with the left button over the same box.
+        const bool click = pressedBox_ == edit && mouse->button() == Qt::LeftButton &&
+                           edit->rect().contains(mouse->position().toPoint());
+        pressedBox_ = nullptr;
+        if (click) {
+            for (const CategoryInfo& c : categories)
+                if (box(c.category) == edit) {
+                    handleEvent([this, &c] { game_.categoryClick(c.category); });
+                    return true;
+                }
+            handleEvent([this] { game_.edtUTotalScoreClick(); });
+        }
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}

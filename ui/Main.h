@@ -1,0 +1,132 @@
+#pragma once
+// The main window: the scorecard, the dice panel, the roll and player labels
+// and the bottom row of commands. It owns the game, forwards every event of
+// its controls to it and afterwards shows the game's state; the rules live in
+// the game. It is also the game's window: questions, messages, sounds,
+// pictures and the other windows go through it.
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "ErrorBox.h"
+#include "Game.h"
+#include "Quorbel.h"
+
+class MainImage;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace quorbel {
+class SoundPlayer;
+// Adds the Tahoma faces the window's fonts name, when the system has them.
+void installWindowFonts();
+} // namespace quorbel
+
+class TfrmMain : public QWidget, public quorbel::GameWindow {
+public:
+    // `seed` seeds the game's one random generator (the clock in the program,
+    // a fixed number in tests).
+    explicit TfrmMain(std::uint64_t seed, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The creation sequence, run once before the window is shown: roll label,
+    // image path and sound switch, roll picture, totals, store set-up, first
+    // game (with the New Game dialog). An error ends it at that step.
+    void FormCreate();
+
+    // Shows the window centred on its screen.
+    void showCentred();
+
+    quorbel::Game& game() { return game_; }
+
+    // The folder, with its trailing '/', the pictures, glyphs and sounds are
+    // read from; empty (the default) means the folder of the program file.
+    // Tests point it at a folder of their own.
+    std::string assetFolder;
+
+    // A tick of die n's timer (1..5): the handler the real timers run.
+    void tmrDiceTimer(int n);
+
+    // How long the celebration window stays; tests shorten it.
+    CelebrationIntervals celebrationIntervals;
+
+    // ---- Commands of the bottom row. ----
+    void btnNewClick();
+    void btnHighScoresClick();
+    void btnMuteClick();
+    void btnAboutClick();
+
+    // ---- GameWindow. ----
+    bool askYesNo(const std::string& text) override;
+    void showMessage(const std::string& text) override;
+    void showMessageAt(const std::string& text, int dx, int dy) override;
+    void playSound(quorbel::Sound sound) override;
+    void repaint(quorbel::Control control) override;
+    void loadPicture(quorbel::ImageTarget target, const std::string& path) override;
+    void showCelebration() override;
+    void EndGame() override;
+    void showNewGameDialog() override;
+    void focusButton1() override;
+    using QWidget::repaint;
+
+    // ---- Controls, named as in the window design. ----
+    QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *pnlDice = nullptr,
+           *Panel5 = nullptr;
+    QLabel *lblPlayerName = nullptr, *lblRoll = nullptr;
+    std::array<QLineEdit*, quorbel::categoryCount> scoreBoxes{}; // by ScoreCategory
+    QLineEdit *edtUTotalScore = nullptr, *edtUBonus = nullptr, *edtUTotal = nullptr,
+              *edtUpperTotal = nullptr, *edtLowerTotal = nullptr, *edtGrandTotal = nullptr;
+    std::array<MainImage*, 5> imgDice{};    // imgDice1 .. imgDice5
+    std::array<QFrame*, 5> shpDice{};       // hold bars
+    std::array<QPushButton*, 5> spdDice{};  // hold buttons
+    std::array<QTimer*, 5> tmrDice{};       // tmrDice, tmrDice2 .. tmrDice5
+    MainImage* imgDiceRoll = nullptr;
+    QPushButton *btnClearHolds = nullptr, *Button1 = nullptr, *btnNew = nullptr,
+                *btnHighScores = nullptr, *btnMute = nullptr, *btnAbout = nullptr;
+
+    QLineEdit* box(quorbel::ScoreCategory c) { return scoreBoxes[quorbel::index(c)]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createScorecard();
+    void createDicePanel();
+    void createBottomRow();
+    void connectHandlers();
+
+    void InitImagePath();
+    std::string programFolderPath() const;
+    void LoadRollImage();
+
+    // Runs one event's handler through the error box, then shows the state
+    // it left, also when it stopped at an error.
+    template <typename F> void handleEvent(F&& handler);
+
+    // Puts the game's state on the controls and the dice timers.
+    void flush();
+    void renderScorecard();
+    void renderLabels();
+    void renderDicePanel();
+    void renderClearHolds();
+    void syncTimers();
+
+    quorbel::SeededRandom random_;
+    quorbel::Game game_;
+    std::unique_ptr<quorbel::SoundPlayer> sound_;
+    QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
+};
+
+template <typename F> void TfrmMain::handleEvent(F&& handler) {
+    quorbel::guarded(this, std::forward<F>(handler));
+    flush();
+}

@@ -1,0 +1,63 @@
+#include "MainImage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+MainImage::MainImage(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void MainImage::setPicture(const QImage& picture) {
+    picture_ = picture;
+    scaled_ = QPixmap();
+    update();
+}
+
+QPixmap smoothPixmap(const QImage& image, QSize size, qreal dpr) {
+    if (image.isNull() || size.isEmpty()) return {};
+    const QSize device(static_cast<int>(std::lround(size.width() * dpr)),
+                       static_cast<int>(std::lround(size.height() * dpr)));
+    QPixmap pixmap = QPixmap::fromImage(
+        image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+QPixmap glyphPixmap(const QImage& bitmap, QSize size, qreal dpr) {
+    if (bitmap.isNull()) return {};
+    QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFFu) == (transparent & 0xFFFFFFu)) line[x] = 0;
+    }
+    return smoothPixmap(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), size, dpr);
+}
+
+void MainImage::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    const qreal dpr = devicePixelRatioF();
+    if (scaled_.isNull() || !qFuzzyCompare(scaled_.devicePixelRatio(), dpr) ||
+        scaled_.deviceIndependentSize().toSize() != size())
+        scaled_ = smoothPixmap(picture_, size(), dpr);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, scaled_);
+}
+
+void MainImage::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void MainImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click && onClick) onClick();
+}

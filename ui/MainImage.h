@@ -1,0 +1,38 @@
+#pragma once
+// An image control of the main window: shows one picture stretched to the
+// control's size, drawn smooth at the screen's pixel density, and reports a
+// click (press and release over the control) while it is enabled.
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class MainImage : public QWidget {
+public:
+    explicit MainImage(QWidget* parent);
+
+    // Replaces the picture; an empty image shows nothing.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    QPixmap scaled_; // picture_ scaled to the control in device pixels
+    bool pressed_ = false;
+};
+
+// A picture scaled smooth to `size` logical pixels at device pixel ratio `dpr`.
+QPixmap smoothPixmap(const QImage& image, QSize size, qreal dpr);
+
+// A button glyph: the bitmap with its bottom-left pixel's colour made
+// transparent (the glyphs are drawn on white), scaled smooth to `size`.
+QPixmap glyphPixmap(const QImage& bitmap, QSize size, qreal dpr);

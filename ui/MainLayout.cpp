@@ -1,0 +1,283 @@
+// The main window's controls: kinds, names, places, sizes, fonts, colours,
+// cursors, tooltips and their state when the window opens. The window is laid
+// out in pixels for 96 dots per inch and is not scaled.
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+#include "Main.h"
+#include "MainImage.h"
+#include "MainLook.h"
+
+using namespace quorbel;
+
+namespace {
+
+QFrame* panel(QWidget* parent, const char* name, QRect geometry) {
+    auto* p = new QFrame(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setGeometry(geometry);
+    p->setFrameShape(QFrame::NoFrame);
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, look::controlFace);
+    p->setPalette(pal);
+    return p;
+}
+
+QLabel* label(QWidget* parent, const QString& text, QPoint at, const QFont& font,
+              const QColor& colour = look::black) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    l->move(at);
+    l->adjustSize(); // captions size themselves to their text
+    return l;
+}
+
+// A filled rectangle without a frame: the hold bars and the separating lines.
+QFrame* shape(QWidget* parent, const char* name, QRect geometry, const QColor& colour) {
+    auto* s = new QFrame(parent);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setGeometry(geometry);
+    s->setAutoFillBackground(true);
+    QPalette pal = s->palette();
+    pal.setColor(QPalette::Window, colour);
+    s->setPalette(pal);
+    return s;
+}
+
+// Every box of the scorecard: read-only, digits only, centred, not a tab
+// stop. Clicks reach the window's event filter.
+QLineEdit* edit(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+                const QColor& background, const QColor& text, Qt::CursorShape cursor) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setGeometry(geometry);
+    e->setReadOnly(true);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    e->setAlignment(Qt::AlignCenter);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setContextMenuPolicy(Qt::NoContextMenu);
+    e->setFont(font);
+    e->setTextMargins(0, 0, 0, 0);
+    QPalette pal = e->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, background);
+        pal.setColor(group, QPalette::Text, text);
+    }
+    e->setPalette(pal);
+    e->setCursor(cursor);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* glyphButton(QWidget* parent, const char* name, const char* glyph, const char* tip,
+                         QRect geometry) {
+    auto* b = button(parent, name, {}, geometry);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setToolTip(QString::fromLatin1(tip));
+    b->setIconSize(look::glyphSize);
+    b->setIcon(QIcon(glyphPixmap(QImage(QString::fromLatin1(glyph)), look::glyphSize,
+                                 parent->devicePixelRatioF())));
+    return b;
+}
+
+} // namespace
+
+void TfrmMain::createControls() {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Quorbel"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(925, 470);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, look::windowColour);
+    setPalette(pal);
+    setFont(look::tahoma(11));
+
+    Panel1 = panel(this, "Panel1", {8, 8, 440, 41});
+    Panel2 = panel(this, "Panel2", {8, 55, 217, 406});
+    Panel3 = panel(this, "Panel3", {231, 55, 217, 406});
+    pnlDice = panel(this, "pnlDice", {454, 55, 465, 364});
+    Panel5 = panel(this, "Panel5", {593, 8, 185, 41});
+
+    lblPlayerName = new QLabel(QStringLiteral("Player -"), Panel1);
+    lblPlayerName->setObjectName(QStringLiteral("lblPlayerName"));
+    lblRoll = new QLabel(QStringLiteral("Roll 1"), Panel5);
+    lblRoll->setObjectName(QStringLiteral("lblRoll"));
+    lblPlayerName->setGeometry(12, 9, 415, 23);
+    lblRoll->setGeometry(4, 9, 177, 27);
+    for (QLabel* l : {lblPlayerName, lblRoll}) {
+        l->setFont(look::tahoma(19, true));
+        l->setAlignment(Qt::AlignCenter);
+    }
+
+    createScorecard();
+    createDicePanel();
+    createBottomRow();
+}
+
+void TfrmMain::createScorecard() {
+    const QFont caption = look::arial(16, true);
+    const QFont explanation = look::arial(11);
+    const QFont boxFont = look::arial(16, true);
+    const QFont bigBoxFont = look::arial(19, true);
+    const auto scoreBox = [&](QWidget* p, ScoreCategory c, int top) {
+        QLineEdit* e = edit(p, info(c).boxName.data(), {162, top, 41, 27}, boxFont, look::white,
+                            look::aqua, Qt::PointingHandCursor);
+        scoreBoxes[index(c)] = e;
+        return e;
+    };
+    const auto totalBox = [&](QWidget* p, const char* name, int top, bool big) {
+        return edit(p, name, {162, top, 41, big ? 30 : 27}, big ? bigBoxFont : boxFont,
+                    look::controlFace, look::black, Qt::ArrowCursor);
+    };
+
+    // Upper section.
+    label(Panel2, QStringLiteral("Upper Section"), {44, 8}, look::tahoma(16, true));
+    static constexpr struct {
+        ScoreCategory category;
+        const char* explanation;
+    } upper[] = {
+        {ScoreCategory::One, "Count and add only ones"},
+        {ScoreCategory::Two, "Count and add only twos"},
+        {ScoreCategory::Three, "Count and add only threes"},
+        {ScoreCategory::Four, "Count and add only fours"},
+        {ScoreCategory::Five, "Count and add only fives"},
+        {ScoreCategory::Six, "Count and add only sixes"},
+    };
+    const auto explain = [&](const char* text, int top) {
+        QLabel* l = label(Panel2, QString::fromLatin1(text), {75, top}, explanation, look::grey);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setGeometry(75, top, 73, 27);
+    };
+    int top = 48;
+    for (const auto& row : upper) {
+        label(Panel2, QString::fromLatin1(info(row.category).caption.data()), {12, top + 3}, caption);
+        explain(row.explanation, top);
+        scoreBox(Panel2, row.category, top);
+        top += 33;
+    }
+    shape(Panel2, "Shape1", {33, 284, 145, 1}, look::grey);
+    label(Panel2, QStringLiteral("Total"), {12, 301}, caption);
+    edtUTotalScore = totalBox(Panel2, "edtUTotalScore", 298, false);
+    label(Panel2, QStringLiteral("Bonus"), {12, 334}, caption);
+    explain("If total score is 63 or higher", 331);
+    edtUBonus = totalBox(Panel2, "edtUBonus", 331, false);
+    label(Panel2, QStringLiteral("Upper Total"), {12, 369}, caption);
+    edtUTotal = totalBox(Panel2, "edtUTotal", 365, true);
+
+    // Lower section. The Grand Total row sits on a band of the window colour,
+    // drawn first so the caption and the box lie over it.
+    shape(Panel3, "Shape3", {7, 362, 202, 36}, look::windowColour);
+    label(Panel3, QStringLiteral("Lower Section"), {47, 8}, look::tahoma(16, true));
+    top = 48;
+    for (ScoreCategory c : {ScoreCategory::ThreeofKind, ScoreCategory::FourofKind,
+                            ScoreCategory::FullHouse, ScoreCategory::SmallStraight,
+                            ScoreCategory::LargeStraight, ScoreCategory::Quorbel,
+                            ScoreCategory::Chance}) {
+        label(Panel3, QString::fromLatin1(info(c).caption.data()), {12, top + 3}, caption);
+        scoreBox(Panel3, c, top);
+        top += 33;
+    }
+    shape(Panel3, "Shape2", {33, 285, 145, 1}, look::grey);
+    edtUpperTotal = totalBox(Panel3, "edtUpperTotal", 298, false);
+    edtUpperTotal->hide(); // it only holds a value
+    label(Panel3, QStringLiteral("Lower Total"), {12, 334}, caption);
+    edtLowerTotal = totalBox(Panel3, "edtLowerTotal", 331, false);
+    label(Panel3, QStringLiteral("Grand Total "), {12, 368}, look::arial(19, true));
+    edtGrandTotal = totalBox(Panel3, "edtGrandTotal", 365, true);
+
+    for (QLineEdit* e : scoreBoxes) e->installEventFilter(this);
+    for (QLineEdit* e : {edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal,
+                         edtGrandTotal})
+        e->installEventFilter(this);
+}
+
+void TfrmMain::createDicePanel() {
+    static constexpr int imageLeft[] = {17, 105, 193, 281, 371};
+    static constexpr int barLeft[] = {22, 110, 199, 287, 376};
+    static constexpr int holdLeft[] = {24, 111, 200, 288, 377};
+    static constexpr const char* timerName[] = {"tmrDice", "tmrDice2", "tmrDice3", "tmrDice4",
+                                                "tmrDice5"};
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(i + 1);
+        auto* image = new MainImage(pnlDice);
+        image->setObjectName(QStringLiteral("imgDice") + n);
+        image->setGeometry(imageLeft[i], 48, 76, 76);
+        image->hide();
+        imgDice[static_cast<std::size_t>(i)] = image;
+
+        QFrame* bar = shape(pnlDice, "", {barLeft[i], 126, 66, 4}, look::black);
+        bar->setObjectName(QStringLiteral("shpDice") + n);
+        bar->hide();
+        shpDice[static_cast<std::size_t>(i)] = bar;
+
+        // Each hold button is a toggle of its own: down means the die is held.
+        QPushButton* hold = button(pnlDice, "", QStringLiteral("Hold"), {holdLeft[i], 137, 65, 27});
+        hold->setObjectName(QStringLiteral("spdDice") + n);
+        hold->setCheckable(true);
+        hold->setCursor(Qt::PointingHandCursor);
+        hold->setFocusPolicy(Qt::NoFocus);
+        hold->setEnabled(false);
+        spdDice[static_cast<std::size_t>(i)] = hold;
+
+        auto* timer = new QTimer(this);
+        timer->setObjectName(QString::fromLatin1(timerName[i]));
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(20);
+        tmrDice[static_cast<std::size_t>(i)] = timer;
+    }
+
+    imgDiceRoll = new MainImage(pnlDice);
+    imgDiceRoll->setObjectName(QStringLiteral("imgDiceRoll"));
+    imgDiceRoll->setGeometry(195, 224, 76, 76);
+
+    btnClearHolds = button(pnlDice, "btnClearHolds", QStringLiteral("Clear All Holds"),
+                           {24, 224, 129, 30});
+    btnClearHolds->setCursor(Qt::PointingHandCursor);
+    btnClearHolds->setEnabled(false);
+    btnClearHolds->installEventFilter(this); // keeps the game told whether it has the focus
+}
+
+void TfrmMain::createBottomRow() {
+    // The focus sink: below the client area, never seen, does nothing.
+    Button1 = button(this, "Button1", QStringLiteral("Button1"), {616, 500, 75, 25});
+
+    btnNew = button(this, "btnNew", QStringLiteral("New Game"), {613, 429, 147, 33});
+    btnNew->setFont(look::tahoma(13, true));
+    btnNew->setCursor(Qt::PointingHandCursor);
+    btnNew->setToolTip(QStringLiteral("Start New Game"));
+    btnHighScores = glyphButton(this, "btnHighScores", ":/design/Trophy.bmp", "View High Scores",
+                                {783, 429, 41, 33});
+    btnMute = glyphButton(this, "btnMute", ":/design/Speaker.bmp", "Sound On/Off",
+                          {830, 429, 41, 33});
+    btnAbout = glyphButton(this, "btnAbout", ":/design/Info.bmp", "About", {876, 429, 41, 33});
+
+    // Only these take the keyboard focus, in this order.
+    for (QPushButton* b : {btnClearHolds, Button1, btnNew, btnHighScores, btnMute, btnAbout})
+        b->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(btnClearHolds, Button1);
+    setTabOrder(Button1, btnNew);
+    setTabOrder(btnNew, btnHighScores);
+    setTabOrder(btnHighScores, btnMute);
+    setTabOrder(btnMute, btnAbout);
+}

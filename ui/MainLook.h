@@ -1,0 +1,30 @@
+#pragma once
+// The main window's colours and fonts.
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+
+namespace look {
+
+inline const QColor windowColour{0xD8, 0xD8, 0xD8}; // the window and the Grand Total band
+inline const QColor controlFace{0xF0, 0xF0, 0xF0};  // panels and total boxes
+inline const QColor white{0xFF, 0xFF, 0xFF};
+inline const QColor black{0, 0, 0};
+inline const QColor aqua{0, 0xFF, 0xFF};  // an open box
+inline const QColor grey{0x80, 0x80, 0x80}; // explanations and separating lines
+
+inline constexpr QSize glyphSize{24, 24};
+
+// Fonts at character heights in pixels, as the window design gives them.
+inline QFont font(const char* family, int pixels, bool bold) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+inline QFont tahoma(int pixels, bool bold = false) { return font("Tahoma", pixels, bold); }
+inline QFont arial(int pixels, bool bold = false) { return font("Arial", pixels, bold); }
+
+} // namespace look
