@@ -1,7 +1,9 @@
 #include "Wav.h"
 
 #include <climits>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -12,10 +14,48 @@ std::size_t WavSound::frameBytes() const
     return static_cast<std::size_t>(SDL_AUDIO_BITSIZE(sampleFormat) / 8) * static_cast<std::size_t>(channels);
 }
 
+namespace {
+
+std::uint32_t readLe32(const std::uint8_t* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8
+        | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+// SDL allocates a chunk's declared length before it reads the chunk, so a
+// header claiming gigabytes costs gigabytes even when the file is tiny. Any
+// chunk that claims more bytes than follow it is cut to what is there, in a
+// copy: a truncated recording still plays what it holds.
+std::vector<std::uint8_t> clampChunks(const std::uint8_t* bytes, std::size_t size)
+{
+    std::vector<std::uint8_t> out;
+    if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0)
+        return out;
+    std::size_t offset = 12;
+    while (offset + 8 <= size) {
+        const std::size_t available = size - offset - 8;
+        const std::uint32_t length = readLe32(bytes + offset + 4);
+        if (length > available) {
+            out.assign(bytes, bytes + size);
+            const auto clamped = static_cast<std::uint32_t>(available);
+            for (int i = 0; i < 4; ++i)
+                out[offset + 4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(clamped >> (8 * i));
+            return out;
+        }
+        offset += 8 + length + (length & 1u);
+    }
+    return out;
+}
+
+} // namespace
+
 std::optional<WavSound> loadWav(const void* bytes, std::size_t size)
 {
     if (!bytes || size == 0 || size > static_cast<std::size_t>(INT_MAX))
         return std::nullopt;
+    const std::vector<std::uint8_t> clamped = clampChunks(static_cast<const std::uint8_t*>(bytes), size);
+    if (!clamped.empty())
+        bytes = clamped.data();
     SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!source)
         return std::nullopt;

@@ -57,6 +57,18 @@ TEST(LoadWav, RefusesBytesThatAreNotAPlayableWav)
         EXPECT_FALSE(load(bytes)) << what;
 }
 
+TEST(LoadWav, ChunkClaimingMoreThanTheFileHoldsGivesTheFramesPresent)
+{
+    // A tiny file whose data chunk claims almost 4 GiB: the frames that are
+    // there play, and nothing near the claimed size is allocated.
+    const std::string samples = toneSamples(44100, 1, 16, 0.01);
+    std::string bytes = wavFile(44100, 1, 16, samples);
+    bytes.replace(40, 4, "\x48\xFF\xFF\xFF");
+    const auto sound = load(bytes);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->frames(), samples.size() / 2);
+}
+
 TEST(ShippedSounds, LoadWithTheirIntendedLengths)
 {
     struct Expected {
