@@ -159,10 +159,14 @@ TEST_F(KeyStoreTest, TransactionUndoesEverythingUnlessCommitted) {
     EXPECT_EQ(other.ReadString("S"), "kept");
 }
 
-TEST_F(KeyStoreTest, NewFileIsOwnerOnly) {
-    struct stat info {};
-    ASSERT_EQ(::stat(file.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+TEST_F(KeyStoreTest, NewFileAndItsJournalAreOwnerOnly) {
+    ASSERT_TRUE(store.OpenKey("\\K", true));
+    store.WriteString("S", "x"); // the journal exists while the store is open
+    for (const std::string suffix : {"", "-wal", "-shm"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((file.string() + suffix).c_str(), &info), 0) << suffix;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << suffix;
+    }
 }
 
 // Files that are not a store: the error names the file and the file keeps
