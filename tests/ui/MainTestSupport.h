@@ -145,8 +145,17 @@ inline ModalScript::Answer startAs(const QString& name) {
 }
 
 // A left click at the widget's centre, through the application's event
-// delivery: focus-on-click and event filters apply.
+// delivery so event filters apply. A click from the window system also gives
+// the focus to a widget that takes it by click, before the press arrives;
+// events sent from code do not, so that step is done here.
 inline void click(QWidget* w) {
+    // The window system activates the window clicked into (offscreen, a
+    // closed modal box leaves no window active).
+    if (QApplication::activeWindow() != w->window()) {
+        w->window()->activateWindow();
+        QApplication::processEvents();
+    }
+    if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) w->setFocus(Qt::MouseFocusReason);
     const QPointF local(w->width() / 2.0, w->height() / 2.0);
     const QPointF global = w->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
@@ -155,6 +164,7 @@ inline void click(QWidget* w) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+    QApplication::processEvents(); // back in the event loop, as after a real click
 }
 
 // Each test: a fresh store of its own and the Fusion look with the fonts.

@@ -1,0 +1,209 @@
+// The main window's controls where the window, not the game, could go wrong:
+// the hold controls as shown, the focus rule of Clear All Holds, clicks on
+// the read-only boxes, the all-held message, the sound switch, the plain
+// high-score view and the real dice timers.
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include "MainImage.h"
+#include "MainTestSupport.h"
+
+using namespace maintest;
+using quorbel::ScoreCategory;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class MainControls : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        script.then(startAs(QStringLiteral("Ann")));
+        start(w);
+        ASSERT_EQ(script.log, Log{"newGame"});
+        ASSERT_EQ(QApplication::activeWindow(), &w);
+        w.sounds.clear();
+    }
+
+    void roll() {
+        click(w.imgDiceRoll);
+        finishRoll(w);
+    }
+
+    // Hold state as the player sees it: captions, bars, Clear All Holds.
+    void expectHolds(std::array<bool, 5> held) {
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(w.spdDice[i]->isChecked(), held[i]);
+            EXPECT_EQ(w.spdDice[i]->text(), held[i] ? QStringLiteral("Release") : QStringLiteral("Hold"));
+            EXPECT_EQ(w.shpDice[i]->isVisible(), held[i]);
+        }
+        const bool any = std::find(held.begin(), held.end(), true) != held.end();
+        EXPECT_EQ(w.btnClearHolds->isEnabled(), any);
+    }
+
+    TestMain w;
+    ModalScript script;
+};
+
+TEST_F(MainControls, HoldsByImageAndButtonShowCaptionsBarsAndClearAllHolds) {
+    roll();
+    ASSERT_EQ(w.lblRoll->text(), QStringLiteral("Roll 1"));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(w.imgDice[i]->isVisible());
+
+    w.sounds.clear();
+    click(w.imgDice[1]);
+    expectHolds({false, true, false, false, false});
+    click(w.spdDice[1]); // the same die's button undoes the image's hold
+    expectHolds({false, false, false, false, false});
+    click(w.spdDice[0]);
+    click(w.imgDice[4]);
+    expectHolds({true, false, false, false, true});
+    EXPECT_EQ(w.sounds, std::vector<Sound>(4, Sound::Hold)); // releasing too
+
+    // The player's click on Clear All Holds takes the focus: release sound.
+    w.sounds.clear();
+    click(w.btnClearHolds);
+    expectHolds({false, false, false, false, false});
+    EXPECT_EQ(w.sounds, std::vector<Sound>{Sound::Release});
+    EXPECT_FALSE(w.game().dice.clearHoldsFocused); // disabled, so it lost the focus
+
+    // The clearing at the start of the next turn is silent.
+    click(w.imgDice[2]);
+    w.sounds.clear();
+    script.answerAllYes = true;
+    click(w.box(ScoreCategory::Chance));
+    EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll Dice"));
+    expectHolds({false, false, false, false, false});
+    EXPECT_EQ(std::count(w.sounds.begin(), w.sounds.end(), Sound::Release), 0);
+}
+
+TEST_F(MainControls, ScoreBoxClicksRunTheirRuleAndEndWithTheFocusOnButton1) {
+    // Before the first roll a click asks nothing and changes nothing.
+    click(w.box(ScoreCategory::One));
+    EXPECT_EQ(script.log.size(), 1u);
+    EXPECT_EQ(w.focusWidget(), w.Button1);
+
+    roll();
+    QLineEdit* chance = w.box(ScoreCategory::Chance);
+    ASSERT_FALSE(chance->text().isEmpty()); // Chance always previews
+    const QString shown = chance->text();
+
+    script.then(no());
+    click(chance);
+    EXPECT_EQ(script.log.back(),
+              "ask:You still have more rolls.\n\nAre you sure you want to finish your turn?");
+    EXPECT_EQ(chance->palette().color(QPalette::Text), QColor(0, 255, 255));
+
+    w.btnAbout->setFocus();
+    script.then(yes());
+    click(chance);
+    EXPECT_EQ(chance->text(), shown);
+    EXPECT_EQ(chance->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(chance->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(w.edtGrandTotal->text(), shown);
+    EXPECT_EQ(w.game().TurnNumber, 2);
+    EXPECT_EQ(w.focusWidget(), w.Button1);
+
+    // A committed box and the total boxes only move the focus.
+    const std::size_t asked = script.log.size();
+    w.btnAbout->setFocus();
+    click(chance);
+    click(w.edtGrandTotal);
+    EXPECT_EQ(script.log.size(), asked);
+    EXPECT_EQ(w.focusWidget(), w.Button1);
+}
+
+TEST_F(MainControls, AllDiceHeldGivesTheMessageAndNoRoll) {
+    roll();
+    for (MainImage* die : w.imgDice) click(die);
+    w.sounds.clear();
+    script.then(ok());
+    click(w.imgDiceRoll);
+    EXPECT_EQ(script.log.back(),
+              "message:You have all you dice on hold.\n\nRemove at least one hold and roll again.");
+    EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll 1"));
+    EXPECT_TRUE(w.sounds.empty());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(w.imgDice[i]->isVisible());
+        EXPECT_FALSE(w.tmrDice[i]->isActive());
+    }
+}
+
+TEST_F(MainControls, SoundSwitchChangesGlyphAndFlagOnlyWhenTheGlyphLoads) {
+    const qint64 designGlyph = w.btnMute->icon().cacheKey();
+    click(w.btnMute);
+    EXPECT_TRUE(w.game().pMute);
+    const qint64 muteGlyph = w.btnMute->icon().cacheKey();
+    EXPECT_NE(muteGlyph, designGlyph);
+    click(w.btnMute);
+    EXPECT_FALSE(w.game().pMute);
+    EXPECT_NE(w.btnMute->icon().cacheKey(), muteGlyph);
+    EXPECT_EQ(w.btnMute->toolTip(), QStringLiteral("Sound On/Off"));
+
+    // Muted, a roll plays no rattle.
+    click(w.btnMute);
+    w.sounds.clear();
+    roll();
+    EXPECT_TRUE(w.sounds.empty());
+
+    // A glyph that does not load: one error, the switch stays.
+    w.assetFolder = assetCopyWithout(QStringLiteral("Sound.bmp"));
+    script.then(ok());
+    const qint64 before = w.btnMute->icon().cacheKey();
+    click(w.btnMute);
+    ASSERT_EQ(script.log.size(), 2u);
+    EXPECT_EQ(script.log[1].rfind("error:", 0), 0u) << script.log[1];
+    EXPECT_TRUE(w.game().pMute);
+    EXPECT_EQ(w.btnMute->icon().cacheKey(), before);
+}
+
+TEST_F(MainControls, PlainHighScoreViewLeavesTheGameUntouched) {
+    roll();
+    click(w.imgDice[0]);
+    const quorbel::DiceArea dice = w.game().dice;
+    const auto boxes = w.game().boxes;
+    const std::string label = w.game().lblRoll;
+    const bool startNew = w.game().isStartNewGame;
+
+    bool narrowed = false, newGameHidden = false;
+    script.then([&](QWidget* window) {
+        auto* hs = qobject_cast<TfrmHighScores*>(window);
+        ASSERT_NE(hs, nullptr);
+        narrowed = hs->frameGeometry().width() <= 425;
+        newGameHidden = !hs->btnNewGame->isVisible() && !hs->btnClose->isVisible();
+        hs->reject(); // its close box
+    });
+    click(w.btnHighScores);
+
+    EXPECT_EQ(script.log.back(), "highScores:The Top 10");
+    EXPECT_TRUE(narrowed);
+    EXPECT_TRUE(newGameHidden);
+    EXPECT_TRUE(w.game().dice == dice);
+    for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(w.game().boxes[i].text, boxes[i].text);
+    EXPECT_EQ(w.game().lblRoll, label);
+    EXPECT_EQ(w.game().isStartNewGame, startNew);
+}
+
+TEST_F(MainControls, RealTimersTumbleTheDiceAfterTheRattleAndStop) {
+    click(w.imgDiceRoll);
+    // The timers run from the roll's start; the rattle (recorded here) would
+    // have blocked before the first tick.
+    for (QTimer* t : w.tmrDice) EXPECT_TRUE(t->isActive());
+    EXPECT_FALSE(w.imgDiceRoll->isEnabled());
+
+    QElapsedTimer clock;
+    clock.start();
+    while (w.game().dice.anyTimerRunning() && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+    EXPECT_FALSE(w.game().dice.anyTimerRunning());
+    for (QTimer* t : w.tmrDice) EXPECT_FALSE(t->isActive());
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(w.game().dice.die(n).ticks, quorbel::stopCount(n) + 1);
+    EXPECT_TRUE(w.imgDiceRoll->isEnabled());
+    EXPECT_FALSE(w.box(ScoreCategory::Chance)->text().isEmpty());
+}
+
+} // namespace
