@@ -76,6 +76,16 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
     return b;
 }
 
+// A panel in the control-face colour. The colour goes into the panel's Window
+// role rather than switching its background role to Button, which would turn
+// the text of every label on it to the button-text colour.
+void paintFace(QWidget* panel) {
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
+    panel->setPalette(p);
+    panel->setAutoFillBackground(true);
+}
+
 void centreOnScreen(QWidget* w) {
     QWidget* owner = w->parentWidget();
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
@@ -100,16 +110,14 @@ TfrmHighScores::TfrmHighScores(quorbel::Game& game, QWidget* parent) : QDialog(p
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 62, 404, 423);
-    Panel1->setBackgroundRole(QPalette::Button);
-    Panel1->setAutoFillBackground(true);
+    paintFace(Panel1);
 
     pnlPlayerScore = new QLabel(QStringLiteral("The Top 10"), this);
     pnlPlayerScore->setObjectName(QStringLiteral("pnlPlayerScore"));
     pnlPlayerScore->setGeometry(8, 8, 404, 49);
     pnlPlayerScore->setAlignment(Qt::AlignCenter);
     pnlPlayerScore->setFont(tahoma(16, true));
-    pnlPlayerScore->setBackgroundRole(QPalette::Button);
-    pnlPlayerScore->setAutoFillBackground(true);
+    paintFace(pnlPlayerScore);
     QPalette title = pnlPlayerScore->palette();
     title.setColor(QPalette::WindowText, navy);
     pnlPlayerScore->setPalette(title);

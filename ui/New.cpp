@@ -83,6 +83,13 @@ private:
 
 namespace {
 
+// An edit box painted in the control-face colour (a field that cannot be used).
+void setFaceBackground(QLineEdit* field) {
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    field->setPalette(p);
+}
+
 void centreOnScreen(QWidget* w, QWidget* parent) {
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -141,7 +148,7 @@ TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(
     edtPlayer2->setGeometry(173, 127, 241, 27);
     edtPlayer2->setFont(pixelFont("Arial", 16, true));
     edtPlayer2->setValidator(new quorbel::NameLimit(maxNameLength, edtPlayer2));
-    edtPlayer2->setBackgroundRole(QPalette::Button);
+    setFaceBackground(edtPlayer2);
     edtPlayer2->setVisible(false);
     edtPlayer2->setEnabled(false);
 
@@ -205,7 +212,7 @@ void TfrmNew::rdoPlayer1Click() {
     if (rdoPlayer1->isChecked()) {
         edtPlayer2->clear();
         edtPlayer2->setEnabled(false);
-        edtPlayer2->setBackgroundRole(QPalette::Button);
+        setFaceBackground(edtPlayer2);
         edtPlayer1->setFocus();
         return;
     }

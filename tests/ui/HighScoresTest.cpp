@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,8 +61,16 @@ protected:
         return out;
     }
 
-    static bool highlighted(const QLabel* l) {
-        return l->font().bold() && l->palette().color(QPalette::WindowText) == QColor(0, 0, 255);
+    // Whether the label is set in bold and its text is painted in blue.
+    static bool highlighted(QLabel* l) {
+        const QImage image = l->grab().toImage();
+        bool blueInk = false;
+        for (int y = 0; y < image.height() && !blueInk; ++y)
+            for (int x = 0; x < image.width() && !blueInk; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                blueInk = c.blue() > 150 && c.red() < 80 && c.green() < 80;
+            }
+        return l->font().bold() && blueInk;
     }
 
     std::filesystem::path home_;
