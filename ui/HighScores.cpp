@@ -17,7 +17,7 @@ namespace {
 constexpr std::array<int, TfrmHighScores::places> rowTops{47, 85, 123, 161, 199, 237, 275, 312, 350, 389};
 constexpr int numbersTop = 47;  // Label1
 constexpr int valueRight = 235; // right edge of every score label
-const QColor faceBackground(216, 216, 216);
+const QColor windowBackground(216, 216, 216);
 const QColor navy(0, 0, 128);
 const QColor highlight(0, 0, 255);
 
@@ -103,7 +103,7 @@ TfrmHighScores::TfrmHighScores(quorbel::Game& game, QWidget* parent) : QDialog(p
     setFont(tahoma(11));
     setFixedSize(519, 493);
     QPalette back = palette();
-    back.setColor(QPalette::Window, faceBackground);
+    back.setColor(QPalette::Window, windowBackground);
     setPalette(back);
     setAutoFillBackground(true);
 
