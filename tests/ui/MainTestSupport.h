@@ -68,7 +68,7 @@ public:
     }
 
     std::vector<std::string> log;
-    bool answerAllYes = false; // questions without a scripted answer get Yes
+    bool answerAllYes = false; // every question gets Yes, ahead of the scripted answers
 
 private:
     void step() {
@@ -76,11 +76,8 @@ private:
         if (!w || w == handled_ || !w->isVisible()) return;
         handled_ = w;
         std::string entry = describe(w);
-        if (!answers_.empty()) {
+        if (entry == "celebration") { // it closes itself
             log.push_back(entry);
-            Answer a = std::move(answers_.front());
-            answers_.pop_front();
-            a(w);
             return;
         }
         if (answerAllYes && entry.rfind("ask:", 0) == 0) {
@@ -88,8 +85,14 @@ private:
             clickButton(w, QMessageBox::Yes);
             return;
         }
-        if (entry != "celebration") entry = "unexpected " + entry;
-        log.push_back(entry);
+        if (!answers_.empty()) {
+            log.push_back(entry);
+            Answer a = std::move(answers_.front());
+            answers_.pop_front();
+            a(w);
+            return;
+        }
+        log.push_back("unexpected " + entry);
         dismiss(w);
     }
 
