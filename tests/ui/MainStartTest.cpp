@@ -153,7 +153,7 @@ TEST_F(MainFixture, LayoutPlacesEveryControlOfTheDesign) {
     EXPECT_EQ(w.box(ScoreCategory::One)->font().pixelSize(), 16);
     EXPECT_EQ(w.edtGrandTotal->font().pixelSize(), 19);
     EXPECT_EQ(w.font().pixelSize(), 11);
-    if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"))) {
+    if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
         const QFontInfo roll(w.lblRoll->font());
         EXPECT_EQ(roll.family(), QStringLiteral("Tahoma"));
         EXPECT_TRUE(roll.bold());

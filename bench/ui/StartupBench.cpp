@@ -1,0 +1,125 @@
+// Start-up cost of the main window against a bare Qt window of the same size,
+// both started as fresh processes in the same way:
+//   time from process start to the first modal window on screen (the New Game
+//   dialog) or, for the bare window, to the window on screen;
+//   peak resident memory (VmHWM) at that moment.
+// Prints the medians of N alternating runs and the two ratios.
+//
+//   ui_startup_bench [runs]          the parent: runs the children, prints figures
+//   ui_startup_bench --child main|bare
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Main.h"
+
+namespace {
+
+long peakKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+bool onScreen(QWidget* w) {
+    return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+}
+
+// Reports once `target()` is on screen, then ends the process at once.
+template <typename Target> void reportWhenShown(Target target) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, target] {
+        if (!onScreen(target())) return;
+        poll->stop();
+        QApplication::processEvents(); // its first paint
+        std::printf("%ld\n", peakKiB());
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    poll->start(1);
+}
+
+int child(int argc, char** argv, bool main) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorbel"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (main) {
+        quorbel::installWindowFonts();
+        reportWhenShown([] { return QApplication::activeModalWidget(); });
+        TfrmMain frmMain(1);
+        frmMain.FormCreate(); // opens the New Game dialog
+        return 1;              // not reached
+    }
+    QWidget bare;
+    bare.setFixedSize(925, 470);
+    reportWhenShown([&bare] { return &bare; });
+    bare.show();
+    return QApplication::exec();
+}
+
+struct Run {
+    double ms;
+    long kib;
+};
+
+Run runChild(const QString& kind, const QString& configHome) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    p.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    p.waitForReadyRead(30000);
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const long kib = p.readLine().trimmed().toLong();
+    p.waitForFinished(5000);
+    return {ms, kib};
+}
+
+template <typename T> T median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--child") return child(argc, argv, std::string(argv[2]) == "main");
+
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    QTemporaryDir config;
+    std::vector<double> mainMs, bareMs;
+    std::vector<long> mainKiB, bareKiB;
+    runChild(QStringLiteral("main"), config.path()); // first run: the store is created; caches warm
+    runChild(QStringLiteral("bare"), config.path());
+    for (int i = 0; i < runs; ++i) {
+        const Run m = runChild(QStringLiteral("main"), config.path());
+        const Run b = runChild(QStringLiteral("bare"), config.path());
+        mainMs.push_back(m.ms);
+        bareMs.push_back(b.ms);
+        mainKiB.push_back(m.kib);
+        bareKiB.push_back(b.kib);
+    }
+    const double tm = median(mainMs), tb = median(bareMs);
+    const long km = median(mainKiB), kb = median(bareKiB);
+    std::printf("platform %s, %d runs each (medians)\n", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "xcb" : qgetenv("QT_QPA_PLATFORM").constData(), runs);
+    std::printf("start to New Game dialog: %.1f ms   bare window: %.1f ms   ratio %.2f (target <= 1.3)\n", tm, tb, tm / tb);
+    std::printf("peak memory: %ld KiB   bare window: %ld KiB   ratio %.2f (target <= 1.3)\n", km, kb,
+                static_cast<double>(km) / static_cast<double>(kb));
+    return 0;
+}
