@@ -38,7 +38,9 @@ QLabel* label(QWidget* parent, const QString& text, QPoint at, const QFont& font
     pal.setColor(QPalette::WindowText, colour);
     l->setPalette(pal);
     l->move(at);
-    l->adjustSize(); // captions size themselves to their text
+    // Wide enough for the caption; measuring the text here would load every
+    // font before the New Game dialog is up.
+    l->resize(150, font.pixelSize() + 6);
     return l;
 }
 
@@ -58,11 +60,20 @@ QFrame* shape(QWidget* parent, const char* name, QRect geometry, const QColor& c
 // stop. Clicks reach the window's event filter.
 QLineEdit* edit(QWidget* parent, const char* name, QRect geometry, const QFont& font,
                 const QColor& background, const QColor& text, Qt::CursorShape cursor) {
+    // One digits-only validator, owned by the window, serves every box.
+    static constexpr const char* validatorName = "digitsOnly";
+    QWidget* window = parent->window();
+    auto* digits = window->findChild<QRegularExpressionValidator*>(QLatin1String(validatorName),
+                                                                  Qt::FindDirectChildrenOnly);
+    if (!digits) {
+        digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), window);
+        digits->setObjectName(QLatin1String(validatorName));
+    }
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setGeometry(geometry);
     e->setReadOnly(true);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    e->setValidator(digits);
     e->setAlignment(Qt::AlignCenter);
     e->setFocusPolicy(Qt::NoFocus);
     e->setContextMenuPolicy(Qt::NoContextMenu);

@@ -34,6 +34,13 @@ long peakKiB() {
     return -1;
 }
 
+// With QUORBEL_BENCH_PHASES set, the child prints where its time went.
+QElapsedTimer phaseClock;
+void phase(const char* name) {
+    static const bool on = qEnvironmentVariableIsSet("QUORBEL_BENCH_PHASES");
+    if (on) std::fprintf(stderr, "%-28s %7.1f ms\n", name, static_cast<double>(phaseClock.nsecsElapsed()) / 1e6);
+}
+
 bool onScreen(QWidget* w) {
     return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
 }
@@ -44,7 +51,9 @@ template <typename Target> void reportWhenShown(Target target) {
     QObject::connect(poll, &QTimer::timeout, [poll, target] {
         if (!onScreen(target())) return;
         poll->stop();
+        phase("on screen");
         QApplication::processEvents(); // its first paint
+        phase("painted");
         std::printf("%ld\n", peakKiB());
         std::fflush(stdout);
         std::_Exit(0);
@@ -53,13 +62,17 @@ template <typename Target> void reportWhenShown(Target target) {
 }
 
 int child(int argc, char** argv, bool main) {
+    phaseClock.start();
     QApplication app(argc, argv);
+    phase("application");
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (main) {
         quorbel::installWindowFonts();
+        phase("fonts");
         reportWhenShown([] { return QApplication::activeModalWidget(); });
         TfrmMain frmMain(1);
+        phase("main window built");
         frmMain.FormCreate(); // opens the New Game dialog
         return 1;              // not reached
     }
