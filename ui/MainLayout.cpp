@@ -41,6 +41,7 @@ QLabel* label(QWidget* parent, const QString& text, QPoint at, const QFont& font
     // Wide enough for the caption; measuring the text here would load every
     // font before the New Game dialog is up.
     l->resize(150, font.pixelSize() + 6);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
 
