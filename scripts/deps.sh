@@ -13,8 +13,9 @@ packages=(
   xvfb xauth
 )
 if [[ ${1:-} == --test ]]; then
-  # The fuzz targets need clang and its sanitizer runtime.
-  packages+=(clang libclang-rt-14-dev)
+  # The fuzz targets need clang and its sanitizer runtime; the package check
+  # needs dpkg-shlibdeps, strace and the desktop and AppStream validators.
+  packages+=(clang libclang-rt-14-dev dpkg-dev strace desktop-file-utils appstream)
 fi
 
 missing=()

@@ -24,6 +24,8 @@ run_build() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 run_build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The Debian package, unpacked into a scratch root, finds its assets.
+scripts/package-check.sh build/test
 run_build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUORBEL_SANITIZE=ON -DQUORBEL_BENCH=OFF
 
 # Bounded fuzzing of the decoders and the stored top-ten table.
