@@ -118,12 +118,14 @@ private:
     void renderLabels();
     void renderDicePanel();
     void renderClearHolds();
+    void renderSoundSwitch();
     void syncTimers();
 
     quorbel::SeededRandom random_;
     quorbel::Game game_;
     std::unique_ptr<quorbel::SoundPlayer> sound_;
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
+    std::string spoken_;              // the spoken name being built
 };
 
 template <typename F> void TfrmMain::handleEvent(F&& handler) {

@@ -1,11 +1,61 @@
 #include "MainImage.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 
+namespace {
+
+class MainImageAccessible : public QAccessibleWidget {
+public:
+    explicit MainImageAccessible(MainImage* image) : QAccessibleWidget(image) {}
+
+    QAccessible::Role role() const override { return image()->accessibleRole; }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable()) names << pressAction();
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (!pressable()) return;
+        // From the event loop, as a mouse click comes: the click may open a
+        // modal box or play a sound, and the caller waits for this to return.
+        MainImage* target = image();
+        QTimer::singleShot(0, target, [target] {
+            if (target->isEnabled() && target->onClick) target->onClick();
+        });
+    }
+
+private:
+    MainImage* image() const { return static_cast<MainImage*>(widget()); }
+    bool pressable() const {
+        return image()->accessibleRole == QAccessible::Button && image()->isEnabled() &&
+               image()->isVisible();
+    }
+};
+
+QAccessibleInterface* mainImageAccessible(const QString&, QObject* object) {
+    if (auto* image = dynamic_cast<MainImage*>(object)) return new MainImageAccessible(image);
+    return nullptr;
+}
+
+} // namespace
+
 MainImage::MainImage(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(mainImageAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);

@@ -1,8 +1,11 @@
 #pragma once
 // An image control of the main window: shows one picture stretched to the
 // control's size, drawn smooth at the screen's pixel density, and reports a
-// click (press and release over the control) while it is enabled.
+// click (press and release over the control) while it is enabled. Assistive
+// technology sees it as a picture, or as a button whose press action is the
+// click.
 
+#include <QAccessible>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -18,6 +21,9 @@ public:
     const QImage& picture() const { return picture_; }
 
     std::function<void()> onClick;
+
+    // Graphic (a picture) or Button (offers the press action while enabled).
+    QAccessible::Role accessibleRole = QAccessible::Graphic;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

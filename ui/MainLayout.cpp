@@ -175,25 +175,26 @@ void TfrmMain::createScorecard() {
         {ScoreCategory::Five, "Count and add only fives"},
         {ScoreCategory::Six, "Count and add only sixes"},
     };
-    const auto explain = [&](const char* text, int top) {
+    // The explanation beside a box is also its spoken description.
+    const auto explain = [&](const char* text, int top, QLineEdit* box) {
         QLabel* l = label(Panel2, QString::fromLatin1(text), {75, top}, explanation, look::grey);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setGeometry(75, top, 73, 27);
+        box->setAccessibleDescription(l->text());
     };
     int top = 48;
     for (const auto& row : upper) {
         label(Panel2, QString::fromLatin1(info(row.category).caption.data()), {12, top + 3}, caption);
-        explain(row.explanation, top);
-        scoreBox(Panel2, row.category, top);
+        explain(row.explanation, top, scoreBox(Panel2, row.category, top));
         top += 33;
     }
     shape(Panel2, "Shape1", {33, 284, 145, 1}, look::grey);
     label(Panel2, QStringLiteral("Total"), {12, 301}, caption);
     edtUTotalScore = totalBox(Panel2, "edtUTotalScore", 298, false);
     label(Panel2, QStringLiteral("Bonus"), {12, 334}, caption);
-    explain("If total score is 63 or higher", 331);
     edtUBonus = totalBox(Panel2, "edtUBonus", 331, false);
+    explain("If total score is 63 or higher", 331, edtUBonus);
     label(Panel2, QStringLiteral("Upper Total"), {12, 369}, caption);
     edtUTotal = totalBox(Panel2, "edtUTotal", 365, true);
 
@@ -262,6 +263,7 @@ void TfrmMain::createDicePanel() {
     imgDiceRoll = new MainImage(pnlDice);
     imgDiceRoll->setObjectName(QStringLiteral("imgDiceRoll"));
     imgDiceRoll->setGeometry(195, 224, 76, 76);
+    imgDiceRoll->accessibleRole = QAccessible::Button; // pressing it rolls
 
     btnClearHolds = button(pnlDice, "btnClearHolds", QStringLiteral("Clear All Holds"),
                            {24, 224, 129, 30});
@@ -283,6 +285,10 @@ void TfrmMain::createBottomRow() {
     btnMute = glyphButton(this, "btnMute", ":/design/Speaker.bmp", "Sound On/Off",
                           {830, 429, 41, 33});
     btnAbout = glyphButton(this, "btnAbout", ":/design/Info.bmp", "About", {876, 429, 41, 33});
+    // The glyph buttons have no caption to speak; the sound switch is named
+    // with its state when the window shows the game.
+    btnHighScores->setAccessibleName(QStringLiteral("High Scores"));
+    btnAbout->setAccessibleName(QStringLiteral("About"));
 
     // Only these take the keyboard focus, in this order.
     for (QPushButton* b : {btnClearHolds, Button1, btnNew, btnHighScores, btnMute, btnAbout})

@@ -2,6 +2,11 @@
 // dice timers after every event and before anything that blocks or waits.
 // Properties are set only when they differ, so unchanged controls are not
 // repainted and running timers keep their count.
+//
+// Each control a screen reader speaks gets a name made of its caption and the
+// state the game gives it ("Ones: 3, preview", "Die 2: 5, held"). The names
+// are built in one reused buffer and set only when they differ: a tumble tick
+// changes none of them until a die stops.
 
 #include <QFrame>
 #include <QLabel>
@@ -9,6 +14,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "Main.h"
 #include "MainImage.h"
@@ -50,12 +60,67 @@ void setEnabledState(QWidget* widget, bool enabled) {
     if (widget->isEnabled() != enabled) widget->setEnabled(enabled);
 }
 
+// The names are ASCII (captions and numbers), so comparing them allocates nothing.
+void setSpokenName(QWidget* widget, const std::string& name) {
+    const QLatin1String latin(name.data(), static_cast<qsizetype>(name.size()));
+    if (widget->accessibleName() != latin) widget->setAccessibleName(latin);
+}
+
+// "Ones: open", "Ones: 3, preview", "Ones: 3, scored".
+void scoreBoxName(std::string& out, std::string_view caption, const ScoreBox& box) {
+    out.assign(caption);
+    out += ": ";
+    if (box.empty()) {
+        out += "open";
+        return;
+    }
+    out += box.text;
+    out += box.black() ? ", scored" : ", preview";
+}
+
+// "Grand Total: 98"; an empty total box counts as 0.
+void totalName(std::string& out, std::string_view caption, const TotalBox& box) {
+    out.assign(caption);
+    out += ": ";
+    out += box.empty() ? std::string_view("0") : std::string_view(box.text);
+}
+
+// "Die 2: not rolled", "Die 2: rolling", "Die 2: 5", "Die 2: 5, held".
+void dieName(std::string& out, int n, const Die& die) {
+    out.assign("Die ");
+    out += static_cast<char>('0' + n);
+    out += ": ";
+    if (die.timer.running) out += "rolling";
+    else if (!die.imageVisible || die.face == 0) out += "not rolled";
+    else {
+        out += static_cast<char>('0' + die.face);
+        if (die.held) out += ", held";
+    }
+}
+
+// "Hold die 2", "Release die 2": the button's caption and its die.
+void holdName(std::string& out, int n, const Die& die) {
+    out.assign(die.holdCaption);
+    out += " die ";
+    out += static_cast<char>('0' + n);
+}
+
+// "Roll the dice", with why it takes no click when it takes none.
+void rollImageName(std::string& out, const DiceArea& area, bool gameOver) {
+    out.assign("Roll the dice");
+    if (area.rollPicture == RollPicture::Rolling || area.anyTimerRunning()) out += ": rolling";
+    else if (gameOver) out += ": game over";
+    else if (!area.rollImageVisible) out += ": no rolls left";
+    else if (!area.rollImageEnabled) out += ": unavailable";
+}
+
 } // namespace
 
 void TfrmMain::flush() {
     renderLabels();
     renderScorecard();
     renderDicePanel();
+    renderSoundSwitch();
     syncTimers();
 }
 
@@ -71,6 +136,8 @@ void TfrmMain::renderScorecard() {
         setText(edit, model.text);
         setTextColour(edit, model.black() ? look::black : look::aqua);
         setCursorShape(edit, model.openCursor() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        scoreBoxName(spoken_, c.caption, model);
+        setSpokenName(edit, spoken_);
     }
     setText(edtUTotalScore, game_.edtUTotalScore.text);
     setText(edtUBonus, game_.edtUBonus.text);
@@ -78,6 +145,18 @@ void TfrmMain::renderScorecard() {
     setText(edtUpperTotal, game_.edtUpperTotal.text);
     setText(edtLowerTotal, game_.edtLowerTotal.text);
     setText(edtGrandTotal, game_.edtGrandTotal.text);
+    // The hidden copy of the upper total is not spoken.
+    const std::pair<QLineEdit*, const TotalBox*> totals[] = {
+        {edtUTotalScore, &game_.edtUTotalScore}, {edtUBonus, &game_.edtUBonus},
+        {edtUTotal, &game_.edtUTotal},           {edtLowerTotal, &game_.edtLowerTotal},
+        {edtGrandTotal, &game_.edtGrandTotal}};
+    static constexpr std::string_view totalCaptions[] = {"Upper Section Total", "Bonus",
+                                                         "Upper Total", "Lower Total",
+                                                         "Grand Total"};
+    for (std::size_t i = 0; i < std::size(totals); ++i) {
+        totalName(spoken_, totalCaptions[i], *totals[i].second);
+        setSpokenName(totals[i].first, spoken_);
+    }
 }
 
 void TfrmMain::renderDicePanel() {
@@ -95,12 +174,23 @@ void TfrmMain::renderDicePanel() {
         }
         setEnabledState(hold, die.holdEnabled);
         if (hold->text() != qt(die.holdCaption)) hold->setText(qt(die.holdCaption));
+        dieName(spoken_, n, die);
+        setSpokenName(imgDice[i], spoken_);
+        holdName(spoken_, n, die);
+        setSpokenName(hold, spoken_);
     }
     setShown(imgDiceRoll, area.rollImageVisible);
     setEnabledState(imgDiceRoll, area.rollImageEnabled);
     if (area.rollPicture == RollPicture::None && !imgDiceRoll->picture().isNull())
         imgDiceRoll->setPicture({});
+    rollImageName(spoken_, area, game_.gameOver());
+    setSpokenName(imgDiceRoll, spoken_);
     renderClearHolds();
+}
+
+void TfrmMain::renderSoundSwitch() {
+    spoken_.assign(game_.pMute ? "Sound: off" : "Sound: on");
+    setSpokenName(btnMute, spoken_);
 }
 
 void TfrmMain::renderClearHolds() { setEnabledState(btnClearHolds, game_.dice.clearHoldsEnabled); }
