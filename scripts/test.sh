@@ -27,6 +27,8 @@ run_build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The Debian package, unpacked into a scratch root, finds its assets.
 scripts/package-check.sh build/test
 run_build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUORBEL_SANITIZE=ON -DQUORBEL_BENCH=OFF
+# The running program's main window as a screen reader reads it.
+tests/a11y/run.sh build/test/bin/quorbel
 
 # Bounded fuzzing of the decoders and the stored top-ten table.
 scripts/fuzz.sh 20
