@@ -35,9 +35,9 @@ bool checkSmallStraight(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uin
     }
 }
 
-// The pattern tests combine their comparisons with bitwise operators and
-// look at every tuple: over all possible rolls the outcomes are too mixed for
-// early exits to pay, and this keeps the evaluation of a roll near 20 ns.
+// The pattern tests look at every tuple rather than stopping at the first
+// match: over all possible rolls the outcomes are too mixed for early exits
+// to pay, and this keeps the evaluation of a roll near 20 ns.
 std::array<std::uint8_t, categoryCount> previewScores(const Faces& f) {
     std::array<std::uint8_t, categoryCount> s{};
     const auto sum = static_cast<std::uint8_t>(f[0] + f[1] + f[2] + f[3] + f[4]);
@@ -48,9 +48,9 @@ std::array<std::uint8_t, categoryCount> previewScores(const Faces& f) {
 
     const auto eq = [&](int i, int j) { return f[i] == f[j]; };
     bool three = false, four = false, fullHouse = false;
-    for (const auto& t : triples) three |= eq(t[0], t[1]) & eq(t[1], t[2]);
-    for (const auto& q : quadruples) four |= eq(q[0], q[1]) & eq(q[1], q[2]) & eq(q[2], q[3]);
-    for (const auto& p : splits) fullHouse |= eq(p[0], p[1]) & eq(p[1], p[2]) & eq(p[3], p[4]);
+    for (const auto& t : triples) three |= eq(t[0], t[1]) && eq(t[1], t[2]);
+    for (const auto& q : quadruples) four |= eq(q[0], q[1]) && eq(q[1], q[2]) && eq(q[2], q[3]);
+    for (const auto& p : splits) fullHouse |= eq(p[0], p[1]) && eq(p[1], p[2]) && eq(p[3], p[4]);
     if (three) s[index(ScoreCategory::ThreeofKind)] = sum;
     if (four) s[index(ScoreCategory::FourofKind)] = sum;
     if (fullHouse) s[index(ScoreCategory::FullHouse)] = 25;
