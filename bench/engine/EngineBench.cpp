@@ -5,6 +5,7 @@
 #include "Evaluate.h"
 #include "Game.h"
 #include "RandomPlay.h"
+#include "SilentWindow.h"
 
 namespace quorbel {
 namespace {
@@ -27,19 +28,7 @@ void BM_PreviewScoresAllRolls(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewScoresAllRolls)->Unit(benchmark::kMicrosecond);
 
-class SilentWindow final : public GameWindow {
-public:
-    bool askYesNo(const std::string&) override { return false; }
-    void showMessageAt(const std::string&, int, int) override {}
-    void showCelebration() override {}
-    void EndGame() override {}
-    void showNewGameDialog() override {}
-    void focusButton1() override {}
-    void playSound(Sound) override {}
-    void repaint(Control) override {}
-    void loadPicture(ImageTarget, const std::string&) override {}
-    void showMessage(const std::string&) override {}
-};
+using test::SilentWindow;
 
 // What the last tick of a roll runs, ClearPreviews then EvaluateDice, on an
 // open scorecard, for all 7,776 rolls per iteration. The Quorbel box is given

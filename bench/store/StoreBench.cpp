@@ -11,24 +11,12 @@
 #include "KeyStore.h"
 #include "Random.h"
 #include "Registry.h"
+#include "SilentWindow.h"
 
 namespace quorbel {
 namespace {
 
-// A window that ignores what it is shown.
-class SilentWindow final : public GameWindow {
-public:
-    bool askYesNo(const std::string&) override { return false; }
-    void showMessageAt(const std::string&, int, int) override {}
-    void showCelebration() override {}
-    void EndGame() override {}
-    void showNewGameDialog() override {}
-    void focusButton1() override {}
-    void playSound(Sound) override {}
-    void repaint(Control) override {}
-    void loadPicture(ImageTarget, const std::string&) override {}
-    void showMessage(const std::string&) override {}
-};
+using test::SilentWindow;
 
 std::filesystem::path scratchFile(const char* name) {
     auto dir = std::filesystem::temp_directory_path() /

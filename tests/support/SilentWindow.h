@@ -1,0 +1,23 @@
+#pragma once
+// A window that ignores everything it is shown and answers No: for benchmarks,
+// where recording the conversation would cost more than the work measured.
+
+#include "GameWindow.h"
+
+namespace quorbel::test {
+
+class SilentWindow final : public GameWindow {
+public:
+    bool askYesNo(const std::string&) override { return false; }
+    void showMessageAt(const std::string&, int, int) override {}
+    void showCelebration() override {}
+    void EndGame() override {}
+    void showNewGameDialog() override {}
+    void focusButton1() override {}
+    void playSound(Sound) override {}
+    void repaint(Control) override {}
+    void loadPicture(ImageTarget, const std::string&) override {}
+    void showMessage(const std::string&) override {}
+};
+
+} // namespace quorbel::test
