@@ -22,15 +22,21 @@ std::uint32_t readLe32(const std::uint8_t* p)
         | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
+// A WAV file is a RIFF file of form WAVE; SDL would also take other shapes
+// (a bare WAVE header, for one), and trusts the lengths they declare.
+bool isRiffWave(const std::uint8_t* bytes, std::size_t size)
+{
+    return size >= 12 && std::memcmp(bytes, "RIFF", 4) == 0 && std::memcmp(bytes + 8, "WAVE", 4) == 0;
+}
+
 // SDL allocates a chunk's declared length before it reads the chunk, so a
 // header claiming gigabytes costs gigabytes even when the file is tiny. Any
 // chunk that claims more bytes than follow it is cut to what is there, in a
-// copy: a truncated recording still plays what it holds.
+// copy: a truncated recording still plays what it holds. Returns an empty
+// vector when no chunk needs cutting.
 std::vector<std::uint8_t> clampChunks(const std::uint8_t* bytes, std::size_t size)
 {
     std::vector<std::uint8_t> out;
-    if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0)
-        return out;
     std::size_t offset = 12;
     while (offset + 8 <= size) {
         const std::size_t available = size - offset - 8;
@@ -52,6 +58,8 @@ std::vector<std::uint8_t> clampChunks(const std::uint8_t* bytes, std::size_t siz
 std::optional<WavSound> loadWav(const void* bytes, std::size_t size)
 {
     if (!bytes || size == 0 || size > static_cast<std::size_t>(INT_MAX))
+        return std::nullopt;
+    if (!isRiffWave(static_cast<const std::uint8_t*>(bytes), size))
         return std::nullopt;
     const std::vector<std::uint8_t> clamped = clampChunks(static_cast<const std::uint8_t*>(bytes), size);
     if (!clamped.empty())

@@ -51,6 +51,7 @@ TEST(LoadWav, RefusesBytesThatAreNotAPlayableWav)
         {"no format chunk", noFormat},
         {"zero frame rate", zeroRate},
         {"zero channels", zeroChannels},
+        {"a bare WAVE header without RIFF", good.substr(8)},
         {"a JPEG", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10) + std::string(200, 'x')},
     };
     for (const auto& [what, bytes] : cases)
