@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,13 +99,22 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
     return b;
 }
 
+// A bitmap of the window's resources. Naming its format and switching off
+// detection from the contents keeps the image reader from loading every image
+// plugin to ask whether it knows the file.
+QImage designBitmap(const char* resource) {
+    QImageReader reader(QString::fromLatin1(resource), "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QPushButton* glyphButton(QWidget* parent, const char* name, const char* glyph, const char* tip,
                          QRect geometry) {
     auto* b = button(parent, name, {}, geometry);
     b->setCursor(Qt::PointingHandCursor);
     b->setToolTip(QString::fromLatin1(tip));
     b->setIconSize(look::glyphSize);
-    b->setIcon(QIcon(glyphPixmap(QImage(QString::fromLatin1(glyph)), look::glyphSize,
+    b->setIcon(QIcon(glyphPixmap(designBitmap(glyph), look::glyphSize,
                                  parent->devicePixelRatioF())));
     return b;
 }

@@ -4,6 +4,9 @@
 //   dialog) or, for the bare window, to the window on screen;
 //   peak resident memory (VmHWM) at that moment.
 // Prints the medians of N alternating runs and the two ratios.
+// In a child's environment: QUORBEL_BENCH_PHASES=1 prints where its time went;
+// QUORBEL_BENCH_SMAPS=FILE saves its memory map with resident sizes, and
+// QUORBEL_BENCH_GRAB=FILE a picture of the window, once it is on screen.
 //
 //   ui_startup_bench [runs]          the parent: runs the children, prints figures
 //   ui_startup_bench --child main|bare
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPixmap>
 #include <QProcess>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -54,6 +58,15 @@ template <typename Target> void reportWhenShown(Target target) {
         phase("on screen");
         QApplication::processEvents(); // its first paint
         phase("painted");
+        if (qEnvironmentVariableIsSet("QUORBEL_BENCH_GRAB"))
+            target()->grab().save(qEnvironmentVariable("QUORBEL_BENCH_GRAB"));
+        if (qEnvironmentVariableIsSet("QUORBEL_BENCH_SMAPS")) {
+            QFile f(QStringLiteral("/proc/self/smaps"));
+            f.open(QIODevice::ReadOnly);
+            QFile out(qEnvironmentVariable("QUORBEL_BENCH_SMAPS"));
+            out.open(QIODevice::WriteOnly);
+            out.write(f.readAll());
+        }
         std::printf("%ld\n", peakKiB());
         std::fflush(stdout);
         std::_Exit(0);
