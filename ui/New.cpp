@@ -36,6 +36,7 @@ QFont pixelFont(const char* family, int pixels, bool bold = false) {
     QFont f(QString::fromLatin1(family));
     f.setPixelSize(pixels);
     f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
 
