@@ -1,10 +1,6 @@
 #include "New.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
-#include <QPixmapCache>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,39 +44,6 @@ QPixmap picture(const QString& resource, QSize size, qreal dpr) {
     QPixmap scaled = source.scaled(size * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(dpr);
     return scaled;
-}
-
-// The frame picture the Fusion style draws group boxes with. Qt reads a
-// picture whose format is built in only after asking every image plugin
-// whether it knows the file, which loads all of them (and the SVG module) on
-// the first paint of a group box. Reading it here with its format named, and
-// leaving it in the pixmap cache under the key the pixmap loader looks it up
-// by, spares that; should the key ever differ, the style loads it as before.
-void cacheGroupBoxFrame() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-    const QFileInfo info(file);
-    if (!info.exists()) return;
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (image.isNull()) return;
-    // Each value's bytes in memory order, each byte low nibble first.
-    const auto hex = [](auto value) {
-        QString out;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (std::size_t i = 0; i < sizeof value; ++i) {
-            out += QLatin1Char("0123456789abcdef"[bytes[i] & 0xF]);
-            out += QLatin1Char("0123456789abcdef"[bytes[i] >> 4]);
-        }
-        return out;
-    };
-    const QString key = QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
-                        hex(static_cast<uint>(info.lastModified().toSecsSinceEpoch())) +
-                        hex(static_cast<quint64>(info.size())) + hex(static_cast<uint>(0));
-    QPixmapCache::insert(key, QPixmap::fromImage(image));
 }
 
 } // namespace
@@ -151,7 +114,6 @@ TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(
     Image1->setGeometry(0, 0, 750, 285); // one pixel wider than the window
     Image1->setPixmap(picture(QStringLiteral(":/design/Banner.jpg"), Image1->size(), devicePixelRatioF()));
 
-    cacheGroupBoxFrame();
     GroupBox1 = new QGroupBox(QStringLiteral(" Player "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(80, 312, 441, 177);
