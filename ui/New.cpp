@@ -1,6 +1,11 @@
 #include "New.h"
 
 #include <QGroupBox>
+#include <QImageReader>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <qdrawutil.h>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +50,31 @@ QPixmap picture(const QString& resource, QSize size, qreal dpr) {
     scaled.setDevicePixelRatio(dpr);
     return scaled;
 }
+
+// The window style draws a group box's frame from a picture it loads by
+// content detection, which loads every image plugin on the box's first paint,
+// before the dialog is up. This style draws the same frame from the same
+// picture read with its format named; should the picture ever be missing, the
+// window style draws the frame itself.
+class GroupBoxStyle final : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        static const QPixmap frame = [] {
+            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+            reader.setAutoDetectImageFormat(false);
+            return QPixmap::fromImage(reader.read());
+        }();
+        if (element != PE_FrameGroupBox || frame.isNull() ||
+            baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // The frame starts below the title, as the window style places it.
+        const int top = std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + 3;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
+    }
+};
 
 } // namespace
 
@@ -118,6 +148,9 @@ TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(80, 312, 441, 177);
     GroupBox1->setFont(pixelFont("Tahoma", 13, true));
+    auto* groupBoxStyle = new GroupBoxStyle;
+    groupBoxStyle->setParent(GroupBox1);
+    GroupBox1->setStyle(groupBoxStyle);
 
     rdoPlayer1 = new QRadioButton(QStringLiteral("Play Solo"), GroupBox1);
     rdoPlayer1->setObjectName(QStringLiteral("rdoPlayer1"));
