@@ -56,9 +56,9 @@ void SDLCALL feedDevice(void* userdata, Uint8* stream, int length)
     std::memset(stream + copied, playback.silence, static_cast<std::size_t>(length) - copied);
 }
 
-bool sameFormat(const SDL_AudioSpec& spec, const WavSound& sound)
+bool sameFormat(const SDL_AudioSpec& audioSpec, const WavSound& sound)
 {
-    return spec.freq == sound.frequency && spec.format == sound.sampleFormat && spec.channels == sound.channels;
+    return audioSpec.freq == sound.frequency && audioSpec.format == sound.sampleFormat && audioSpec.channels == sound.channels;
 }
 
 } // namespace
@@ -68,7 +68,7 @@ struct SoundPlayer::Device {
     bool audioStarted = false;
     bool audioFailed = false; // no audio subsystem for this run
     SDL_AudioDeviceID id = 0;
-    SDL_AudioSpec spec {}; // as obtained; our format, SDL converts for the hardware
+    SDL_AudioSpec audioSpec {}; // as obtained; our format, SDL converts for the hardware
     SDL_AudioSpec failedSpec {}; // the last format no device could be opened for
     bool hasFailedSpec = false;
     std::chrono::nanoseconds startDelay {0};
@@ -101,7 +101,7 @@ struct SoundPlayer::Device {
 
     bool openFor(const WavSound& sound)
     {
-        if (id && sameFormat(spec, sound) && SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+        if (id && sameFormat(audioSpec, sound) && SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
             return true; // open, with this format, and not lost
         if (hasFailedSpec && sameFormat(failedSpec, sound))
             return false; // no device takes this format: keep the one that is open
@@ -113,7 +113,7 @@ struct SoundPlayer::Device {
         wanted.samples = bufferFrames;
         wanted.callback = feedDevice;
         wanted.userdata = &playback;
-        id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &spec, 0); // paused
+        id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &audioSpec, 0); // paused
         if (!id) {
             failedSpec = wanted;
             hasFailedSpec = true;
@@ -121,7 +121,7 @@ struct SoundPlayer::Device {
         }
         hasFailedSpec = false;
         const std::lock_guard lock(playback.mutex);
-        playback.silence = spec.silence;
+        playback.silence = audioSpec.silence;
         return true;
     }
 
@@ -155,7 +155,7 @@ struct SoundPlayer::Device {
         }
         // The last buffer handed over plays for one buffer's time.
         std::this_thread::sleep_until(lastFrameAt + std::chrono::duration<double>(
-                                                        static_cast<double>(spec.samples) / spec.freq));
+                                                        static_cast<double>(audioSpec.samples) / audioSpec.freq));
         SDL_PauseAudioDevice(id, 1); // unpausing is immediate: the audio thread keeps running
     }
 };

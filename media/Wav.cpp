@@ -67,20 +67,20 @@ std::optional<WavSound> loadWav(const void* bytes, std::size_t size)
     SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!source)
         return std::nullopt;
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec audioSpec {};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(source, 1 /* closes source */, &spec, &samples, &length))
+    if (!SDL_LoadWAV_RW(source, 1 /* closes source */, &audioSpec, &samples, &length))
         return std::nullopt;
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(samples, &SDL_FreeWAV);
 
-    const int bits = SDL_AUDIO_BITSIZE(spec.format);
-    if (spec.freq <= 0 || spec.channels == 0 || spec.channels > 8 || (bits != 8 && bits != 16 && bits != 32))
+    const int bits = SDL_AUDIO_BITSIZE(audioSpec.format);
+    if (audioSpec.freq <= 0 || audioSpec.channels == 0 || audioSpec.channels > 8 || (bits != 8 && bits != 16 && bits != 32))
         return std::nullopt;
     WavSound sound;
-    sound.frequency = spec.freq;
-    sound.sampleFormat = spec.format;
-    sound.channels = spec.channels;
+    sound.frequency = audioSpec.freq;
+    sound.sampleFormat = audioSpec.format;
+    sound.channels = audioSpec.channels;
     const std::size_t whole = length - length % sound.frameBytes();
     sound.data.assign(samples, samples + whole);
     return sound;
