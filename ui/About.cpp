@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "ErrorBox.h"
+#include "Fonts.h"
 
 namespace {
 
@@ -52,19 +53,14 @@ TfrmAbout::TfrmAbout(QWidget* parent, std::function<void(const QUrl&)> openUrl)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Quorbel - About"));
-    QFont windowFont(QStringLiteral("Tahoma"));
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
+    setFont(quorbel::designFont("Tahoma", 11));
 
     const QString caption = QStringList{QStringLiteral("Quorbel"), QString(), webAddress(), QString(),
                                         QStringLiteral("Version: 0.2")}
                                 .join(QLatin1Char('\n'));
     Label1 = new ClickLabel(caption, this, [this] { quorbel::guarded(this, [this] { Label1Click(); }); });
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont labelFont(QStringLiteral("Tahoma"));
-    labelFont.setPixelSize(13);
-    labelFont.setBold(true);
-    Label1->setFont(labelFont);
+    Label1->setFont(quorbel::designFont("Tahoma", 13, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->adjustSize();

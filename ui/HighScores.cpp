@@ -8,6 +8,7 @@
 
 #include "../store/HighScores.h" // the stored table (same file name as this window's unit)
 #include "ErrorBox.h"
+#include "Fonts.h"
 #include "Game.h"
 #include "KeyStore.h"
 
@@ -21,12 +22,7 @@ const QColor windowBackground(216, 216, 216);
 const QColor navy(0, 0, 128);
 const QColor highlight(0, 0, 255);
 
-QFont tahoma(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
+QFont tahoma(int pixels, bool bold = false) { return quorbel::designFont("Tahoma", pixels, bold); }
 
 // The place numbers "1." to "10.", one under the other with an empty line
 // between each two. The caption holds them as lines, but each number is

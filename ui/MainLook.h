@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QSize>
 
+#include "Fonts.h"
+
 namespace look {
 
 inline const QColor windowColour{0xD8, 0xD8, 0xD8}; // the window and the Grand Total band
@@ -16,15 +18,7 @@ inline const QColor grey{0x80, 0x80, 0x80}; // explanations and separating lines
 
 inline constexpr QSize glyphSize{24, 24};
 
-// Fonts at character heights in pixels, as the window design gives them.
-inline QFont font(const char* family, int pixels, bool bold) {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-inline QFont tahoma(int pixels, bool bold = false) { return font("Tahoma", pixels, bold); }
-inline QFont arial(int pixels, bool bold = false) { return font("Arial", pixels, bold); }
+inline QFont tahoma(int pixels, bool bold = false) { return quorbel::designFont("Tahoma", pixels, bold); }
+inline QFont arial(int pixels, bool bold = false) { return quorbel::designFont("Arial", pixels, bold); }
 
 } // namespace look

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "ErrorBox.h"
+#include "Fonts.h"
 #include "Game.h"
 #include "KeyStore.h"
 #include "Registry.h"
@@ -32,14 +33,6 @@ static void initDesignResources() {
 }
 
 namespace {
-
-QFont pixelFont(const char* family, int pixels, bool bold = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
 
 // A picture of exactly `size` logical pixels, drawn smooth and crisp on the
 // screen's pixel density. A picture that is missing gives an empty image.
@@ -135,7 +128,7 @@ TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(
     // A title bar without system menu, close box or minimise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Quorbel - New Game"));
-    setFont(pixelFont("Tahoma", 11));
+    setFont(quorbel::designFont("Tahoma", 11));
     setFixedSize(749, 528);
 
     initDesignResources();
@@ -147,7 +140,7 @@ TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(
     GroupBox1 = new QGroupBox(QStringLiteral(" Player "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(80, 312, 441, 177);
-    GroupBox1->setFont(pixelFont("Tahoma", 13, true));
+    GroupBox1->setFont(quorbel::designFont("Tahoma", 13, true));
     auto* groupBoxStyle = new GroupBoxStyle;
     groupBoxStyle->setParent(GroupBox1);
     GroupBox1->setStyle(groupBoxStyle);
@@ -160,14 +153,14 @@ TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(
 
     Label1 = new QLabel(QStringLiteral("Player 1"), GroupBox1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(pixelFont("Arial", 13));
+    Label1->setFont(quorbel::designFont("Arial", 13));
     Label1->move(181, 40);
     Label1->adjustSize();
 
     edtPlayer1 = new QLineEdit(GroupBox1);
     edtPlayer1->setObjectName(QStringLiteral("edtPlayer1"));
     edtPlayer1->setGeometry(173, 62, 241, 27);
-    edtPlayer1->setFont(pixelFont("Arial", 16, true));
+    edtPlayer1->setFont(quorbel::designFont("Arial", 16, true));
     player1Limit_ = new quorbel::NameLimit(maxNameLength, edtPlayer1);
     edtPlayer1->setValidator(player1Limit_);
 
@@ -180,7 +173,7 @@ TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(
     edtPlayer2 = new QLineEdit(GroupBox1);
     edtPlayer2->setObjectName(QStringLiteral("edtPlayer2"));
     edtPlayer2->setGeometry(173, 127, 241, 27);
-    edtPlayer2->setFont(pixelFont("Arial", 16, true));
+    edtPlayer2->setFont(quorbel::designFont("Arial", 16, true));
     edtPlayer2->setValidator(new quorbel::NameLimit(maxNameLength, edtPlayer2));
     setFaceBackground(edtPlayer2);
     edtPlayer2->setVisible(false);
@@ -189,14 +182,14 @@ TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(
     btnOK = new QPushButton(QStringLiteral("Start"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(569, 335, 137, 33);
-    btnOK->setFont(pixelFont("Tahoma", 13, true));
+    btnOK->setFont(quorbel::designFont("Tahoma", 13, true));
     btnOK->setDefault(true);
     btnOK->setEnabled(false);
     btnOK->setCursor(Qt::PointingHandCursor);
 
     Label3 = new QLabel(QStringLiteral("Version: 0.2"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(pixelFont("Tahoma", 11));
+    Label3->setFont(quorbel::designFont("Tahoma", 11));
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QPalette grey = Label3->palette(); // the platform's grey-text colour
     grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "ErrorBox.h"
+#include "Fonts.h"
 #include "Game.h"
 
 // The pictures stored with the window designs live in the window library's
@@ -32,9 +33,7 @@ TfrmQuorbel::TfrmQuorbel(quorbel::Game& game, std::function<void()> playSound, Q
     : QDialog(parent), game_(game), playSound_(std::move(playSound)) {
     setObjectName(QStringLiteral("frmQuorbel"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    QFont windowFont(QStringLiteral("Tahoma"));
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
+    setFont(quorbel::designFont("Tahoma", 11));
     setFixedSize(pictureSize);
 
     initDesignResources();

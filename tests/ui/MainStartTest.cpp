@@ -147,17 +147,19 @@ TEST_F(MainFixture, LayoutPlacesEveryControlOfTheDesign) {
     EXPECT_EQ(w.btnAbout->toolTip(), QStringLiteral("About"));
     EXPECT_FALSE(w.btnMute->icon().isNull());
 
-    // Fonts at the design's pixel sizes; Tahoma from the installed copy.
+    // Fonts at the design's pixel sizes; Tahoma from the installed copy, its
+    // bold captions in a true bold face.
     EXPECT_EQ(w.lblRoll->font().pixelSize(), 19);
     EXPECT_TRUE(w.lblRoll->font().bold());
     EXPECT_EQ(w.box(ScoreCategory::One)->font().pixelSize(), 16);
     EXPECT_EQ(w.edtGrandTotal->font().pixelSize(), 19);
     EXPECT_EQ(w.font().pixelSize(), 11);
     if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
-        const QFontInfo roll(w.lblRoll->font());
-        EXPECT_EQ(roll.family(), QStringLiteral("Tahoma"));
-        EXPECT_TRUE(roll.bold());
+        EXPECT_EQ(QFontInfo(w.font()).family(), QStringLiteral("Tahoma"));
     }
+    const QFontInfo roll(w.lblRoll->font());
+    EXPECT_TRUE(roll.bold());
+    EXPECT_EQ(roll.family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
 }
 
 } // namespace
