@@ -116,7 +116,6 @@ QImage rollIdle() {
     left.yaw = 32;
     left.pitch = 24;
     left.roll = -4;
-    left.faces = {3, 4, 2, 5, 5, 2};
     left.faces = {3, 4, 1, 6, 5, 2};
     Cube right;
     right.centre = QPointF(98, 66);
@@ -403,7 +402,6 @@ QImage banner() {
     flying.yaw = -35;
     flying.pitch = 40;
     flying.roll = 28;
-    flying.faces = {2, 5, 4, 3, 5, 2};
     flying.faces = {4, 3, 1, 6, 5, 2};
     Cube small;
     small.centre = QPointF(572, 48);
@@ -418,7 +416,6 @@ QImage banner() {
     left.yaw = -28;
     left.pitch = 26;
     left.roll = -12;
-    left.faces = {5, 2, 3, 4, 4, 3};
     left.faces = {6, 1, 3, 4, 5, 2};
     paintGroundShadow(painter, QRectF(16, 246, 78, 14), 6, 0.4);
     paintCube(painter, small);
@@ -639,7 +636,6 @@ QImage icon(int s) {
     back.yaw = -30;
     back.pitch = 28;
     back.roll = 12;
-    back.faces = {3, 4, 6, 1, 5, 2};
     back.faces = {2, 5, 3, 4, 6, 1};
     Cube front;
     front.centre = QPointF(s * 0.4, s * 0.6);
@@ -676,7 +672,11 @@ void writeQrc(const QString& dir, const QStringList& files) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write design.qrc");
     QTextStream out(&file);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/design\">\n";
-    for (const QString& f : files) out << "    <file>" << f << "</file>\n";
+    // Bitmaps are stored as they are: compressing them would load a
+    // decompressor into the game's start-up for a few hundred bytes.
+    for (const QString& f : files)
+        out << (f.endsWith(QLatin1String(".bmp")) ? "    <file compression-algorithm=\"none\">" : "    <file>") << f
+            << "</file>\n";
     out << "  </qresource>\n</RCC>\n";
 }
 
