@@ -9,9 +9,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cstdlib>
-#include <filesystem>
-#include <random>
 
 #include "Game.h"
 #include "HighScores.h"
@@ -19,6 +16,7 @@
 #include "Random.h"
 #include "Registry.h"
 #include "ScriptedWindow.h"
+#include "StoreHome.h"
 
 namespace {
 
@@ -26,19 +24,6 @@ using quorbel::KeyStore;
 
 class HighScoresWindow : public ::testing::Test {
 protected:
-    HighScoresWindow() {
-        std::random_device seed;
-        home_ = std::filesystem::temp_directory_path() / ("quorbel-hs-" + std::to_string(seed()));
-        std::filesystem::create_directories(home_);
-        setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        KeyStore store(KeyStore::defaultPath());
-        quorbel::CreateRegistryKeys(store, setupWindow_);
-    }
-    ~HighScoresWindow() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(home_, ignored);
-    }
-
     static void setPlace(int k, const std::string& name, int value, const std::string& date) {
         KeyStore store(KeyStore::defaultPath());
         ASSERT_TRUE(store.OpenKey(quorbel::highScoresKeyPath));
@@ -73,8 +58,7 @@ protected:
         return l->font().bold() && blueInk;
     }
 
-    std::filesystem::path home_;
-    quorbel::test::ScriptedWindow setupWindow_;
+    quorbel::test::StoreHome home_;
     quorbel::test::ScriptedWindow window;
     quorbel::SeededRandom random{3};
     quorbel::Game game{window, random};

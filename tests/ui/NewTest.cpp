@@ -9,10 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "Game.h"
 #include "KeyStore.h"
@@ -20,6 +17,7 @@
 #include "Random.h"
 #include "Registry.h"
 #include "ScriptedWindow.h"
+#include "StoreHome.h"
 
 namespace {
 
@@ -28,19 +26,6 @@ using quorbel::KeyStore;
 // A fresh config folder per test, holding a store as the first start leaves it.
 class NewGameDialog : public ::testing::Test {
 protected:
-    NewGameDialog() {
-        std::random_device seed;
-        home_ = std::filesystem::temp_directory_path() / ("quorbel-new-" + std::to_string(seed()));
-        std::filesystem::create_directories(home_);
-        setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        KeyStore store(KeyStore::defaultPath());
-        quorbel::CreateRegistryKeys(store, setupWindow_);
-    }
-    ~NewGameDialog() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(home_, ignored);
-    }
-
     static void remember(const std::string& name) {
         KeyStore store(KeyStore::defaultPath());
         ASSERT_TRUE(store.OpenKey(quorbel::curPlayerKeyPath));
@@ -52,8 +37,7 @@ protected:
         return store.ReadString("Name");
     }
 
-    std::filesystem::path home_;
-    quorbel::test::ScriptedWindow setupWindow_;
+    quorbel::test::StoreHome home_;
     quorbel::test::ScriptedWindow window;
     quorbel::SeededRandom random{7};
     quorbel::Game game{window, random};

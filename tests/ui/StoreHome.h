@@ -1,0 +1,40 @@
+#pragma once
+// A fresh config folder for one test, holding a store as the first start of
+// the game leaves it; removed again when the test ends.
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "KeyStore.h"
+#include "Registry.h"
+#include "ScriptedWindow.h"
+
+namespace quorbel::test {
+
+class StoreHome {
+public:
+    StoreHome() {
+        std::random_device seed;
+        home_ = std::filesystem::temp_directory_path() / ("quorbel-ui-" + std::to_string(seed()));
+        std::filesystem::create_directories(home_);
+        setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
+        KeyStore store(KeyStore::defaultPath());
+        ScriptedWindow setupWindow;
+        CreateRegistryKeys(store, setupWindow);
+    }
+    ~StoreHome() {
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+    StoreHome(const StoreHome&) = delete;
+    StoreHome& operator=(const StoreHome&) = delete;
+
+    const std::filesystem::path& path() const { return home_; }
+
+private:
+    std::filesystem::path home_;
+};
+
+} // namespace quorbel::test
