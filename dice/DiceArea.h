@@ -12,6 +12,7 @@
 
 #include "DicePort.h"
 #include "Random.h"
+#include "RollPhase.h"
 
 namespace quorbel {
 
@@ -92,15 +93,15 @@ public:
     void hideDice();
 
     // The roll command. Ignored while the roll image is hidden or disabled.
-    // `rollLabel` is advanced ("Roll Dice" -> "Roll 1" -> "Roll 2" -> "Roll 3").
+    // `phase` is advanced (before the first roll -> roll 1 -> roll 2 -> roll 3).
     void imgDiceRollClick(DicePort& port, RandomSource& random, bool mute,
-                          const std::string& imagePath, std::string& rollLabel);
+                          const std::string& imagePath, RollPhase& phase);
 
     // One tick of die n's timer (1..5). Does nothing when that timer is not
     // running. Returns true when this tick finished the roll: the caller then
     // runs ClearPreviews and EvaluateDice, once per roll.
     bool tick(int n, DicePort& port, RandomSource& random,
-              const std::string& imagePath, const std::string& rollLabel);
+              const std::string& imagePath, RollPhase phase);
 };
 
 } // namespace quorbel

@@ -27,7 +27,7 @@ std::string facePath(const std::string& imagePath, int face) {
 } // namespace
 
 void DiceArea::imgDiceRollClick(DicePort& port, RandomSource& random, bool mute,
-                                const std::string& imagePath, std::string& rollLabel) {
+                                const std::string& imagePath, RollPhase& phase) {
     if (!rollImageVisible || !rollImageEnabled) return; // the image takes no clicks
 
     if (allHeld()) {
@@ -58,16 +58,16 @@ void DiceArea::imgDiceRollClick(DicePort& port, RandomSource& random, bool mute,
 
     ShowDice();
 
-    if (rollLabel == "Roll Dice") rollLabel = "Roll 1";
-    else if (rollLabel == "Roll 1") rollLabel = "Roll 2";
-    else if (rollLabel == "Roll 2") rollLabel = "Roll 3";
+    if (phase == RollPhase::BeforeFirstRoll) phase = RollPhase::Roll1;
+    else if (phase == RollPhase::Roll1) phase = RollPhase::Roll2;
+    else if (phase == RollPhase::Roll2) phase = RollPhase::Roll3;
 
     port.loadPicture(ImageTarget::DiceRoll, imagePath + "/Images/DiceRoll.jpg");
     rollPicture = RollPicture::Idle;
 }
 
 bool DiceArea::tick(int n, DicePort& port, RandomSource& random, const std::string& imagePath,
-                    const std::string& rollLabel) {
+                    RollPhase phase) {
     Die& d = die(n);
     if (!d.timer.running) return false;
 
@@ -86,7 +86,7 @@ bool DiceArea::tick(int n, DicePort& port, RandomSource& random, const std::stri
         d.timer.running = false;
         if (higherStopped()) {
             rollImageEnabled = true;
-            if (rollLabel == "Roll 3") { // the third roll is over: a category must be chosen
+            if (phase == RollPhase::Roll3) { // the third roll is over: a category must be chosen
                 rollImageVisible = false;
                 DisableDice();
             }

@@ -49,9 +49,9 @@ bool Game::askZero(ScoreCategory c) {
 
 void Game::fullRule(ScoreCategory c, bool soundMoved) {
     const ScoreBox& b = box(c);
-    if (lblRoll == "Roll Dice" || b.black()) return;
+    if (rollPhase == RollPhase::BeforeFirstRoll || b.black()) return;
 
-    const bool early = lblRoll != "Roll 3" && window_.askYesNo(earlyFinishQuestion);
+    const bool early = rollPhase != RollPhase::Roll3 && window_.askYesNo(earlyFinishQuestion);
     if (early) {
         if (b.openCursor() && !b.empty())
             commit(c);
@@ -59,7 +59,7 @@ void Game::fullRule(ScoreCategory c, bool soundMoved) {
             commit(c);
         return;
     }
-    if (lblRoll != "Roll 3") return; // the player answered No
+    if (rollPhase != RollPhase::Roll3) return; // the player answered No
 
     if (!soundMoved) PlaySelectSound();
     if (b.openCursor() && !b.empty()) {
@@ -72,7 +72,7 @@ void Game::fullRule(ScoreCategory c, bool soundMoved) {
 
 void Game::fixedScoreRule(ScoreCategory c) {
     const ScoreBox& b = box(c);
-    if (lblRoll == "Roll Dice" || b.black()) return;
+    if (rollPhase == RollPhase::BeforeFirstRoll || b.black()) return;
     // No early-finish question: a shown 25, 30 or 40 is taken after any roll.
     if (b.openCursor() && !b.empty()) {
         PlaySelectSound();
@@ -85,14 +85,14 @@ void Game::fixedScoreRule(ScoreCategory c) {
 void Game::zeroOnlyRule(ScoreCategory c) {
     const ScoreBox& b = box(c);
     // A box with a number (a five of a kind, or a zero) is not tested for its colour.
-    if (lblRoll == "Roll Dice" || !b.empty()) return;
+    if (rollPhase == RollPhase::BeforeFirstRoll || !b.empty()) return;
 
-    const bool early = lblRoll != "Roll 3" && window_.askYesNo(earlyFinishQuestion);
+    const bool early = rollPhase != RollPhase::Roll3 && window_.askYesNo(earlyFinishQuestion);
     if (early) {
         if (b.openCursor() && askZero(c)) commit(c);
         return;
     }
-    if (lblRoll == "Roll 3" && b.openCursor() && askZero(c)) commit(c);
+    if (rollPhase == RollPhase::Roll3 && b.openCursor() && askZero(c)) commit(c);
 }
 
 } // namespace quorbel

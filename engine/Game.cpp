@@ -38,7 +38,7 @@ void Game::NewGame() {
 }
 
 void Game::StartTurn() {
-    lblRoll = "Roll Dice";
+    rollPhase = RollPhase::BeforeFirstRoll;
     dice.rollImageVisible = true;
     dice.hideDice();
     ClearPreviews();
@@ -51,7 +51,7 @@ void Game::NextTurn() {
         StartTurn();
     } else {
         // The roll image and the dice stay as the commit left them.
-        lblRoll = "Game Over";
+        rollPhase = RollPhase::GameOver;
         pFinishedGame = static_cast<std::uint8_t>(pFinishedGame + 1);
     }
 }
@@ -106,7 +106,7 @@ void Game::btnNewClick() {
 
 void Game::imgDiceRollClick() {
     if (gameOver()) return;
-    dice.imgDiceRollClick(window_, random_, pMute, ImagePath, lblRoll);
+    dice.imgDiceRollClick(window_, random_, pMute, ImagePath, rollPhase);
 }
 
 void Game::holdButtonClick(int n) { dice.holdButtonClick(n, window_, pMute); }
@@ -116,7 +116,7 @@ void Game::imgDiceClick(int n) { dice.imgDiceClick(n, window_, pMute); }
 void Game::btnClearHoldsClick() { dice.btnClearHoldsClick(window_, pMute); }
 
 void Game::tmrDiceTimer(int n) {
-    if (dice.tick(n, window_, random_, ImagePath, lblRoll)) {
+    if (dice.tick(n, window_, random_, ImagePath, rollPhase)) {
         ClearPreviews();
         EvaluateDice();
     }

@@ -54,7 +54,7 @@ public:
     TotalBox edtUTotalScore{"edtUTotalScore", {}}, edtUBonus{"edtUBonus", {}},
         edtUTotal{"edtUTotal", {}}, edtUpperTotal{"edtUpperTotal", {}},
         edtLowerTotal{"edtLowerTotal", {}}, edtGrandTotal{"edtGrandTotal", {}};
-    std::string lblRoll = "Roll 1";          // the roll label
+    RollPhase rollPhase = RollPhase::Roll1;  // shown by the roll label
     std::string lblPlayerName = "Player -";  // the player label
     DiceArea dice;
 
@@ -104,7 +104,7 @@ public:
     // Whether a game has ended ("Game Over"): rolls, commits and the
     // evaluation of a roll still tumbling are refused then, so that a game is
     // scored and offered to the top ten exactly once.
-    bool gameOver() const { return lblRoll == "Game Over"; }
+    bool gameOver() const { return rollPhase == RollPhase::GameOver; }
 
     // The faces of dice 1 to 5 (pDiceValue ... pDiceValue5).
     std::array<std::int16_t, 5> faces() const;

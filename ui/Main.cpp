@@ -86,7 +86,7 @@ void TfrmMain::LoadRollImage() {
 void TfrmMain::FormCreate() {
     // An error ends the sequence at its step; the window still opens.
     handleEvent([this] {
-        game_.lblRoll = "Roll Dice";
+        game_.rollPhase = RollPhase::BeforeFirstRoll;
         InitImagePath();
         LoadRollImage();
         game_.ResetTotals();

@@ -8,6 +8,7 @@
 // are built in one reused buffer and set only when they differ: a tumble tick
 // changes none of them until a die stops.
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,9 +36,22 @@ void setText(QLineEdit* edit, const std::string& text) {
     if (edit->text() != t) edit->setText(t);
 }
 
-void setText(QLabel* label, const std::string& text) {
-    const QString t = qt(text);
+void setText(QLabel* label, const QString& t) {
     if (label->text() != t) label->setText(t);
+}
+
+void setText(QLabel* label, const std::string& text) { setText(label, qt(text)); }
+
+// The roll label's caption for where the turn stands.
+QString rollCaption(RollPhase phase) {
+    switch (phase) {
+    case RollPhase::BeforeFirstRoll: return QCoreApplication::translate("MainWindow", "Roll Dice");
+    case RollPhase::Roll1: return QCoreApplication::translate("MainWindow", "Roll 1");
+    case RollPhase::Roll2: return QCoreApplication::translate("MainWindow", "Roll 2");
+    case RollPhase::Roll3: return QCoreApplication::translate("MainWindow", "Roll 3");
+    case RollPhase::GameOver: return QCoreApplication::translate("MainWindow", "Game Over");
+    }
+    return {};
 }
 
 void setTextColour(QLineEdit* edit, const QColor& colour) {
@@ -126,7 +140,7 @@ void TfrmMain::flush() {
 
 void TfrmMain::renderLabels() {
     setText(lblPlayerName, game_.lblPlayerName);
-    setText(lblRoll, game_.lblRoll);
+    setText(lblRoll, rollCaption(game_.rollPhase));
 }
 
 void TfrmMain::renderScorecard() {

@@ -24,15 +24,15 @@ const std::string imagePath = "/usr/local/lib/quorbel";
 
 // Rolls all five dice and ticks them in lockstep until the roll is finished;
 // returns the number of ticks that did work (105 for five dice).
-int fullRoll(DiceArea& area, DicePort& port, RandomSource& random, std::string& label) {
+int fullRoll(DiceArea& area, DicePort& port, RandomSource& random, RollPhase& phase) {
     area.rollImageEnabled = true;
-    label = "Roll 1";
-    area.imgDiceRollClick(port, random, true, imagePath, label);
+    phase = RollPhase::Roll1;
+    area.imgDiceRollClick(port, random, true, imagePath, phase);
     int ticks = 0;
     while (area.anyTimerRunning()) {
         for (int n = 1; n <= 5; ++n) {
             if (!area.die(n).timer.running) continue;
-            benchmark::DoNotOptimize(area.tick(n, port, random, imagePath, label));
+            benchmark::DoNotOptimize(area.tick(n, port, random, imagePath, phase));
             ++ticks;
         }
     }
@@ -46,9 +46,9 @@ void BM_TumbleTick(benchmark::State& state) {
     SeededRandom random(1);
     DiceArea area;
     area.ShowDice();
-    std::string label;
+    RollPhase phase{};
     int ticks = 0;
-    for (auto _ : state) ticks += fullRoll(area, port, random, label);
+    for (auto _ : state) ticks += fullRoll(area, port, random, phase);
     state.counters["tick"] = benchmark::Counter(ticks, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["ticks/roll"] = ticks / static_cast<double>(state.iterations());
 }
@@ -59,8 +59,8 @@ void BM_IdleTick(benchmark::State& state) {
     NullPort port;
     SeededRandom random(1);
     DiceArea area;
-    std::string label = "Roll 1";
-    for (auto _ : state) benchmark::DoNotOptimize(area.tick(3, port, random, imagePath, label));
+    RollPhase phase = RollPhase::Roll1;
+    for (auto _ : state) benchmark::DoNotOptimize(area.tick(3, port, random, imagePath, phase));
 }
 BENCHMARK(BM_IdleTick);
 
@@ -71,11 +71,11 @@ void BM_RollClick(benchmark::State& state) {
     DiceArea area;
     area.ShowDice();
     area.die(2).held = area.die(4).held = true;
-    std::string label;
+    RollPhase phase{};
     for (auto _ : state) {
         area.rollImageEnabled = true;
-        label = "Roll 1";
-        area.imgDiceRollClick(port, random, false, imagePath, label);
+        phase = RollPhase::Roll1;
+        area.imgDiceRollClick(port, random, false, imagePath, phase);
     }
 }
 BENCHMARK(BM_RollClick);

@@ -39,9 +39,9 @@ void BM_EvaluateDiceAllRolls(benchmark::State& state) {
     SeededRandom random(1);
     Game game(window, random);
     game.NewGame();
-    game.box(ScoreCategory::Quorbel).text = "0";
+    game.box(ScoreCategory::Quorbel).text.assign(1, '0'); // not `= "0"`: GCC 12 warns falsely (-Wrestrict)
     game.box(ScoreCategory::Quorbel).colour = FontColour::Black;
-    game.lblRoll = "Roll 1";
+    game.rollPhase = RollPhase::Roll1;
     for (auto _ : state)
         for (const Faces& f : rolls) {
             for (int n = 1; n <= 5; ++n)

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < rolls; ++r) {
         first.fill(-1);
         stop.fill(-1);
-        w.game().lblRoll = "Roll Dice"; // every roll a first roll: no third roll ends the turn
+        w.game().rollPhase = quorbel::RollPhase::BeforeFirstRoll; // every roll a first roll: no third roll ends the turn
         clock.start();
         w.imgDiceRoll->onClick();
         while (w.game().dice.anyTimerRunning()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -10,6 +10,7 @@
 
 #include "DiceArea.h"
 #include "ScriptedWindow.h"
+#include "RollLabel.h"
 
 namespace quorbel::test {
 
@@ -39,15 +40,15 @@ protected:
     DiceArea area;
     ProbingWindow window;
     ScriptedRandom scripted;
-    std::string label = "Roll Dice";
+    RollPhase phase = RollPhase::BeforeFirstRoll;
 
     void SetUp() override { startTurn(); }
 
     // A fresh panel as a turn starts it: roll image shown, dice hidden, no
-    // holds, label "Roll Dice", an empty log.
+    // holds, before the first roll, an empty log.
     void startTurn() {
         area = DiceArea{};
-        label = "Roll Dice";
+        phase = RollPhase::BeforeFirstRoll;
         area.rollImageVisible = true;
         area.hideDice();
         area.btnClearHoldsClick(window, false);
@@ -60,9 +61,9 @@ protected:
         for (int n = 1; n <= 5; ++n) area.die(n).held = (mask >> (n - 1)) & 1u;
     }
 
-    void roll(bool mute = true) { area.imgDiceRollClick(window, scripted, mute, imagePath, label); }
+    void roll(bool mute = true) { area.imgDiceRollClick(window, scripted, mute, imagePath, phase); }
 
-    bool tick(int n, RandomSource& random) { return area.tick(n, window, random, imagePath, label); }
+    bool tick(int n, RandomSource& random) { return area.tick(n, window, random, imagePath, phase); }
 };
 
 } // namespace quorbel::test

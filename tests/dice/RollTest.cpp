@@ -46,7 +46,7 @@ TEST_F(RollTest, RollsTheDiceNotHeldWithARattleInBetween) {
             }
             EXPECT_FALSE(area.rollImageEnabled);
             EXPECT_EQ(area.rollPicture, RollPicture::Rolling);
-            EXPECT_EQ(label, "Roll Dice");
+            EXPECT_EQ(rollLabel(phase), "Roll Dice");
         };
         roll(false);
         window.onSound = nullptr;
@@ -63,7 +63,7 @@ TEST_F(RollTest, RollsTheDiceNotHeldWithARattleInBetween) {
         EXPECT_TRUE(area.rollImageVisible);
         EXPECT_FALSE(area.rollImageEnabled);
         EXPECT_EQ(area.rollPicture, RollPicture::Idle);
-        EXPECT_EQ(label, "Roll 1");
+        EXPECT_EQ(rollLabel(phase), "Roll 1");
         EXPECT_TRUE(scripted.values.empty());
     }
 }
@@ -84,9 +84,9 @@ TEST_F(RollTest, AdvancesTheRollLabel) {
     for (const auto& [from, to] : cases) {
         SCOPED_TRACE(from);
         startTurn();
-        label = from;
+        phase = phaseOf(from);
         roll();
-        EXPECT_EQ(label, to);
+        EXPECT_EQ(rollLabel(phase), to);
         EXPECT_TRUE(area.anyTimerRunning()) << "the roll goes on whatever the caption";
     }
 }
@@ -99,7 +99,7 @@ TEST_F(RollTest, AllDiceHeldGivesOnlyTheMessage) {
     roll(false);
     EXPECT_EQ(window.take(), Log{allHeldMessage});
     EXPECT_EQ(area, before);
-    EXPECT_EQ(label, "Roll Dice");
+    EXPECT_EQ(rollLabel(phase), "Roll Dice");
 
     // Releasing one die lets the next click roll just that one.
     area.holdButtonClick(4, window, true);
@@ -107,7 +107,7 @@ TEST_F(RollTest, AllDiceHeldGivesOnlyTheMessage) {
     scripted.values = {0};
     roll(false);
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(area.die(n).timer.running, n == 4) << n;
-    EXPECT_EQ(label, "Roll 1");
+    EXPECT_EQ(rollLabel(phase), "Roll 1");
 }
 
 TEST_F(RollTest, IgnoredWhileTheRollImageIsHiddenOrDisabled) {
@@ -121,7 +121,7 @@ TEST_F(RollTest, IgnoredWhileTheRollImageIsHiddenOrDisabled) {
         roll(false);
         EXPECT_EQ(area, before);
         EXPECT_TRUE(window.log.empty());
-        EXPECT_EQ(label, "Roll Dice");
+        EXPECT_EQ(rollLabel(phase), "Roll Dice");
     }
 }
 
@@ -134,7 +134,7 @@ TEST_F(RollTest, RollingPictureFailureChangesNothing) {
     EXPECT_THROW(roll(false), std::runtime_error);
     EXPECT_EQ(area, before);
     EXPECT_TRUE(window.log.empty());
-    EXPECT_EQ(label, "Roll Dice");
+    EXPECT_EQ(rollLabel(phase), "Roll Dice");
     EXPECT_EQ(scripted.values.size(), 1u) << "no rattle drawn";
 }
 
@@ -147,7 +147,7 @@ TEST_F(RollTest, IdlePictureFailureLeavesTheRollRunning) {
                                   "repaint:DicePanel", "sound:DiceRattle1"}));
     EXPECT_EQ(area.rollPicture, RollPicture::Rolling);
     EXPECT_FALSE(area.rollImageEnabled);
-    EXPECT_EQ(label, "Roll 1");
+    EXPECT_EQ(rollLabel(phase), "Roll 1");
     for (const Die& d : area.dice) {
         EXPECT_TRUE(d.imageVisible && d.holdEnabled);
         EXPECT_EQ(d.timer.running, !d.held);

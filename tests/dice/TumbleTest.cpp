@@ -160,7 +160,7 @@ TEST_F(TumbleTest, TheThirdRollEndsWithTheDicePutAwayBeforeTheLastFace) {
         holdMask(0b00011);
         area.clearHoldsEnabled = true;
         roll();
-        label = caption; // as the roll label reads when the last die stops
+        phase = phaseOf(caption); // as the roll label reads when the last die stops
 
         bool probed = false;
         window.onPicture = [&](ImageTarget) {

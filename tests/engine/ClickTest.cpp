@@ -2,6 +2,7 @@
 // order, the focus step) and whether it commits.
 
 #include "GameFixture.h"
+#include "RollLabel.h"
 
 namespace quorbel::test {
 namespace {
@@ -34,7 +35,7 @@ TEST_P(Click, FollowsItsRule) {
     ScoreBox& b = game.box(p.category);
     if (p.box == Box::Black) commitText(p.category, "2");
     if (p.box == Box::Shown) b.text = "2";
-    game.lblRoll = p.label;
+    game.rollPhase = test::phaseOf(p.label);
     game.dice.clearHoldsFocused = true;
     window.answers.assign(p.answers.begin(), p.answers.end());
     window.take();
@@ -55,7 +56,7 @@ TEST_P(Click, FollowsItsRule) {
         EXPECT_EQ(b.text, p.box == Box::Empty ? "" : "2"); // unchanged
         EXPECT_EQ(b.black(), p.box == Box::Black);
         EXPECT_EQ(game.TurnNumber, turn);
-        EXPECT_EQ(game.lblRoll, p.label);
+        EXPECT_EQ(test::rollLabel(game.rollPhase), p.label);
     }
 }
 
@@ -100,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, Click, ::testing::Values(
 
 TEST_F(GameTest, MutedClicksPlayNothingButCommitAlike) {
     game.pMute = true;
-    game.lblRoll = "Roll 3";
+    game.rollPhase = RollPhase::Roll3;
     game.box(C::Two).text = "4";
     game.categoryClick(C::Two);
-    game.lblRoll = "Roll 3";
+    game.rollPhase = RollPhase::Roll3;
     game.box(C::FullHouse).text = "25";
     game.categoryClick(C::FullHouse);
     EXPECT_EQ(window.take(), (std::vector<std::string>{focus, focus}));
@@ -111,7 +112,7 @@ TEST_F(GameTest, MutedClicksPlayNothingButCommitAlike) {
 }
 
 TEST_F(GameTest, TotalBoxClickOnlyMovesTheFocus) {
-    game.lblRoll = "Roll 3";
+    game.rollPhase = RollPhase::Roll3;
     game.dice.clearHoldsFocused = true;
     game.edtUTotalScoreClick();
     EXPECT_EQ(window.take(), std::vector<std::string>{focus});
@@ -123,7 +124,7 @@ TEST_F(GameTest, CommitAfterAClickStartsTheNextTurn) {
     window.answers = {true};
     game.categoryClick(C::ThreeofKind);
     EXPECT_EQ(card(game), "ThreeofKind:19*"); // the other previews are gone
-    EXPECT_EQ(game.lblRoll, "Roll Dice");
+    EXPECT_EQ(game.rollPhase, RollPhase::BeforeFirstRoll);
     EXPECT_EQ(game.TurnNumber, 2);
     EXPECT_EQ(totals(game), "- - - - 19 19");
     EXPECT_FALSE(game.box(C::ThreeofKind).openCursor());

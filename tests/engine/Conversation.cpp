@@ -10,6 +10,7 @@
 #include "ScriptedWindow.h"
 #include "Text.h"
 #include "TopTenFixture.h"
+#include "RollLabel.h"
 
 namespace quorbel::test {
 
@@ -72,7 +73,7 @@ std::string stateLine(const Game& g) {
                               &g.edtLowerTotal, &g.edtGrandTotal})
         totals += (totals.empty() ? "" : " ") + (t->empty() ? std::string("-") : t->text);
 
-    return "= " + g.lblRoll + " | " + g.lblPlayerName + " | " + dice + " | " + roll + " | " +
+    return "= " + rollLabel(g.rollPhase) + " | " + g.lblPlayerName + " | " + dice + " | " + roll + " | " +
            card + " | " + totals;
 }
 
@@ -194,8 +195,8 @@ private:
     }
 
     void roll() {
-        if (game_.lblRoll == "Roll Dice") ++turnsRolled_;
-        loaded_ = game_.lblRoll == "Roll Dice" &&
+        if (game_.rollPhase == RollPhase::BeforeFirstRoll) ++turnsRolled_;
+        loaded_ = game_.rollPhase == RollPhase::BeforeFirstRoll &&
                   std::find(script_.loadedTurns.begin(), script_.loadedTurns.end(),
                             turnsRolled_) != script_.loadedTurns.end();
         act("roll", [this] { game_.imgDiceRollClick(); });

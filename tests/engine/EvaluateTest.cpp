@@ -5,6 +5,7 @@
 
 #include "Evaluate.h"
 #include "GameFixture.h"
+#include "RollLabel.h"
 
 namespace quorbel::test {
 namespace {
@@ -75,7 +76,7 @@ TEST_P(FiveOfAKind, ScoresAtOnceUnlessGivenUp) {
     EXPECT_EQ(game.yLowerTotal, p.lowerTotal);
     EXPECT_EQ(game.yLowerTotal - lowerBefore, p.celebrated ? (*p.quorbelBefore ? 100 : 50) : 0);
     EXPECT_EQ(game.TurnNumber, turnBefore + (p.celebrated ? 1 : 0));
-    EXPECT_EQ(game.lblRoll, p.celebrated ? "Roll Dice" : "Roll 1");
+    EXPECT_EQ(test::rollLabel(game.rollPhase), p.celebrated ? "Roll Dice" : "Roll 1");
     const auto log = window.take();
     EXPECT_EQ(std::count(log.begin(), log.end(), "celebration"), p.celebrated ? 1 : 0);
     if (p.celebrated) {
@@ -160,7 +161,7 @@ TEST_F(GameTest, EveryRollPreviewsWhatTheFaceCountsScore) {
 }
 
 TEST_F(GameTest, RollAfterGameOverNeitherPreviewsNorScores) {
-    game.lblRoll = "Game Over";
+    game.rollPhase = RollPhase::GameOver;
     setFaces(game, "55555");
     game.EvaluateDice();
     setFaces(game, "12345");

@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "ScriptedWindow.h"
 #include "Text.h"
+#include "RollLabel.h"
 
 namespace quorbel::test {
 
@@ -57,7 +58,7 @@ protected:
 
     // The roll ends with these faces under this roll label.
     void rollEnds(const std::string& faces, const std::string& label = "Roll 1") {
-        game.lblRoll = label;
+        game.rollPhase = test::phaseOf(label);
         setFaces(game, faces);
         game.ClearPreviews();
         game.EvaluateDice();

@@ -64,7 +64,7 @@ TEST_F(GameTest, LastCommitStoresEverythingBeforeEndGameReadsIt) {
     bool ran = false;
     window.onEndGame = [&] {
         ran = true;
-        EXPECT_EQ(game.lblRoll, "Game Over");
+        EXPECT_EQ(game.rollPhase, RollPhase::GameOver);
         EXPECT_EQ(game.pFinishedGame, 1);
         EXPECT_EQ(game.aOne[0], 4);
         EXPECT_EQ(game.aTotalScore[0], 4);

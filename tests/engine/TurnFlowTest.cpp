@@ -2,6 +2,7 @@
 
 #include "Evaluate.h"
 #include "GameFixture.h"
+#include "RollLabel.h"
 
 namespace quorbel::test {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(GameTest, NewGameAsksForPlayersThenShowsAFreshCard) {
 
     EXPECT_EQ(window.take().front(), "newGameDialog");
     EXPECT_EQ(game.lblPlayerName, "Player 1 - Grace");
-    EXPECT_EQ(game.lblRoll, "Roll Dice");
+    EXPECT_EQ(game.rollPhase, RollPhase::BeforeFirstRoll);
     EXPECT_EQ(card(game), "");
     EXPECT_EQ(totals(game), "- - - - - -");
     for (const ScoreBox& b : game.boxes)
@@ -62,7 +63,7 @@ TEST_F(GameTest, ThirteenthCommitEndsTheGameAndLaterRollsAndClicksAreRefused) {
 
     commitText(ScoreCategory::Chance, "16");
 
-    EXPECT_EQ(game.lblRoll, "Game Over");
+    EXPECT_EQ(game.rollPhase, RollPhase::GameOver);
     EXPECT_EQ(game.TurnNumber, 14);
     EXPECT_EQ(game.pFinishedGame, 1);
     EXPECT_TRUE(game.dice.rollImageVisible); // the roll image stays as it was
@@ -82,7 +83,7 @@ TEST_F(GameTest, ThirteenthCommitEndsTheGameAndLaterRollsAndClicksAreRefused) {
     EXPECT_EQ(window.take(), (std::vector<std::string>{"focus:Button1", "focus:Button1"}));
     EXPECT_EQ(game.TurnNumber, 14);
     EXPECT_EQ(game.pFinishedGame, 1);
-    EXPECT_EQ(game.lblRoll, "Game Over");
+    EXPECT_EQ(game.rollPhase, RollPhase::GameOver);
     EXPECT_EQ(window.answers.size(), 2u); // nothing was asked
     EXPECT_TRUE(game.box(ScoreCategory::Chance).empty());
 }
@@ -131,7 +132,7 @@ TEST(RealRolls, TheFinishingTickPreviewsTheFacesTheDiceStoppedOn) {
     game.NewGame();
     for (const char* label : {"Roll 1", "Roll 2", "Roll 3"}) {
         game.imgDiceRollClick();
-        ASSERT_EQ(game.lblRoll, label);
+        ASSERT_EQ(test::rollLabel(game.rollPhase), label);
         EXPECT_FALSE(game.dice.rollImageEnabled);
         while (game.dice.anyTimerRunning())
             for (int n = 1; n <= 5; ++n) game.tmrDiceTimer(n);

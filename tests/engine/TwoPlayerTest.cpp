@@ -79,7 +79,7 @@ TEST_F(TwoPlayers, NoNoticeAfterTheLastOfTwentySixTurns) {
             for (const std::string& line : notices()) notes += line != "EndGame";
         }
     EXPECT_EQ(notes, 25);
-    EXPECT_EQ(game.lblRoll, "Game Over");
+    EXPECT_EQ(game.rollPhase, RollPhase::GameOver);
     EXPECT_EQ(game.TurnNumber, 27);
     EXPECT_EQ(game.pFinishedGame, 1);
     EXPECT_EQ(game.aLTotal[0], 7);

@@ -165,7 +165,7 @@ TEST_F(MainControls, PlainHighScoreViewLeavesTheGameUntouched) {
     click(w.imgDice[0]);
     const quorbel::DiceArea dice = w.game().dice;
     const auto boxes = w.game().boxes;
-    const std::string label = w.game().lblRoll;
+    const quorbel::RollPhase phase = w.game().rollPhase;
     const bool startNew = w.game().isStartNewGame;
 
     bool narrowed = false, newGameHidden = false;
@@ -183,7 +183,7 @@ TEST_F(MainControls, PlainHighScoreViewLeavesTheGameUntouched) {
     EXPECT_TRUE(newGameHidden);
     EXPECT_TRUE(w.game().dice == dice);
     for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(w.game().boxes[i].text, boxes[i].text);
-    EXPECT_EQ(w.game().lblRoll, label);
+    EXPECT_EQ(w.game().rollPhase, phase);
     EXPECT_EQ(w.game().isStartNewGame, startNew);
 }
 
