@@ -6,8 +6,6 @@ namespace quorbel {
 
 namespace {
 constexpr const char* newGameQuestion = "Do you really want to quit the current game?";
-// "Player 1 - " and a name of at most 30 characters.
-constexpr std::size_t playerLabelChars = 41;
 } // namespace
 
 Game::Game(GameWindow& window, RandomSource& random) : window_(window), random_(random) {
@@ -26,7 +24,7 @@ std::array<std::int16_t, 5> Game::faces() const {
 void Game::NewGame() {
     // The dialog's result is not looked at: the game is reset however it closed.
     window_.showNewGameDialog();
-    lblPlayerName = cutChars("Player 1 - " + pPlayer1, playerLabelChars);
+    playerOnTurn = 0;
     ClearScoreCard();
     ClearScoreBoxes();
     ResetTotals();

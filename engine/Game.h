@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "DiceArea.h"
@@ -55,7 +56,9 @@ public:
         edtUTotal{"edtUTotal", {}}, edtUpperTotal{"edtUpperTotal", {}},
         edtLowerTotal{"edtLowerTotal", {}}, edtGrandTotal{"edtGrandTotal", {}};
     RollPhase rollPhase = RollPhase::Roll1;  // shown by the roll label
-    std::string lblPlayerName = "Player -";  // the player label
+    // The player on turn, whose card the scorecard shows: 0 player 1, 1
+    // player 2. Empty until the first game is set up. The player label shows it.
+    std::optional<int> playerOnTurn;
     DiceArea dice;
 
     ScoreBox& box(ScoreCategory c) { return boxes[index(c)]; }
@@ -84,7 +87,7 @@ public:
     void StoreUpperScores(const ScoreBox& box);
     void StoreLowerScores(const ScoreBox& box);
     void ShowPlayerCard();
-    int playerSlot() const; // the slot of the player the player label shows
+    int playerSlot() const { return playerOnTurn.value_or(0); }
 
     // ---- Clicks on the scorecard (edtOneClick ... edtChanceClick). ----
     void categoryClick(ScoreCategory c);

@@ -10,9 +10,6 @@ namespace quorbel {
 
 namespace {
 
-constexpr std::string_view player1Prefix = "Player 1 - ";
-constexpr std::string_view player2Prefix = "Player 2 - ";
-constexpr std::size_t playerLabelChars = 41;   // prefix and a 30-character name
 constexpr std::size_t readyNoticeChars = 36;   // a 30-character name and " Ready"
 
 // The number a total box shows; an empty box counts as 0. Kept to 16 bits.
@@ -21,15 +18,6 @@ std::uint16_t shown16(const TotalBox& b) {
 }
 
 } // namespace
-
-int Game::playerSlot() const {
-    // Told by the label's prefix rather than by comparing the name that follows
-    // it with pPlayer1: two players with equal names, or a second name that
-    // begins with the first ("Ann", "Anna"), would otherwise share slot 0 and
-    // overwrite each other's card.
-    return std::string_view(lblPlayerName).substr(0, player2Prefix.size()) == player2Prefix ? 1
-                                                                                             : 0;
-}
 
 void Game::ScoreUpper(ScoreBox& b) {
     b.colour = FontColour::Black;
@@ -139,11 +127,14 @@ void Game::ShowPlayerCard() {
 
     ClearScoreBoxes();
     std::size_t s = 0;
+    // The turn passes by slot, never by name: two players with equal names,
+    // or a second name that begins with the first ("Ann", "Anna"), keep
+    // their own cards.
     if (playerSlot() == 0) {
-        lblPlayerName = cutChars(std::string(player2Prefix) + pPlayer2, playerLabelChars);
+        playerOnTurn = 1;
         s = 1;
     } else {
-        lblPlayerName = cutChars(std::string(player1Prefix) + pPlayer1, playerLabelChars);
+        playerOnTurn = 0;
     }
 
     // A filled slot shows its number in black; an open one stays open.

@@ -24,6 +24,7 @@
 #include "Main.h"
 #include "MainImage.h"
 #include "MainLook.h"
+#include "Text.h"
 
 using namespace quorbel;
 
@@ -40,7 +41,18 @@ void setText(QLabel* label, const QString& t) {
     if (label->text() != t) label->setText(t);
 }
 
-void setText(QLabel* label, const std::string& text) { setText(label, qt(text)); }
+// The player label's caption: the player on turn and their name, "Player -"
+// before the first game.
+QString playerCaption(const Game& game) {
+    // A prefix and a name of at most 30 characters.
+    constexpr std::size_t playerLabelChars = 41;
+    if (!game.playerOnTurn) return QCoreApplication::translate("MainWindow", "Player -");
+    const bool first = *game.playerOnTurn == 0;
+    const QString prefix = first ? QCoreApplication::translate("MainWindow", "Player 1 - ")
+                                 : QCoreApplication::translate("MainWindow", "Player 2 - ");
+    return qt(cutChars(prefix.toStdString() + (first ? game.pPlayer1 : game.pPlayer2),
+                       playerLabelChars));
+}
 
 // The roll label's caption for where the turn stands.
 QString rollCaption(RollPhase phase) {
@@ -139,7 +151,7 @@ void TfrmMain::flush() {
 }
 
 void TfrmMain::renderLabels() {
-    setText(lblPlayerName, game_.lblPlayerName);
+    setText(lblPlayerName, playerCaption(game_));
     setText(lblRoll, rollCaption(game_.rollPhase));
 }
 

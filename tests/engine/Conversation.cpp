@@ -11,6 +11,7 @@
 #include "Text.h"
 #include "TopTenFixture.h"
 #include "RollLabel.h"
+#include "PlayerLabel.h"
 
 namespace quorbel::test {
 
@@ -73,7 +74,7 @@ std::string stateLine(const Game& g) {
                               &g.edtLowerTotal, &g.edtGrandTotal})
         totals += (totals.empty() ? "" : " ") + (t->empty() ? std::string("-") : t->text);
 
-    return "= " + rollLabel(g.rollPhase) + " | " + g.lblPlayerName + " | " + dice + " | " + roll + " | " +
+    return "= " + rollLabel(g.rollPhase) + " | " + playerLabel(g) + " | " + dice + " | " + roll + " | " +
            card + " | " + totals;
 }
 

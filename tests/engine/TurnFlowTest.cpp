@@ -3,6 +3,7 @@
 #include "Evaluate.h"
 #include "GameFixture.h"
 #include "RollLabel.h"
+#include "PlayerLabel.h"
 
 namespace quorbel::test {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(GameTest, NewGameAsksForPlayersThenShowsAFreshCard) {
     game.NewGame();
 
     EXPECT_EQ(window.take().front(), "newGameDialog");
-    EXPECT_EQ(game.lblPlayerName, "Player 1 - Grace");
+    EXPECT_EQ(playerLabel(game), "Player 1 - Grace");
     EXPECT_EQ(game.rollPhase, RollPhase::BeforeFirstRoll);
     EXPECT_EQ(card(game), "");
     EXPECT_EQ(totals(game), "- - - - - -");

@@ -1,6 +1,7 @@
 // The second-player path: 26 turns, the " Ready" notice and the card switch.
 
 #include "GameFixture.h"
+#include "PlayerLabel.h"
 
 namespace quorbel::test {
 namespace {
@@ -29,18 +30,18 @@ protected:
 
 TEST_F(TwoPlayers, CardsAlternateWithANoticeBetweenTurns) {
     EXPECT_EQ(game.pMaxTurns, 26);
-    EXPECT_EQ(game.lblPlayerName, "Player 1 - Ann");
+    EXPECT_EQ(playerLabel(game), "Player 1 - Ann");
 
     commitText(C::Six, "30"); // Ann
     EXPECT_EQ(notices(), std::vector<std::string>{"messageAt:Anna Ready@474,176"});
-    EXPECT_EQ(game.lblPlayerName, "Player 2 - Anna");
+    EXPECT_EQ(playerLabel(game), "Player 2 - Anna");
     EXPECT_EQ(card(game), "");
     EXPECT_EQ(totals(game), "- - - - - -");
     EXPECT_EQ(game.yUTotalScore, 0);
 
     commitText(C::Chance, "20"); // Anna
     EXPECT_EQ(notices(), std::vector<std::string>{"messageAt:Ann Ready@474,176"});
-    EXPECT_EQ(game.lblPlayerName, "Player 1 - Ann");
+    EXPECT_EQ(playerLabel(game), "Player 1 - Ann");
     EXPECT_EQ(card(game), "Six:30*");
     EXPECT_EQ(totals(game), "30 - 30 30 - 30");
     EXPECT_EQ(game.aSix[0], 30);
