@@ -36,9 +36,9 @@ void Game::focusStep() {
 
 void Game::commit(ScoreCategory c) {
     if (info(c).upper)
-        ScoreUpper(box(c));
+        ScoreUpper(c);
     else
-        ScoreLower(box(c));
+        ScoreLower(c);
 }
 
 bool Game::askZero(ScoreCategory c) {

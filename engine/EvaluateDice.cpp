@@ -27,7 +27,7 @@ void Game::EvaluateDice() {
         // the category's score once.
         const bool first = quorbel.empty();
         quorbel.text = first ? "50" : std::to_string(toNumber(quorbel.text) + 100);
-        scoreLowerBy(quorbel, first ? 50 : 100);
+        scoreLowerBy(ScoreCategory::Quorbel, first ? 50 : 100);
         return;
     }
 

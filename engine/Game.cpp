@@ -8,10 +8,7 @@ namespace {
 constexpr const char* newGameQuestion = "Do you really want to quit the current game?";
 } // namespace
 
-Game::Game(GameWindow& window, RandomSource& random) : window_(window), random_(random) {
-    for (const CategoryInfo& c : categories)
-        boxes[index(c.category)].name = std::string(c.boxName);
-}
+Game::Game(GameWindow& window, RandomSource& random) : window_(window), random_(random) {}
 
 std::array<std::int16_t, 5> Game::faces() const {
     std::array<std::int16_t, 5> f{};

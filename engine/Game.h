@@ -80,12 +80,14 @@ public:
     static bool CheckSmallStraight(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);
 
     // ---- Scoring and totals. ----
-    void ScoreUpper(ScoreBox& box);
-    void ScoreLower(ScoreBox& box);
+    // Commit the number the category's box shows.
+    void ScoreUpper(ScoreCategory c);
+    void ScoreLower(ScoreCategory c);
     void UpdateUpperTotals();
     void FinishTurn();
-    void StoreUpperScores(const ScoreBox& box);
-    void StoreLowerScores(const ScoreBox& box);
+    // Copy the committed category and the totals into the player's slots.
+    void StoreUpperScores(ScoreCategory committed);
+    void StoreLowerScores(ScoreCategory committed);
     void ShowPlayerCard();
     int playerSlot() const { return playerOnTurn.value_or(0); }
 
@@ -127,7 +129,7 @@ public:
 private:
     // ScoreLower with the points the lower total grows by given apart from the
     // box's number: a further five of a kind adds its 100 alone.
-    void scoreLowerBy(ScoreBox& box, int points);
+    void scoreLowerBy(ScoreCategory c, int points);
     void commit(ScoreCategory c);
     void fullRule(ScoreCategory c, bool soundMoved);
     void fixedScoreRule(ScoreCategory c);

@@ -11,7 +11,6 @@ enum class FontColour { Aqua, Black };
 enum class Cursor { HandPoint, Default };
 
 struct ScoreBox {
-    std::string name;                    // component name, e.g. "edtOne"
     std::string text;                    // empty, or a decimal number
     FontColour colour = FontColour::Aqua;
     Cursor cursor = Cursor::HandPoint;

@@ -19,11 +19,12 @@ std::uint16_t shown16(const TotalBox& b) {
 
 } // namespace
 
-void Game::ScoreUpper(ScoreBox& b) {
+void Game::ScoreUpper(ScoreCategory c) {
+    ScoreBox& b = box(c);
     b.colour = FontColour::Black;
     yUTotalScore = static_cast<std::uint16_t>(yUTotalScore + toNumber(b.text));
     UpdateUpperTotals(); // ends the turn
-    StoreUpperScores(b);
+    StoreUpperScores(c);
     b.cursor = Cursor::Default;
     if (pFinishedGame > 0) window_.EndGame();
     ShowPlayerCard();
@@ -32,17 +33,18 @@ void Game::ScoreUpper(ScoreBox& b) {
 #endif
 }
 
-void Game::ScoreLower(ScoreBox& b) {
-    b.colour = FontColour::Black;
-    scoreLowerBy(b, toNumber(b.text));
+void Game::ScoreLower(ScoreCategory c) {
+    box(c).colour = FontColour::Black;
+    scoreLowerBy(c, toNumber(box(c).text));
 }
 
-void Game::scoreLowerBy(ScoreBox& b, int points) {
+void Game::scoreLowerBy(ScoreCategory c, int points) {
+    ScoreBox& b = box(c);
     b.colour = FontColour::Black;
     yLowerTotal = static_cast<std::uint16_t>(yLowerTotal + points);
     FinishTurn(); // ends the turn
     b.cursor = Cursor::Default;
-    StoreLowerScores(b);
+    StoreLowerScores(c);
     if (pFinishedGame > 0) window_.EndGame();
     ShowPlayerCard();
 #ifndef NDEBUG
@@ -79,17 +81,15 @@ void Game::FinishTurn() {
     NextTurn();
 }
 
-void Game::StoreUpperScores(const ScoreBox& b) {
+void Game::StoreUpperScores(ScoreCategory committed) {
     const auto s = static_cast<std::size_t>(playerSlot());
     // A text that does not convert ends the storing silently; the slots not
     // yet written keep their values.
     try {
-        for (ScoreCategory c : {ScoreCategory::One, ScoreCategory::Two, ScoreCategory::Three,
-                                ScoreCategory::Four, ScoreCategory::Five, ScoreCategory::Six}) {
-            if (b.name != info(c).boxName) continue;
-            Slots<std::int8_t>* slots[] = {&aOne, &aTwo, &aThree, &aFour, &aFive, &aSix};
-            (*slots[index(c)])[s] = static_cast<std::int8_t>(toNumber(box(c).text));
-        }
+        Slots<std::int8_t>* slots[] = {&aOne, &aTwo, &aThree, &aFour, &aFive, &aSix};
+        if (info(committed).upper)
+            (*slots[index(committed)])[s] =
+                static_cast<std::int8_t>(toNumber(box(committed).text));
         if (!edtUTotalScore.empty())
             aTotalScore[s] = static_cast<std::int16_t>(toNumber(edtUTotalScore.text));
         if (!edtUBonus.empty()) aBonus[s] = static_cast<std::int8_t>(toNumber(edtUBonus.text));
@@ -99,24 +99,23 @@ void Game::StoreUpperScores(const ScoreBox& b) {
     }
 }
 
-void Game::StoreLowerScores(const ScoreBox& b) {
+void Game::StoreLowerScores(ScoreCategory committed) {
     const auto s = static_cast<std::size_t>(playerSlot());
-    const std::string_view name = b.name;
-    const auto number = [&](ScoreCategory c) { return toNumber(box(c).text); };
-    if (name == "edtThreeofKind")
-        aThreeofKind[s] = static_cast<std::int8_t>(number(ScoreCategory::ThreeofKind));
-    else if (name == "edtFourofKind")
-        aFourofKind[s] = static_cast<std::int8_t>(number(ScoreCategory::FourofKind));
-    else if (name == "edtFullHouse")
-        aFullHouse[s] = static_cast<std::int8_t>(number(ScoreCategory::FullHouse));
-    else if (name == "edtSmallStraight")
-        aSmallStraight[s] = static_cast<std::int8_t>(number(ScoreCategory::SmallStraight));
-    else if (name == "edtLargeStraight")
-        aLargeStraight[s] = static_cast<std::int8_t>(number(ScoreCategory::LargeStraight));
-    else if (name == "edtQuorbel")
-        aQuorbel[s] = static_cast<std::int16_t>(number(ScoreCategory::Quorbel));
-    else if (name == "edtChance")
-        aChance[s] = static_cast<std::int8_t>(number(ScoreCategory::Chance));
+    const auto number = [&] { return toNumber(box(committed).text); };
+    switch (committed) {
+    case ScoreCategory::ThreeofKind: aThreeofKind[s] = static_cast<std::int8_t>(number()); break;
+    case ScoreCategory::FourofKind: aFourofKind[s] = static_cast<std::int8_t>(number()); break;
+    case ScoreCategory::FullHouse: aFullHouse[s] = static_cast<std::int8_t>(number()); break;
+    case ScoreCategory::SmallStraight:
+        aSmallStraight[s] = static_cast<std::int8_t>(number());
+        break;
+    case ScoreCategory::LargeStraight:
+        aLargeStraight[s] = static_cast<std::int8_t>(number());
+        break;
+    case ScoreCategory::Quorbel: aQuorbel[s] = static_cast<std::int16_t>(number()); break;
+    case ScoreCategory::Chance: aChance[s] = static_cast<std::int8_t>(number()); break;
+    default: break; // an upper category stores nothing here
+    }
     if (!edtLowerTotal.empty()) aLTotal[s] = static_cast<std::int16_t>(yLowerTotal);
     if (!edtGrandTotal.empty())
         aGrandTotal[s] = static_cast<std::int16_t>(toNumber(edtGrandTotal.text));

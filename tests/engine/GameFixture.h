@@ -68,9 +68,9 @@ protected:
     void commitText(ScoreCategory c, const std::string& text) {
         game.box(c).text = text;
         if (info(c).upper)
-            game.ScoreUpper(game.box(c));
+            game.ScoreUpper(c);
         else
-            game.ScoreLower(game.box(c));
+            game.ScoreLower(c);
     }
 };
 

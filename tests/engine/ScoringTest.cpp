@@ -82,7 +82,7 @@ TEST_F(GameTest, StoringUpperScoresStopsSilentlyAtATextThatIsNoNumber) {
     game.edtUBonus.text = "x";
     game.edtUTotal.text = "265";
     game.yUTotalScore = 230;
-    EXPECT_NO_THROW(game.StoreUpperScores(game.box(C::One)));
+    EXPECT_NO_THROW(game.StoreUpperScores(C::One));
     EXPECT_EQ(game.aOne[0], -56);
     EXPECT_EQ(game.aTotalScore[0], 230);
     EXPECT_EQ(game.aBonus[0], -1);  // the bad text and everything after it
@@ -90,7 +90,7 @@ TEST_F(GameTest, StoringUpperScoresStopsSilentlyAtATextThatIsNoNumber) {
     EXPECT_EQ(game.aUTotal[0], 30);
 
     game.box(C::Chance).text = "x";
-    EXPECT_THROW(game.StoreLowerScores(game.box(C::Chance)), ConversionError);
+    EXPECT_THROW(game.StoreLowerScores(C::Chance), ConversionError);
 }
 
 TEST_F(GameTest, BrokenTotalsAbortWithAClearMessage) {

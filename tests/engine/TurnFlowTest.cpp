@@ -24,8 +24,8 @@ TEST_F(GameTest, NewGameAsksForPlayersThenShowsAFreshCard) {
     EXPECT_EQ(game.rollPhase, RollPhase::BeforeFirstRoll);
     EXPECT_EQ(card(game), "");
     EXPECT_EQ(totals(game), "- - - - - -");
-    for (const ScoreBox& b : game.boxes)
-        EXPECT_TRUE(!b.black() && b.openCursor()) << b.name;
+    for (const CategoryInfo& c : categories)
+        EXPECT_TRUE(!game.box(c.category).black() && game.box(c.category).openCursor()) << c.boxName;
     EXPECT_EQ(game.TurnNumber, 1);
     EXPECT_EQ(game.pMaxTurns, 13);
     EXPECT_EQ(game.pFinishedGame, 0);
