@@ -49,35 +49,35 @@ bool Game::askZero(ScoreCategory c) {
 
 void Game::fullRule(ScoreCategory c, bool soundMoved) {
     const ScoreBox& b = box(c);
-    if (rollPhase == RollPhase::BeforeFirstRoll || b.black()) return;
+    if (rollPhase == RollPhase::BeforeFirstRoll || b.committed) return;
 
     const bool early = rollPhase != RollPhase::Roll3 && window_.askYesNo(earlyFinishQuestion);
     if (early) {
-        if (b.openCursor() && !b.empty())
+        if (b.open && !b.empty())
             commit(c);
-        else if (b.openCursor() && askZero(c))
+        else if (b.open && askZero(c))
             commit(c);
         return;
     }
     if (rollPhase != RollPhase::Roll3) return; // the player answered No
 
     if (!soundMoved) PlaySelectSound();
-    if (b.openCursor() && !b.empty()) {
+    if (b.open && !b.empty()) {
         if (soundMoved) PlaySelectSound();
         commit(c);
-    } else if (b.openCursor() && askZero(c)) {
+    } else if (b.open && askZero(c)) {
         commit(c);
     }
 }
 
 void Game::fixedScoreRule(ScoreCategory c) {
     const ScoreBox& b = box(c);
-    if (rollPhase == RollPhase::BeforeFirstRoll || b.black()) return;
+    if (rollPhase == RollPhase::BeforeFirstRoll || b.committed) return;
     // No early-finish question: a shown 25, 30 or 40 is taken after any roll.
-    if (b.openCursor() && !b.empty()) {
+    if (b.open && !b.empty()) {
         PlaySelectSound();
         commit(c);
-    } else if (b.openCursor() && askZero(c)) {
+    } else if (b.open && askZero(c)) {
         commit(c);
     }
 }
@@ -89,10 +89,10 @@ void Game::zeroOnlyRule(ScoreCategory c) {
 
     const bool early = rollPhase != RollPhase::Roll3 && window_.askYesNo(earlyFinishQuestion);
     if (early) {
-        if (b.openCursor() && askZero(c)) commit(c);
+        if (b.open && askZero(c)) commit(c);
         return;
     }
-    if (rollPhase == RollPhase::Roll3 && b.openCursor() && askZero(c)) commit(c);
+    if (rollPhase == RollPhase::Roll3 && b.open && askZero(c)) commit(c);
 }
 
 } // namespace quorbel

@@ -38,7 +38,7 @@ void Game::EvaluateDice() {
         char digits[4];
         const auto end = std::to_chars(digits, digits + sizeof digits, scores[i]).ptr;
         b.text.assign(digits, end);
-        b.cursor = Cursor::HandPoint;
+        b.open = true;
     }
 }
 

@@ -73,8 +73,8 @@ void Game::ClearScoreCard() {
 void Game::ClearScoreBoxes() {
     for (ScoreBox& b : boxes) {
         b.text.clear();
-        b.colour = FontColour::Aqua;
-        b.cursor = Cursor::HandPoint;
+        b.committed = false;
+        b.open = true;
     }
     for (TotalBox* t : {&edtUTotalScore, &edtUBonus, &edtUTotal, &edtUpperTotal, &edtLowerTotal,
                         &edtGrandTotal})
@@ -85,7 +85,7 @@ void Game::ClearPreviews() {
     // The Quorbel box never shows a preview; its text is its category's state.
     for (const CategoryInfo& c : categories) {
         ScoreBox& b = box(c.category);
-        if (c.category != ScoreCategory::Quorbel && b.colour == FontColour::Aqua) b.text.clear();
+        if (c.category != ScoreCategory::Quorbel && !b.committed) b.text.clear();
     }
 }
 

@@ -28,7 +28,7 @@ std::string Game::invariantViolation() const {
     long upper = 0, lower = 0;
     for (const CategoryInfo& c : categories) {
         const ScoreBox& b = box(c.category);
-        if (!b.black()) continue;
+        if (!b.committed) continue;
         if (b.empty()) fail(std::string(c.boxName) + " is black but empty");
         (c.upper ? upper : lower) += shown(b.text);
     }

@@ -42,7 +42,7 @@ struct Card {
     int quorbel = 0;
     static Card of(const Game& g) {
         Card c;
-        for (std::size_t i = 0; i < categoryCount; ++i) c.black[i] = g.boxes[i].black();
+        for (std::size_t i = 0; i < categoryCount; ++i) c.black[i] = g.boxes[i].committed;
         const ScoreBox& q = g.box(ScoreCategory::Quorbel);
         c.quorbel = q.empty() ? 0 : toNumber(q.text);
         return c;

@@ -1,23 +1,20 @@
 #pragma once
-// A box of the scorecard. Its text, font colour and cursor carry the state of
-// its category (open and empty, open with a preview, committed); the rules read
-// them back exactly as they are set.
+// A box of the scorecard: the number it shows and the state of its category.
+// The window shows a committed box in black and an uncommitted one in aqua,
+// and gives an open box the hand cursor. The two flags are kept apart because
+// they can disagree: the card switch of the second-player path leaves a
+// player's committed boxes open, and the rules read them as they are set.
 
 #include <string>
 
 namespace quorbel {
 
-enum class FontColour { Aqua, Black };
-enum class Cursor { HandPoint, Default };
-
 struct ScoreBox {
-    std::string text;                    // empty, or a decimal number
-    FontColour colour = FontColour::Aqua;
-    Cursor cursor = Cursor::HandPoint;
+    std::string text;       // empty, or a decimal number
+    bool committed = false; // its score counts (black); else empty or a preview (aqua)
+    bool open = true;       // it takes a click (hand cursor)
 
     bool empty() const { return text.empty(); }
-    bool black() const { return colour == FontColour::Black; }
-    bool openCursor() const { return cursor == Cursor::HandPoint; }
 };
 
 // A total box: always black with the default cursor; only its text changes.

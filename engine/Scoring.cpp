@@ -21,11 +21,11 @@ std::uint16_t shown16(const TotalBox& b) {
 
 void Game::ScoreUpper(ScoreCategory c) {
     ScoreBox& b = box(c);
-    b.colour = FontColour::Black;
+    b.committed = true;
     yUTotalScore = static_cast<std::uint16_t>(yUTotalScore + toNumber(b.text));
     UpdateUpperTotals(); // ends the turn
     StoreUpperScores(c);
-    b.cursor = Cursor::Default;
+    b.open = false;
     if (pFinishedGame > 0) window_.EndGame();
     ShowPlayerCard();
 #ifndef NDEBUG
@@ -34,16 +34,16 @@ void Game::ScoreUpper(ScoreCategory c) {
 }
 
 void Game::ScoreLower(ScoreCategory c) {
-    box(c).colour = FontColour::Black;
+    box(c).committed = true;
     scoreLowerBy(c, toNumber(box(c).text));
 }
 
 void Game::scoreLowerBy(ScoreCategory c, int points) {
     ScoreBox& b = box(c);
-    b.colour = FontColour::Black;
+    b.committed = true;
     yLowerTotal = static_cast<std::uint16_t>(yLowerTotal + points);
     FinishTurn(); // ends the turn
-    b.cursor = Cursor::Default;
+    b.open = false;
     StoreLowerScores(c);
     if (pFinishedGame > 0) window_.EndGame();
     ShowPlayerCard();
@@ -140,10 +140,10 @@ void Game::ShowPlayerCard() {
     const auto showCategory = [&](ScoreCategory c, int slot) {
         ScoreBox& b = box(c);
         if (slot == -1) {
-            b.cursor = Cursor::HandPoint;
+            b.open = true;
         } else {
             b.text = std::to_string(slot);
-            b.colour = FontColour::Black;
+            b.committed = true;
         }
     };
     // A filled total slot shows in its box and reloads its running total.

@@ -101,7 +101,7 @@ void scoreBoxName(std::string& out, std::string_view caption, const ScoreBox& bo
         return;
     }
     out += box.text;
-    out += box.black() ? ", scored" : ", preview";
+    out += box.committed ? ", scored" : ", preview";
 }
 
 // "Grand Total: 98"; an empty total box counts as 0.
@@ -160,8 +160,8 @@ void TfrmMain::renderScorecard() {
         const ScoreBox& model = game_.box(c.category);
         QLineEdit* edit = box(c.category);
         setText(edit, model.text);
-        setTextColour(edit, model.black() ? look::black : look::aqua);
-        setCursorShape(edit, model.openCursor() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setTextColour(edit, model.committed ? look::black : look::aqua);
+        setCursorShape(edit, model.open ? Qt::PointingHandCursor : Qt::ArrowCursor);
         scoreBoxName(spoken_, c.caption, model);
         setSpokenName(edit, spoken_);
     }

@@ -40,7 +40,7 @@ void BM_EvaluateDiceAllRolls(benchmark::State& state) {
     Game game(window, random);
     game.NewGame();
     game.box(ScoreCategory::Quorbel).text.assign(1, '0'); // not `= "0"`: GCC 12 warns falsely (-Wrestrict)
-    game.box(ScoreCategory::Quorbel).colour = FontColour::Black;
+    game.box(ScoreCategory::Quorbel).committed = true;
     game.rollPhase = RollPhase::Roll1;
     for (auto _ : state)
         for (const Faces& f : rolls) {

@@ -50,11 +50,11 @@ TEST_P(Click, FollowsItsRule) {
     EXPECT_FALSE(game.dice.clearHoldsFocused);
     if (p.committed && p.box != Box::Black) {
         EXPECT_EQ(b.text, p.committed);
-        EXPECT_TRUE(b.black());
+        EXPECT_TRUE(b.committed);
         EXPECT_EQ(game.TurnNumber, turn + 1);
     } else {
         EXPECT_EQ(b.text, p.box == Box::Empty ? "" : "2"); // unchanged
-        EXPECT_EQ(b.black(), p.box == Box::Black);
+        EXPECT_EQ(b.committed, p.box == Box::Black);
         EXPECT_EQ(game.TurnNumber, turn);
         EXPECT_EQ(test::rollLabel(game.rollPhase), p.label);
     }
@@ -127,7 +127,7 @@ TEST_F(GameTest, CommitAfterAClickStartsTheNextTurn) {
     EXPECT_EQ(game.rollPhase, RollPhase::BeforeFirstRoll);
     EXPECT_EQ(game.TurnNumber, 2);
     EXPECT_EQ(totals(game), "- - - - 19 19");
-    EXPECT_FALSE(game.box(C::ThreeofKind).openCursor());
+    EXPECT_FALSE(game.box(C::ThreeofKind).open);
 }
 
 } // namespace

@@ -62,11 +62,11 @@ std::string stateLine(const Game& g) {
     std::string card;
     for (const CategoryInfo& c : categories) {
         const ScoreBox& b = g.box(c.category);
-        const bool plainCursor = b.black() ? !b.openCursor() : b.openCursor();
-        if (b.empty() && !b.black() && plainCursor) continue;
+        const bool plainCursor = b.committed ? !b.open : b.open;
+        if (b.empty() && !b.committed && plainCursor) continue;
         if (!card.empty()) card += ' ';
-        card += std::string(c.boxName.substr(3)) + ":" + b.text + (b.black() ? "*" : "");
-        if (!plainCursor) card += b.black() ? '^' : '~';
+        card += std::string(c.boxName.substr(3)) + ":" + b.text + (b.committed ? "*" : "");
+        if (!plainCursor) card += b.committed ? '^' : '~';
     }
 
     std::string totals;

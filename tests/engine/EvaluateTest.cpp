@@ -21,7 +21,7 @@ TEST_P(PreviewTable, OpenBoxesShowWhatTheRollScores) {
     rollEnds(GetParam().faces);
     EXPECT_EQ(card(game), GetParam().card) << "faces " << GetParam().faces;
     for (const CategoryInfo& c : categories)
-        EXPECT_TRUE(game.box(c.category).openCursor() && !game.box(c.category).black());
+        EXPECT_TRUE(game.box(c.category).open && !game.box(c.category).committed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

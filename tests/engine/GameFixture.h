@@ -24,7 +24,7 @@ inline std::string card(const Game& g) {
         const ScoreBox& b = g.box(c.category);
         if (b.empty()) continue;
         if (!out.empty()) out += ' ';
-        out += shortName(c.category) + ":" + b.text + (b.black() ? "*" : "");
+        out += shortName(c.category) + ":" + b.text + (b.committed ? "*" : "");
     }
     return out;
 }

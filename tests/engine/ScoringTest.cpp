@@ -55,7 +55,7 @@ TEST_F(GameTest, CommitStoresTheCardIntoThePlayersSlots) {
     EXPECT_EQ(game.aOne[0], -1);
     EXPECT_EQ(game.aSix[1], -1);
     EXPECT_EQ(card(game), "Four:8* Five:25* Six:30* Quorbel:50*");
-    for (C c : {C::Four, C::Quorbel}) EXPECT_FALSE(game.box(c).openCursor());
+    for (C c : {C::Four, C::Quorbel}) EXPECT_FALSE(game.box(c).open);
 }
 
 TEST_F(GameTest, LastCommitStoresEverythingBeforeEndGameReadsIt) {
@@ -69,7 +69,7 @@ TEST_F(GameTest, LastCommitStoresEverythingBeforeEndGameReadsIt) {
         EXPECT_EQ(game.aOne[0], 4);
         EXPECT_EQ(game.aTotalScore[0], 4);
         EXPECT_EQ(game.edtGrandTotal.text, "4");
-        EXPECT_TRUE(game.box(C::One).black());
+        EXPECT_TRUE(game.box(C::One).committed);
     };
     commitText(C::One, "4");
     EXPECT_TRUE(ran);
@@ -98,7 +98,7 @@ TEST_F(GameTest, BrokenTotalsAbortWithAClearMessage) {
     game.edtGrandTotal.text = "7";
     EXPECT_DEATH(game.checkInvariant(), "grand total '7' is not upper total '6' plus lower total '0'");
     game.edtGrandTotal.text = "6";
-    game.box(C::Three).colour = FontColour::Black;
+    game.box(C::Three).committed = true;
     EXPECT_DEATH(game.checkInvariant(), "edtThree is black but empty");
 }
 

@@ -25,7 +25,7 @@ TEST_F(GameTest, NewGameAsksForPlayersThenShowsAFreshCard) {
     EXPECT_EQ(card(game), "");
     EXPECT_EQ(totals(game), "- - - - - -");
     for (const CategoryInfo& c : categories)
-        EXPECT_TRUE(!game.box(c.category).black() && game.box(c.category).openCursor()) << c.boxName;
+        EXPECT_TRUE(!game.box(c.category).committed && game.box(c.category).open) << c.boxName;
     EXPECT_EQ(game.TurnNumber, 1);
     EXPECT_EQ(game.pMaxTurns, 13);
     EXPECT_EQ(game.pFinishedGame, 0);
@@ -45,7 +45,7 @@ TEST_F(GameTest, NewGameAsksForPlayersThenShowsAFreshCard) {
 TEST_F(GameTest, ClearPreviewsSparesCommittedBoxesAndTheQuorbelBox) {
     commitText(ScoreCategory::One, "0");
     rollEnds("22222", "Roll 1"); // Quorbel:50*
-    game.box(ScoreCategory::Quorbel).colour = FontColour::Aqua; // as if open with a text
+    game.box(ScoreCategory::Quorbel).committed = false; // as if open with a text
     rollEnds("12346", "Roll 1");
     game.ClearPreviews();
     EXPECT_EQ(card(game), "One:0* Quorbel:50");
@@ -77,7 +77,7 @@ TEST_F(GameTest, ThirteenthCommitEndsTheGameAndLaterRollsAndClicksAreRefused) {
 
     game.imgDiceRollClick();
     game.box(ScoreCategory::Chance).text.clear();
-    game.box(ScoreCategory::Chance).colour = FontColour::Aqua; // even an open box
+    game.box(ScoreCategory::Chance).committed = false; // even an open box
     window.answers = {true, true};
     game.categoryClick(ScoreCategory::Chance);
     game.categoryClick(ScoreCategory::One);

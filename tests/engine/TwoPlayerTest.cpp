@@ -61,7 +61,7 @@ TEST_F(TwoPlayers, CardsAlternateWithANoticeBetweenTurns) {
     EXPECT_EQ(game.yUTotalScore, 63);
     EXPECT_EQ(game.yBonus, 35);
     EXPECT_TRUE(game.invariantViolation().empty()) << game.invariantViolation();
-    for (C c : {C::Four, C::One}) EXPECT_TRUE(game.box(c).openCursor()); // black marks it
+    for (C c : {C::Four, C::One}) EXPECT_TRUE(game.box(c).open); // black marks it
     commitText(C::ThreeofKind, "0");
     notices();
     commitText(C::Two, "0"); // Anna; Ann's card again, after her lower commit
