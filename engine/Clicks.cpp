@@ -1,6 +1,6 @@
 // The clicks on the scorecard's boxes: when a click commits the shown number,
-// when it offers a zero, and when it does nothing. Every click ends by moving
-// the focus to the focus sink, whatever happened before.
+// when it offers a zero, and when it does nothing. Every click ends with the
+// focus moved on to the focus sink by the window, whatever happened before.
 
 #include "Game.h"
 
@@ -11,7 +11,8 @@ constexpr const char* earlyFinishQuestion =
     "You still have more rolls.\r\rAre you sure you want to finish your turn?";
 } // namespace
 
-void Game::categoryClick(ScoreCategory c) {
+Committed Game::categoryClick(ScoreCategory c) {
+    committed_ = {};
     // The clicked box has taken the keyboard focus: Clear All Holds no longer
     // has it, so a turn started by this click clears the holds silently.
     dice.clearHoldsFocused = false;
@@ -25,14 +26,13 @@ void Game::categoryClick(ScoreCategory c) {
         }
     }
     focusStep();
+    return committed_;
 }
 
 void Game::edtUTotalScoreClick() { focusStep(); }
 
-void Game::focusStep() {
-    dice.clearHoldsFocused = false;
-    window_.focusButton1();
-}
+// The focus goes to the focus sink, so Clear All Holds does not have it.
+void Game::focusStep() { dice.clearHoldsFocused = false; }
 
 void Game::commit(ScoreCategory c) {
     if (info(c).upper)

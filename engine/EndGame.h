@@ -23,6 +23,18 @@ ResultScreen resultScreen(const std::string& pPlayer1, const std::string& pPlaye
 
 enum class AfterResult { NewGame, CloseProgram, Nothing };
 
+// The end of a game as the commit that ended it leaves it. The window runs it
+// once that commit's rule has returned: the score is offered to the top ten
+// and, when it takes a place, the result screen is shown; after that screen
+// a new game or the end of the program follows only when `endsPlay` (the
+// first card's end on the second-player path does not end play).
+struct GameEnd {
+    std::string player;      // whose score is offered
+    std::uint16_t score = 0; // the upper total with its bonus plus the lower total
+    ResultScreen screen;
+    bool endsPlay = false;
+};
+
 // What follows the closed result screen: a new game or the end of the program
 // (by the button chosen, isStartNewGame) once the game's end has come for the
 // play in progress (pFinishedGame 1 solo, 2 with a second player); else nothing.

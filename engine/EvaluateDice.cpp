@@ -22,6 +22,7 @@ void Game::EvaluateDice() {
     ScoreBox& quorbel = box(ScoreCategory::Quorbel);
     if (fiveOfAKind(f) && quorbel.text != "0") {
         window_.showCelebration();
+        committed_.fiveOfAKind = true;
         // The box counts 50 for the first five of a kind and 100 for each later
         // one; the lower total grows by what this roll added, so that it counts
         // the category's score once.

@@ -110,11 +110,13 @@ void Game::imgDiceClick(int n) { dice.imgDiceClick(n, window_, pMute); }
 
 void Game::btnClearHoldsClick() { dice.btnClearHoldsClick(window_, pMute); }
 
-void Game::tmrDiceTimer(int n) {
+Committed Game::tmrDiceTimer(int n) {
+    committed_ = {};
     if (dice.tick(n, window_, random_, ImagePath, rollPhase)) {
         ClearPreviews();
         EvaluateDice();
     }
+    return committed_;
 }
 
 // ---- Sounds. ----

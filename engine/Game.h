@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DiceArea.h"
+#include "EndGame.h"
 #include "GameWindow.h"
 #include "Random.h"
 #include "ScoreBox.h"
@@ -19,6 +20,14 @@ namespace quorbel {
 // Per-player slots: index 0 is player 1, index 1 player 2; -1 marks a slot not
 // filled yet.
 template <typename T> using Slots = std::array<T, 2>;
+
+// What one action of the player committed, for the window to follow up once
+// the rule has returned.
+struct Committed {
+    bool turnEnded = false;          // a category was committed
+    bool fiveOfAKind = false;        // celebrated and scored in the Quorbel box
+    std::optional<GameEnd> gameEnd;  // that commit ended the game
+};
 
 class Game {
 public:
@@ -81,8 +90,8 @@ public:
 
     // ---- Scoring and totals. ----
     // Commit the number the category's box shows.
-    void ScoreUpper(ScoreCategory c);
-    void ScoreLower(ScoreCategory c);
+    Committed ScoreUpper(ScoreCategory c);
+    Committed ScoreLower(ScoreCategory c);
     void UpdateUpperTotals();
     void FinishTurn();
     // Copy the committed category and the totals into the player's slots.
@@ -92,7 +101,9 @@ public:
     int playerSlot() const { return playerOnTurn.value_or(0); }
 
     // ---- Clicks on the scorecard (edtOneClick ... edtChanceClick). ----
-    void categoryClick(ScoreCategory c);
+    // The clicked box has taken the keyboard focus; the window moves it on to
+    // the focus sink once it has followed up what the click committed.
+    Committed categoryClick(ScoreCategory c);
     void edtUTotalScoreClick(); // the six total boxes
 
     // ---- The dice panel's events. ----
@@ -100,7 +111,7 @@ public:
     void holdButtonClick(int n);   // hold button n, 1..5
     void imgDiceClick(int n);      // image of die n, 1..5
     void btnClearHoldsClick();
-    void tmrDiceTimer(int n);      // a tick of die n's timer, 1..5
+    Committed tmrDiceTimer(int n); // a tick of die n's timer, 1..5
 
     // ---- Sounds. ----
     void DiceClickSound(bool isHold);
@@ -124,6 +135,13 @@ public:
     // (NDEBUG not defined) run it after each commit.
     void checkInvariant() const;
 
+    // The finishing player's score as the end of the game offers it: the
+    // upper total (aUTotal, raised by 35 while the bonus box shows a value)
+    // plus the lower total (aLTotal), each -1 counted as 0, in 16-bit
+    // unsigned arithmetic; the finishing player is pPlayer2 when it is set,
+    // else pPlayer1.
+    GameEnd gameEnd() const;
+
     GameWindow& window() { return window_; }
 
 private:
@@ -136,6 +154,8 @@ private:
     void zeroOnlyRule(ScoreCategory c);
     bool askZero(ScoreCategory c); // the zero question; on Yes the box reads "0"
     void focusStep();
+    void endGame(); // the commit that ended the game
+    Committed committed_;
 
     GameWindow& window_;
     RandomSource& random_;

@@ -21,15 +21,8 @@ public:
     // The celebration window for five of a kind, modal: returns once it closed.
     virtual void showCelebration() = 0;
 
-    // The end of a game: record the score, show the result screen, start a new
-    // game or close the program. Returns to the commit that called it.
-    virtual void EndGame() = 0;
-
     // The New Game dialog, modal. It may set the game's player names.
     virtual void showNewGameDialog() = 0;
-
-    // Moves the keyboard focus to the focus sink (Button1).
-    virtual void focusButton1() = 0;
 };
 
 } // namespace quorbel

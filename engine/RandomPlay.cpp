@@ -17,15 +17,12 @@ constexpr int maxActionsPerGame = 100000;
 class RandomWindow final : public GameWindow {
 public:
     explicit RandomWindow(std::mt19937_64& rng) : rng_(rng) {}
-    int endGames = 0;
     int celebrations = 0;
 
     bool askYesNo(const std::string&) override { return (rng_() & 1) != 0; }
     void showMessageAt(const std::string&, int, int) override {}
     void showCelebration() override { ++celebrations; }
-    void EndGame() override { ++endGames; }
     void showNewGameDialog() override {}
-    void focusButton1() override {}
     void playSound(Sound) override {}
     void repaint(Control) override {}
     void loadPicture(ImageTarget, const std::string&) override {}
@@ -74,6 +71,9 @@ struct RandomPlayer::State {
     Game game;
     bool twoPlayers;
     RandomPlayReport report;
+    int endGames = 0; // commits that reported the end of the game
+
+    void note(const Committed& c) { endGames += c.gameEnd.has_value(); }
 
     int below(int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); }
 
@@ -85,7 +85,7 @@ struct RandomPlayer::State {
     // One round of ticks: every running timer ticks once, die 1 first, as
     // timers of equal interval fire.
     void tickRound() {
-        for (int n = 1; n <= 5; ++n) game.tmrDiceTimer(n);
+        for (int n = 1; n <= 5; ++n) note(game.tmrDiceTimer(n));
     }
 
     void click() {
@@ -93,7 +93,7 @@ struct RandomPlayer::State {
         if (which == static_cast<int>(categoryCount))
             game.edtUTotalScoreClick();
         else
-            game.categoryClick(static_cast<ScoreCategory>(which));
+            note(game.categoryClick(static_cast<ScoreCategory>(which)));
     }
 
     void act() {
@@ -115,7 +115,7 @@ struct RandomPlayer::State {
     }
 
     void playGame() {
-        const int endGamesBefore = window.endGames;
+        const int endGamesBefore = endGames;
         const int celebrationsBefore = window.celebrations;
         game.NewGame();
         int commits = 0;
@@ -161,8 +161,8 @@ struct RandomPlayer::State {
         if (game.TurnNumber != game.pMaxTurns + 1 || game.pFinishedGame != 1)
             fail("ended at turn " + std::to_string(game.TurnNumber) + " with pFinishedGame " +
                  std::to_string(game.pFinishedGame));
-        if (window.endGames - endGamesBefore != 1)
-            fail("recorded " + std::to_string(window.endGames - endGamesBefore) + " times");
+        if (endGames - endGamesBefore != 1)
+            fail("recorded " + std::to_string(endGames - endGamesBefore) + " times");
 
         ++report.games;
         report.commits += static_cast<std::uint64_t>(commits);

@@ -19,23 +19,28 @@ std::uint16_t shown16(const TotalBox& b) {
 
 } // namespace
 
-void Game::ScoreUpper(ScoreCategory c) {
+Committed Game::ScoreUpper(ScoreCategory c) {
+    committed_ = {};
     ScoreBox& b = box(c);
     b.committed = true;
     yUTotalScore = static_cast<std::uint16_t>(yUTotalScore + toNumber(b.text));
     UpdateUpperTotals(); // ends the turn
     StoreUpperScores(c);
     b.open = false;
-    if (pFinishedGame > 0) window_.EndGame();
+    committed_.turnEnded = true;
+    if (pFinishedGame > 0) endGame();
     ShowPlayerCard();
 #ifndef NDEBUG
     checkInvariant();
 #endif
+    return committed_;
 }
 
-void Game::ScoreLower(ScoreCategory c) {
+Committed Game::ScoreLower(ScoreCategory c) {
+    committed_ = {};
     box(c).committed = true;
     scoreLowerBy(c, toNumber(box(c).text));
+    return committed_;
 }
 
 void Game::scoreLowerBy(ScoreCategory c, int points) {
@@ -45,11 +50,37 @@ void Game::scoreLowerBy(ScoreCategory c, int points) {
     FinishTurn(); // ends the turn
     b.open = false;
     StoreLowerScores(c);
-    if (pFinishedGame > 0) window_.EndGame();
+    committed_.turnEnded = true;
+    if (pFinishedGame > 0) endGame();
     ShowPlayerCard();
 #ifndef NDEBUG
     checkInvariant();
 #endif
+}
+
+void Game::endGame() {
+    committed_.gameEnd = gameEnd();
+    // The offered upper total keeps its bonus, as the score counted it.
+    const std::size_t slot = pPlayer2.empty() ? 0 : 1;
+    if (!edtUBonus.text.empty())
+        aUTotal[slot] = static_cast<std::int16_t>(static_cast<std::uint16_t>(aUTotal[slot]) + 35);
+}
+
+GameEnd Game::gameEnd() const {
+    // A total not filled (-1) counts 0, any other its 16-bit pattern.
+    const auto counted = [](std::int16_t total) {
+        return total == -1 ? std::uint16_t{0} : static_cast<std::uint16_t>(total);
+    };
+    const std::size_t slot = pPlayer2.empty() ? 0 : 1;
+    std::int16_t upper = aUTotal[slot];
+    if (!edtUBonus.text.empty())
+        upper = static_cast<std::int16_t>(static_cast<std::uint16_t>(upper) + 35);
+    GameEnd end;
+    end.player = slot == 0 ? pPlayer1 : pPlayer2;
+    end.score = static_cast<std::uint16_t>(counted(upper) + counted(aLTotal[slot]));
+    end.screen = resultScreen(pPlayer1, pPlayer2, pFinishedGame, edtGrandTotal.text);
+    end.endsPlay = afterResult(pPlayer2, pFinishedGame, true) != AfterResult::Nothing;
+    return end;
 }
 
 void Game::UpdateUpperTotals() {

@@ -91,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.aLTotal[0] = static_cast<std::int16_t>(in.int32());
     if (in.byte() & 1) game.edtUBonus.text = "35";
     try {
-        const HighScoreResult result = RecordHighScore(s, game, [] { return std::string("16 Dec 2026"); });
+        const GameEnd end = game.gameEnd();
+        const HighScoreResult result =
+            RecordHighScore(s, window, end.player, end.score, [] { return std::string("16 Dec 2026"); });
         if (result.entered != (result.place >= 1 && result.place <= 10)) __builtin_trap();
         s.CloseKey();
         HighScoreRows after;

@@ -12,12 +12,6 @@ namespace {
 
 const char* const highScoresOpenError = "Error Opening Registry Value:\rQuorbel - HighScores";
 
-// A stored total as the score counts it: -1 (not filled) is 0, any other
-// value its 16-bit pattern.
-std::uint16_t counted(std::int16_t total) {
-    return total == -1 ? std::uint16_t{0} : static_cast<std::uint16_t>(total);
-}
-
 std::string formatDate(const QDate& date, const QLocale& locale) {
     return locale.toString(date, QStringLiteral("dd MMM yyyy")).toStdString();
 }
@@ -72,7 +66,8 @@ void WriteTopTen(KeyStore& store, const TopTen& table) {
     }
 }
 
-HighScoreResult RecordHighScore(KeyStore& store, Game& game, const DateSource& today) {
+HighScoreResult RecordHighScore(KeyStore& store, GameWindow& window, const std::string& name,
+                                std::uint16_t score, const DateSource& today) {
     KeyCloser closer(store);
     HighScoreResult result;
     {
@@ -80,25 +75,15 @@ HighScoreResult RecordHighScore(KeyStore& store, Game& game, const DateSource& t
         if (!store.OpenKey(highScoresKeyPath)) {
             transaction.commit(); // nothing written; the lock is released before the message
             store.CloseKey();
-            game.window().showMessage(highScoresOpenError);
+            window.showMessage(highScoresOpenError);
             return result;
         }
         TopTen table;
         ReadTopTen(store, table);
 
-        const std::size_t slot = game.pPlayer2.empty() ? 0 : 1;
-        const std::string& name = slot == 0 ? game.pPlayer1 : game.pPlayer2;
-        // The raised total is kept aside until the table is stored, so a failure
-        // leaves the game's field as it was.
-        std::int16_t upper = game.aUTotal[slot];
-        if (!game.edtUBonus.text.empty())
-            upper = static_cast<std::int16_t>(static_cast<std::uint16_t>(upper) + 35);
-        const auto score = static_cast<std::uint16_t>(counted(upper) + counted(game.aLTotal[slot]));
-
         result = InsertScore(table, name, score, today);
         WriteTopTen(store, table);
         transaction.commit();
-        game.aUTotal[slot] = upper;
     }
     return result;
 }

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "Game.h"
 #include "GameWindow.h"
 #include "KeyStore.h"
 
@@ -59,15 +58,13 @@ HighScoreResult InsertScore(TopTen& table, const std::string& name, std::uint16_
 // entries write nothing. Needs the HighScores key open.
 void WriteTopTen(KeyStore& store, const TopTen& table);
 
-// The end-of-game merge: the finishing player (pPlayer2 when it is set, else
-// pPlayer1) with the score aUTotal (+35 when edtUBonus shows a value; the
-// field is raised by it) + aLTotal, each -1 counted as 0, in 16-bit unsigned
-// arithmetic. The read, the insertion and the write are one transaction:
-// copies of the game finishing at the same moment each get their place, and
-// a failure leaves the stored table and aUTotal as they were (StoreError is
-// thrown). A missing HighScores key shows "Error Opening Registry
-// Value:\rQuorbel - HighScores" and returns {false, 0}.
-HighScoreResult RecordHighScore(KeyStore& store, Game& game, const DateSource& today = todayScoreDate);
+// The end-of-game merge of `score` under `name`. The read, the insertion and
+// the write are one transaction: copies of the game finishing at the same
+// moment each get their place, and a failure leaves the stored table as it
+// was (StoreError is thrown). A missing HighScores key shows "Error Opening
+// Registry Value:\rQuorbel - HighScores" in `window` and returns {false, 0}.
+HighScoreResult RecordHighScore(KeyStore& store, GameWindow& window, const std::string& name,
+                                std::uint16_t score, const DateSource& today = todayScoreDate);
 
 // One row of the High Scores window: the stored texts in full and the score
 // as a signed decimal.

@@ -66,7 +66,18 @@ void TfrmMain::connectHandlers() {
 }
 
 void TfrmMain::tmrDiceTimer(int n) {
-    handleEvent([this, n] { game_.tmrDiceTimer(n); });
+    handleEvent([this, n] {
+        const Committed committed = game_.tmrDiceTimer(n);
+        if (committed.gameEnd) EndGame(*committed.gameEnd);
+    });
+}
+
+void TfrmMain::scoreBoxClick(ScoreCategory category) {
+    handleEvent([this, category] {
+        const Committed committed = game_.categoryClick(category);
+        if (committed.gameEnd) EndGame(*committed.gameEnd);
+        Button1->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TfrmMain::InitImagePath() {
@@ -158,10 +169,13 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (click) {
             for (const CategoryInfo& c : categories)
                 if (box(c.category) == edit) {
-                    handleEvent([this, &c] { game_.categoryClick(c.category); });
+                    scoreBoxClick(c.category);
                     return true;
                 }
-            handleEvent([this] { game_.edtUTotalScoreClick(); });
+            handleEvent([this] {
+                game_.edtUTotalScoreClick();
+                Button1->setFocus(Qt::OtherFocusReason);
+            });
         }
         return true;
     }

@@ -55,6 +55,15 @@ public:
     // A tick of die n's timer (1..5): the handler the real timers run.
     void tmrDiceTimer(int n);
 
+    // A click on the category's score box: its rule, then what follows the
+    // commit, then the focus to the focus sink.
+    void scoreBoxClick(quorbel::ScoreCategory category);
+
+    // The end of a game, once the commit that ended it has returned: record
+    // the score, show the result screen when it took a place, then start a
+    // new game or close the program as chosen there.
+    void EndGame(const quorbel::GameEnd& end);
+
     // How long the celebration window stays; tests shorten it.
     CelebrationIntervals celebrationIntervals;
 
@@ -72,9 +81,7 @@ public:
     void repaint(quorbel::Control control) override;
     void loadPicture(quorbel::ImageTarget target, const std::string& path) override;
     void showCelebration() override;
-    void EndGame() override;
     void showNewGameDialog() override;
-    void focusButton1() override;
     using QWidget::repaint;
 
     // ---- Controls, named as in the window design. ----

@@ -98,19 +98,16 @@ void TfrmMain::showNewGameDialog() {
     dialog.exec();
 }
 
-void TfrmMain::focusButton1() { Button1->setFocus(Qt::OtherFocusReason); }
-
-void TfrmMain::EndGame() {
+void TfrmMain::EndGame(const GameEnd& end) {
     flush();
     HighScoreResult result;
     {
         KeyStore store(KeyStore::defaultPath());
-        result = RecordHighScore(store, game_);
+        result = RecordHighScore(store, *this, end.player, end.score);
     }
     if (!result.entered) return;
 
-    const ResultScreen screen =
-        resultScreen(game_.pPlayer1, game_.pPlayer2, game_.pFinishedGame, game_.edtGrandTotal.text);
+    const ResultScreen& screen = end.screen;
     {
         TfrmHighScores window(game_, this);
         if (screen.hideNewGame) window.btnNewGame->hide();
@@ -122,14 +119,9 @@ void TfrmMain::EndGame() {
         window.exec();
     }
 
-    switch (afterResult(game_.pPlayer2, game_.pFinishedGame, game_.isStartNewGame)) {
-    case AfterResult::NewGame:
+    if (!end.endsPlay) return;
+    if (game_.isStartNewGame)
         game_.NewGame();
-        break;
-    case AfterResult::CloseProgram:
+    else
         close();
-        break;
-    case AfterResult::Nothing:
-        break;
-    }
 }

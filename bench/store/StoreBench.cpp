@@ -41,7 +41,7 @@ void recordHighScore(benchmark::State& state, bool openEachTime) {
         for (int i = 0; i < 10; ++i) {
             game.aUTotal[0] = -1;
             game.aLTotal[0] = static_cast<std::int16_t>(1000 + i);
-            RecordHighScore(store, game);
+            RecordHighScore(store, window, game.pPlayer1, game.gameEnd().score);
         }
     }
     std::mt19937 scores(3);
@@ -51,7 +51,7 @@ void recordHighScore(benchmark::State& state, bool openEachTime) {
         game.aUTotal[0] = 63;
         game.edtUBonus.text = "35";
         game.aLTotal[0] = static_cast<std::int16_t>(std::uniform_int_distribution<int>(900, 1200)(scores));
-        benchmark::DoNotOptimize(RecordHighScore(*open, game));
+        benchmark::DoNotOptimize(RecordHighScore(*open, window, game.pPlayer1, game.gameEnd().score));
         if (openEachTime) open.reset();
     }
     open.reset();

@@ -1,5 +1,5 @@
 // The click rules: the whole conversation of a click (questions, sounds, their
-// order, the focus step) and whether it commits.
+// order) and whether it commits.
 
 #include "GameFixture.h"
 #include "RollLabel.h"
@@ -11,7 +11,6 @@ using C = ScoreCategory;
 
 const std::string early = "ask:You still have more rolls.\r\rAre you sure you want to finish your turn?";
 const std::string select = "sound:Select";
-const std::string focus = "focus:Button1";
 std::string zero(C c) { return "ask:" + std::string(info(c).zeroQuestion); }
 std::string yes(const std::string& q) { return q + "=yes"; }
 std::string no(const std::string& q) { return q + "=no"; }
@@ -43,9 +42,7 @@ TEST_P(Click, FollowsItsRule) {
 
     game.categoryClick(p.category);
 
-    std::vector<std::string> expected = p.log;
-    expected.push_back(focus);
-    EXPECT_EQ(window.take(), expected);
+    EXPECT_EQ(window.take(), p.log);
     EXPECT_TRUE(window.answers.empty()) << "not every answer was asked for";
     EXPECT_FALSE(game.dice.clearHoldsFocused);
     if (p.committed && p.box != Box::Black) {
@@ -107,7 +104,7 @@ TEST_F(GameTest, MutedClicksPlayNothingButCommitAlike) {
     game.rollPhase = RollPhase::Roll3;
     game.box(C::FullHouse).text = "25";
     game.categoryClick(C::FullHouse);
-    EXPECT_EQ(window.take(), (std::vector<std::string>{focus, focus}));
+    EXPECT_TRUE(window.take().empty());
     EXPECT_EQ(card(game), "Two:4* FullHouse:25*");
 }
 
@@ -115,7 +112,7 @@ TEST_F(GameTest, TotalBoxClickOnlyMovesTheFocus) {
     game.rollPhase = RollPhase::Roll3;
     game.dice.clearHoldsFocused = true;
     game.edtUTotalScoreClick();
-    EXPECT_EQ(window.take(), std::vector<std::string>{focus});
+    EXPECT_TRUE(window.take().empty());
     EXPECT_FALSE(game.dice.clearHoldsFocused);
 }
 

@@ -104,7 +104,6 @@ public:
             game_.pPlayer1 = "Ada";
             game_.pPlayer2 = script_.secondPlayer ? "Bo" : "";
         };
-        window_.onEndGame = [this] { endGame(); };
     }
 
     std::string play() {
@@ -176,7 +175,7 @@ private:
                         if (other != face && other != d.face) dice_.to = other;
                 }
             }
-            game_.tmrDiceTimer(n);
+            follow(game_.tmrDiceTimer(n));
         }
         dice_.to = 0;
         std::string faces;
@@ -206,11 +205,17 @@ private:
     void clickBox() {
         const int which = below(static_cast<int>(categoryCount) + 1);
         if (which == static_cast<int>(categoryCount)) {
-            act("box UTotalScore", [this] { game_.edtUTotalScoreClick(); });
+            act("box UTotalScore", [this] {
+                game_.edtUTotalScoreClick();
+                window_.log.push_back("focus:Button1");
+            });
             return;
         }
         const auto c = static_cast<ScoreCategory>(which);
-        act("box " + std::string(info(c).boxName.substr(3)), [&] { game_.categoryClick(c); });
+        act("box " + std::string(info(c).boxName.substr(3)), [&] {
+            follow(game_.categoryClick(c));
+            window_.log.push_back("focus:Button1"); // the focus sink, after the end of a game
+        });
     }
 
     void step() {
@@ -246,40 +251,42 @@ private:
         }
     }
 
+    // What the main window does after a rule that committed.
+    void follow(const Committed& committed) {
+        if (!committed.gameEnd) return;
+        window_.log.push_back("EndGame");
+        endGame(*committed.gameEnd);
+    }
+
     // The end of a game as the main window runs it.
-    void endGame() {
+    void endGame(const GameEnd& end) {
         flush();
         HighScoreResult result;
         {
             KeyStore store(storeFile_);
-            result = RecordHighScore(store, game_, [] { return std::string("16 Dec 2026"); });
+            result = RecordHighScore(store, window_, end.player, end.score,
+                                     [] { return std::string("16 Dec 2026"); });
         }
         ended_ = true;
         if (!result.entered) {
             out_ += "end: no place\n";
             return;
         }
-        const ResultScreen screen = resultScreen(game_.pPlayer1, game_.pPlayer2,
-                                                 game_.pFinishedGame, game_.edtGrandTotal.text);
+        const ResultScreen& screen = end.screen;
         out_ += "end: place " + std::to_string(result.place) + " | " + screen.caption +
                 (screen.hideNewGame ? " | New Game hidden" : "") +
                 (screen.outerWidth > 0 ? " | width " + std::to_string(screen.outerWidth) : "") +
                 "\n";
-        game_.isStartNewGame = script_.afterEnd == AfterEnd::NewGame;
-        switch (afterResult(game_.pPlayer2, game_.pFinishedGame, game_.isStartNewGame)) {
-        case AfterResult::NewGame:
+        if (!end.endsPlay) {
+            out_ += "end: play on\n";
+        } else if (script_.afterEnd == AfterEnd::NewGame) {
             out_ += "end: new game\n";
             game_.NewGame();
             flush();
             restarted_ = true;
-            break;
-        case AfterResult::CloseProgram:
+        } else {
             out_ += "end: close\n";
             closed_ = true;
-            break;
-        case AfterResult::Nothing:
-            out_ += "end: play on\n";
-            break;
         }
     }
 };

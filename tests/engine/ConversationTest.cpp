@@ -21,6 +21,8 @@ struct Case {
     ConversationScript script;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 ConversationScript script(std::uint64_t seed, Answers answers = Answers::Random,
                             AfterEnd afterEnd = AfterEnd::NewGame) {
     ConversationScript s;

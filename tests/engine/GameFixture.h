@@ -65,12 +65,9 @@ protected:
     }
 
     // Commits `text` into the category's box as a click would after Yes.
-    void commitText(ScoreCategory c, const std::string& text) {
+    Committed commitText(ScoreCategory c, const std::string& text) {
         game.box(c).text = text;
-        if (info(c).upper)
-            game.ScoreUpper(c);
-        else
-            game.ScoreLower(c);
+        return info(c).upper ? game.ScoreUpper(c) : game.ScoreLower(c);
     }
 };
 

@@ -58,21 +58,48 @@ TEST_F(GameTest, CommitStoresTheCardIntoThePlayersSlots) {
     for (C c : {C::Four, C::Quorbel}) EXPECT_FALSE(game.box(c).open);
 }
 
-TEST_F(GameTest, LastCommitStoresEverythingBeforeEndGameReadsIt) {
-    for (const CategoryInfo& c : categories)
-        if (c.category != C::One) commitText(c.category, "0");
-    bool ran = false;
-    window.onEndGame = [&] {
-        ran = true;
-        EXPECT_EQ(game.rollPhase, RollPhase::GameOver);
-        EXPECT_EQ(game.pFinishedGame, 1);
-        EXPECT_EQ(game.aOne[0], 4);
-        EXPECT_EQ(game.aTotalScore[0], 4);
-        EXPECT_EQ(game.edtGrandTotal.text, "4");
-        EXPECT_TRUE(game.box(C::One).committed);
+TEST_F(GameTest, OnlyTheLastCommitEndsTheGame) {
+    for (const CategoryInfo& c : categories) {
+        if (c.category != C::One) {
+            EXPECT_FALSE(commitText(c.category, "0").gameEnd);
+        }
+    }
+    const Committed last = commitText(C::One, "4");
+    EXPECT_TRUE(last.turnEnded);
+    ASSERT_TRUE(last.gameEnd.has_value());
+    EXPECT_EQ(last.gameEnd->player, "Ada");
+    EXPECT_EQ(last.gameEnd->score, 4);
+    EXPECT_EQ(last.gameEnd->screen.caption, "Ada's Score 4");
+    EXPECT_TRUE(last.gameEnd->endsPlay);
+}
+
+// The score a finished game offers to the top ten.
+TEST_F(GameTest, FinalScoreCountsTheBonusOnceInSixteenBits) {
+    struct Case {
+        const char* what;
+        std::int16_t upper, lower;
+        bool bonus;
+        std::uint16_t score;
     };
-    commitText(C::One, "4");
-    EXPECT_TRUE(ran);
+    const Case cases[] = {
+        {"the bonus is counted once", 70, 100, true, 205},
+        {"an upper section never filled counts 0", -1, 50, false, 50},
+        {"a lower section never filled counts 0", 40, -1, false, 40},
+        {"the sum wraps at 16 bits", 32767, 32767, true, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.aUTotal = {c.upper, 0};
+        game.aLTotal = {c.lower, 0};
+        game.edtUBonus.text = c.bonus ? "35" : "";
+        EXPECT_EQ(game.gameEnd().score, c.score);
+    }
+    game.pPlayer2 = "Bob"; // the second player's slot
+    game.aUTotal = {10, 63};
+    game.aLTotal = {10, 100};
+    game.edtUBonus.text = "35";
+    EXPECT_EQ(game.gameEnd().player, "Bob");
+    EXPECT_EQ(game.gameEnd().score, 198);
 }
 
 TEST_F(GameTest, StoringUpperScoresStopsSilentlyAtATextThatIsNoNumber) {

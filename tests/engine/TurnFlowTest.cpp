@@ -62,7 +62,7 @@ TEST_F(GameTest, ThirteenthCommitEndsTheGameAndLaterRollsAndClicksAreRefused) {
     game.dice.rollImageEnabled = true;
     window.take();
 
-    commitText(ScoreCategory::Chance, "16");
+    const Committed last = commitText(ScoreCategory::Chance, "16");
 
     EXPECT_EQ(game.rollPhase, RollPhase::GameOver);
     EXPECT_EQ(game.TurnNumber, 14);
@@ -73,15 +73,18 @@ TEST_F(GameTest, ThirteenthCommitEndsTheGameAndLaterRollsAndClicksAreRefused) {
     EXPECT_EQ(totals(game), "6 - 6 6 21 27");
     EXPECT_EQ(game.aChance[0], 16);
     EXPECT_EQ(game.aGrandTotal[0], 27);
-    EXPECT_EQ(window.take(), std::vector<std::string>{"EndGame"});
+    EXPECT_TRUE(window.take().empty());
+    ASSERT_TRUE(last.gameEnd.has_value());
+    EXPECT_EQ(last.gameEnd->score, 27);
+    EXPECT_TRUE(last.gameEnd->endsPlay);
 
     game.imgDiceRollClick();
     game.box(ScoreCategory::Chance).text.clear();
     game.box(ScoreCategory::Chance).committed = false; // even an open box
     window.answers = {true, true};
-    game.categoryClick(ScoreCategory::Chance);
-    game.categoryClick(ScoreCategory::One);
-    EXPECT_EQ(window.take(), (std::vector<std::string>{"focus:Button1", "focus:Button1"}));
+    EXPECT_FALSE(game.categoryClick(ScoreCategory::Chance).turnEnded);
+    EXPECT_FALSE(game.categoryClick(ScoreCategory::One).turnEnded);
+    EXPECT_TRUE(window.take().empty());
     EXPECT_EQ(game.TurnNumber, 14);
     EXPECT_EQ(game.pFinishedGame, 1);
     EXPECT_EQ(game.rollPhase, RollPhase::GameOver);

@@ -23,7 +23,7 @@ protected:
     std::vector<std::string> notices() {
         std::vector<std::string> out;
         for (const std::string& line : window.take())
-            if (line.rfind("messageAt:", 0) == 0 || line == "EndGame") out.push_back(line);
+            if (line.rfind("messageAt:", 0) == 0) out.push_back(line);
         return out;
     }
 };
@@ -77,7 +77,7 @@ TEST_F(TwoPlayers, NoNoticeAfterTheLastOfTwentySixTurns) {
     for (C c : order)
         for (int player = 0; player < 2; ++player) {
             commitText(c, "1");
-            for (const std::string& line : notices()) notes += line != "EndGame";
+            notes += static_cast<int>(notices().size());
         }
     EXPECT_EQ(notes, 25);
     EXPECT_EQ(game.rollPhase, RollPhase::GameOver);

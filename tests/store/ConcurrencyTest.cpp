@@ -28,7 +28,7 @@ HighScoreResult recordScore(KeyStore& store, const std::string& who, std::int16_
     game.pPlayer1 = who + "-" + std::to_string(score);
     game.aUTotal[0] = -1;
     game.aLTotal[0] = score;
-    return RecordHighScore(store, game, [score] { return "d" + std::to_string(score); });
+    return test::recordGame(store, game, [score] { return "d" + std::to_string(score); });
 }
 
 // The table the store must hold after these scores were merged in order,

@@ -75,12 +75,10 @@ TEST_F(TopTenTest, MergeTable) {
         test::storeScores(caseStore, c.stored);
         finish(c.upper, c.lower, c.bonus);
 
-        const HighScoreResult result = RecordHighScore(caseStore, game, today);
+        const HighScoreResult result = test::recordGame(caseStore, game, today);
         EXPECT_EQ(result.entered, c.place != 0);
         EXPECT_EQ(result.place, c.place);
         EXPECT_EQ(test::storedPlaces(caseStore), expectedPlaces(c.stored, c.place, c.score));
-        EXPECT_EQ(game.aUTotal[0], c.bonus ? static_cast<std::int16_t>(c.upper + 35) : c.upper);
-        EXPECT_EQ(game.aUTotal[1], 0) << "the other slot is untouched";
         EXPECT_FALSE(caseStore.hasCurrentKey());
         EXPECT_TRUE(window.take().empty());
     }
@@ -91,11 +89,9 @@ TEST_F(TopTenTest, SecondPlayerNameRecordsTheSecondSlot) {
     game.aUTotal = {10, 63};
     game.aLTotal = {10, 100};
     game.edtUBonus.text = "35";
-    const HighScoreResult result = RecordHighScore(store, game, today);
+    const HighScoreResult result = test::recordGame(store, game, today);
     EXPECT_EQ(result.place, 1);
     EXPECT_EQ(test::storedPlaces(store)[0], (Place{"Bob", 198, "05 Mar 2024"}));
-    EXPECT_EQ(game.aUTotal[0], 10);
-    EXPECT_EQ(game.aUTotal[1], 98);
 }
 
 TEST_F(TopTenTest, StoredTextsAreWrittenBackCutEvenWhenTheScoreDoesNotEnter) {
@@ -108,7 +104,7 @@ TEST_F(TopTenTest, StoredTextsAreWrittenBackCutEvenWhenTheScoreDoesNotEnter) {
         store.WriteString("HS1Date", "Wednesday 05 March 2024");
     }
     finish(0, 0, false);
-    EXPECT_FALSE(RecordHighScore(store, game, today).entered);
+    EXPECT_FALSE(test::recordGame(store, game, today).entered);
     EXPECT_EQ(test::storedPlaces(store)[0], (Place{std::string(29, 'n') + "é", 300, "Wednesday 05"}));
 }
 
@@ -117,7 +113,7 @@ TEST_F(TopTenTest, NewNameAndDateAreCut) {
     finish(0, 10, false);
     const DateSource french = [] { return formatScoreDate(std::chrono::year{2024} / 2 / 5, "fr_FR"); };
     EXPECT_EQ(french(), "05 févr. 2024");
-    RecordHighScore(store, game, french);
+    test::recordGame(store, game, french);
     EXPECT_EQ(test::storedPlaces(store)[0], (Place{std::string(30, 'x'), 10, "05 févr. 202"}));
 }
 
@@ -159,9 +155,8 @@ TEST_F(TopTenTest, FailedMergeChangesNothing) {
         const auto before = dumpValues(file);
 
         finish(70, 500, true);
-        EXPECT_THROW(RecordHighScore(store, game, today), StoreError);
+        EXPECT_THROW(test::recordGame(store, game, today), StoreError);
         EXPECT_EQ(dumpValues(file), before);
-        EXPECT_EQ(game.aUTotal[0], 70);
         EXPECT_FALSE(store.hasCurrentKey());
         EXPECT_TRUE(window.take().empty());
 

@@ -71,6 +71,14 @@ inline void refuseWritesOf(const std::filesystem::path& file, const std::string&
     sqlite3_close(db);
 }
 
+// The end-of-game merge of a finished game, as the main window runs it: the
+// score the game offers, recorded under the finishing player's name.
+inline HighScoreResult recordGame(KeyStore& store, Game& game,
+                                  const DateSource& today = todayScoreDate) {
+    const GameEnd end = game.gameEnd();
+    return RecordHighScore(store, game.window(), end.player, end.score, today);
+}
+
 class TopTenTest : public ::testing::Test {
 protected:
     TempDir dir;

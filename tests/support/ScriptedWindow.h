@@ -9,7 +9,7 @@
 //   "sound:Hold"                        a sound played to its end
 //   "repaint:DicePanel"                 an immediate repaint
 //   "picture:Dice3:<path>"              a picture loaded into an image
-//   "celebration", "EndGame", "newGameDialog", "focus:Button1"
+//   "celebration", "newGameDialog"
 //
 // Picture loads fail (throw) for paths listed in `failingPictures`.
 
@@ -67,7 +67,6 @@ public:
 
     // Optional hooks, run after the call is logged.
     std::function<void()> onNewGameDialog;
-    std::function<void()> onEndGame;
     std::function<void()> onCelebration;
 
     bool askYesNo(const std::string& text) override {
@@ -95,15 +94,10 @@ public:
         log.push_back("celebration");
         if (onCelebration) onCelebration();
     }
-    void EndGame() override {
-        log.push_back("EndGame");
-        if (onEndGame) onEndGame();
-    }
     void showNewGameDialog() override {
         log.push_back("newGameDialog");
         if (onNewGameDialog) onNewGameDialog();
     }
-    void focusButton1() override { log.push_back("focus:Button1"); }
 
     // Returns the log so far and clears it.
     std::vector<std::string> take() {

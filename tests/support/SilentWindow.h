@@ -11,9 +11,7 @@ public:
     bool askYesNo(const std::string&) override { return false; }
     void showMessageAt(const std::string&, int, int) override {}
     void showCelebration() override {}
-    void EndGame() override {}
     void showNewGameDialog() override {}
-    void focusButton1() override {}
     void playSound(Sound) override {}
     void repaint(Control) override {}
     void loadPicture(ImageTarget, const std::string&) override {}
