@@ -14,9 +14,10 @@ packages=(
 )
 if [[ ${1:-} == --test ]]; then
   # The fuzz targets need clang and its sanitizer runtime; the package check
-  # needs dpkg-shlibdeps, strace and the desktop and AppStream validators; the
-  # accessibility check needs the accessibility bus and its Python client.
-  packages+=(clang libclang-rt-14-dev dpkg-dev strace desktop-file-utils appstream
+  # needs dpkg-shlibdeps, lintian, man, strace and the desktop and AppStream
+  # validators; the accessibility check needs the accessibility bus and its
+  # Python client.
+  packages+=(clang libclang-rt-14-dev dpkg-dev lintian man-db strace desktop-file-utils appstream
              python3-pyatspi at-spi2-core dbus-daemon)
 fi
 

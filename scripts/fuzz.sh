@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 dir=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B $dir -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORBEL_FUZZ=ON -DQUORBEL_TESTS=OFF -DQUORBEL_BENCH=OFF >/dev/null
+  -DQUORBEL_FUZZ=ON -DQUORBEL_WERROR=ON -DQUORBEL_TESTS=OFF -DQUORBEL_BENCH=OFF >/dev/null
 cmake --build $dir -j "$(nproc)" --target picture_fuzz wav_fuzz topten_fuzz
 
 # Seed corpora from the game's own files: the first byte of a picture input

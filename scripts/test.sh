@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorbel twice (a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build) and runs every test in
-# both. Exits non-zero on the first failure.
+# Installs what is missing, builds Quorbel twice (a Release build, the one that
+# is packaged, and an AddressSanitizer + UndefinedBehaviorSanitizer Debug
+# build), with warnings as errors, and runs every test in both; checks the
+# Debian package built from the Release build. Exits non-zero on the first
+# failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --test
@@ -23,10 +25,12 @@ run_build() {
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
-run_build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# The Debian package, unpacked into a scratch root, finds its assets.
+# The tests and benchmarks run at the optimisation the package ships with.
+run_build build/test -DCMAKE_BUILD_TYPE=Release -DQUORBEL_WERROR=ON
+# The Debian package built from it: lintian clean, laid out as a game, and its
+# installed program finds its assets.
 scripts/package-check.sh build/test
-run_build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUORBEL_SANITIZE=ON -DQUORBEL_BENCH=OFF
+run_build build/asan -DCMAKE_BUILD_TYPE=Debug -DQUORBEL_SANITIZE=ON -DQUORBEL_BENCH=OFF -DQUORBEL_WERROR=ON
 # The running program's main window as a screen reader reads it.
 tests/a11y/run.sh build/test/bin/quorbel
 
