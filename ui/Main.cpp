@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -38,6 +39,7 @@ using namespace quorbel;
 TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     : QWidget(parent), random_(seed), game_(*this, random_), sound_(std::make_unique<SoundPlayer>()) {
     initDesignResources();
+    installMainAccessibility();
     createControls();
     connectHandlers();
 }
@@ -54,6 +56,12 @@ void TfrmMain::connectHandlers() {
         connect(spdDice[i], &QPushButton::clicked, this,
                 [this, n] { handleEvent([this, n] { game_.holdButtonClick(n); }); });
         connect(tmrDice[i], &QTimer::timeout, this, [this, n] { tmrDiceTimer(n); });
+    }
+    for (const CategoryInfo& c : categories) {
+        const ScoreCategory category = c.category;
+        box(category)->onClick = [this, category] {
+            handleEvent([this, category] { game_.categoryClick(category); });
+        };
     }
     connect(btnClearHolds, &QPushButton::clicked, this,
             [this] { handleEvent([this] { game_.btnClearHoldsClick(); }); });
@@ -123,7 +131,7 @@ void TfrmMain::btnMuteClick() {
     const QImage glyph = quorbel::loadPicture(
         programFolderPath() + std::string(muted ? soundOnGlyph : soundOffGlyph));
     btnMute->setIcon(QIcon(glyphPixmap(glyph, look::glyphSize, devicePixelRatioF())));
-    btnMute->setToolTip(QStringLiteral("Sound On/Off"));
+    btnMute->setToolTip(tr("Sound On/Off (S)"));
     game_.pMute = !muted;
 }
 
@@ -143,7 +151,20 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit) return false;
+    auto* category = dynamic_cast<CategoryBox*>(edit);
     switch (event->type()) {
+    case QEvent::KeyPress:
+        return category && cardKey(category, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        if (category) focusOutline_->surround(category);
+        return false;
+    case QEvent::FocusOut: {
+        // While a question or another window is up the box keeps the focus.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (category && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            focusOutline_->surround(nullptr);
+        return false;
+    }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) pressedBox_ = edit;
@@ -156,12 +177,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
                            edit->rect().contains(mouse->position().toPoint());
         pressedBox_ = nullptr;
         if (click) {
-            for (const CategoryInfo& c : categories)
-                if (box(c.category) == edit) {
-                    handleEvent([this, &c] { game_.categoryClick(c.category); });
-                    return true;
-                }
-            handleEvent([this] { game_.edtUTotalScoreClick(); });
+            if (category) category->onClick();
+            else handleEvent([this] { game_.edtUTotalScoreClick(); });
         }
         return true;
     }

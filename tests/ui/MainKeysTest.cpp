@@ -1,0 +1,174 @@
+// The main window played from the keyboard: each key acts as the click it
+// stands for and does nothing where that click would do nothing; the
+// scorecard's focus path; the keys of the questions; and mouse play that
+// keeps its focus sink.
+
+#include <QKeyEvent>
+
+#include "MainImage.h"
+#include "MainTestSupport.h"
+
+using namespace maintest;
+using quorbel::ScoreCategory;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A key pressed and released in `window`, as the window system delivers it:
+// to the focused control, and from there to its parents while ignored.
+void key(QWidget* window, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    // Offscreen, a closed modal box leaves no window active.
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QApplication::processEvents();
+    }
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    const QString text = k >= Qt::Key_Space && k <= Qt::Key_AsciiTilde && !(mods & Qt::ControlModifier)
+                             ? QString(QChar(k)).toLower()
+                             : QString();
+    QKeyEvent press(QEvent::KeyPress, k, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+}
+
+class MainKeys : public MainFixture {
+protected:
+    // One window with its game started, and what a key could change in it.
+    struct Session {
+        Session() {
+            script.then(startAs(QStringLiteral("Ann")));
+            start(w);
+            w.sounds.clear();
+        }
+
+        void roll() {
+            key(&w, Qt::Key_R);
+            finishRoll(w);
+        }
+
+        struct Snapshot {
+            quorbel::DiceArea dice;
+            std::string roll;
+            std::vector<std::string> boxes;
+            bool mute;
+            std::size_t sounds, modals;
+            bool operator==(const Snapshot&) const = default;
+        };
+        Snapshot snapshot() {
+            Snapshot s{w.game().dice, w.game().lblRoll, {}, w.game().pMute, w.sounds.size(), script.log.size()};
+            for (const auto& b : w.game().boxes) s.boxes.push_back(b.text + (b.black() ? "!" : ""));
+            return s;
+        }
+
+        TestMain w;
+        ModalScript script;
+    };
+};
+
+
+ModalScript::Answer closeWindow() {
+    return [](QWidget* window) { qobject_cast<QDialog*>(window)->reject(); };
+}
+
+TEST_F(MainKeys, EachKeyActsAsItsClickAndNowhereElse) {
+    struct Case {
+        const char* name;
+        std::function<void(Session&)> prepare; // the state, focus included
+        int key;
+        Qt::KeyboardModifiers mods;
+        std::function<void(Session&)> acted;   // the click's effect; none: nothing changes
+    };
+    const auto nothing = [](Session&) {};
+    const auto rolled = [](Session& t) { t.roll(); };
+    const auto rolls = [](Session& t, int n) {
+        for (int i = 0; i < n; ++i) t.roll();
+    };
+    const Case cases[] = {
+        {"R rolls", nothing, Qt::Key_R, {}, [](Session& t) {
+             EXPECT_EQ(t.w.game().lblRoll, "Roll 1");
+             EXPECT_TRUE(t.w.game().dice.anyTimerRunning());
+         }},
+        {"R while the dice tumble", [](Session& t) { key(&t.w, Qt::Key_R); }, Qt::Key_R, {}, {}},
+        {"R after the third roll", [&](Session& t) { rolls(t, 3); }, Qt::Key_R, {}, {}},
+        {"R after Game Over", [](Session& t) { t.w.game().lblRoll = "Game Over"; }, Qt::Key_R, {}, {}},
+        {"1 holds die 1", rolled, Qt::Key_1, {}, [](Session& t) {
+             EXPECT_TRUE(t.w.game().dice.die(1).held);
+             EXPECT_EQ(t.w.spdDice[0]->text(), QStringLiteral("Release"));
+             EXPECT_EQ(t.w.sounds, std::vector<Sound>{Sound::Hold});
+         }},
+        {"5 releases die 5", [](Session& t) { t.roll(); click(t.w.imgDice[4]); },
+         Qt::Key_5, {}, [](Session& t) {
+             EXPECT_FALSE(t.w.game().dice.die(5).held);
+             EXPECT_FALSE(t.w.btnClearHolds->isEnabled());
+         }},
+        {"3 before the first roll", nothing, Qt::Key_3, {}, {}},
+        {"2 after the third roll", [&](Session& t) { rolls(t, 3); }, Qt::Key_2, {}, {}},
+        {"C clears the holds with the release sound",
+         [](Session& t) { t.roll(); click(t.w.imgDice[1]); }, Qt::Key_C, {},
+         [](Session& t) {
+             EXPECT_FALSE(t.w.game().dice.anyHeld());
+             EXPECT_EQ(t.w.sounds, std::vector<Sound>{Sound::Release});
+             EXPECT_EQ(t.w.focusWidget(), t.w.Button1); // as after a click
+         }},
+        {"C with nothing held", rolled, Qt::Key_C, {}, {}},
+        {"N asks before quitting", [](Session& t) { t.script.then(no()); }, Qt::Key_N, {},
+         [](Session& t) { EXPECT_EQ(t.script.log.back(), "ask:Do you really want to quit the current game?"); }},
+        {"Ctrl+N", nothing, Qt::Key_N, Qt::ControlModifier, {}},
+        {"H shows the high scores", [](Session& t) { t.script.then(closeWindow()); }, Qt::Key_H, {},
+         [](Session& t) { EXPECT_EQ(t.script.log.back(), "highScores:The Top 10"); }},
+        {"Alt+H", nothing, Qt::Key_H, Qt::AltModifier, {}},
+        {"S switches the sound off", nothing, Qt::Key_S, {}, [](Session& t) { EXPECT_TRUE(t.w.game().pMute); }},
+        {"A shows About", [](Session& t) { t.script.then(closeWindow()); }, Qt::Key_A, {},
+         [](Session& t) { EXPECT_EQ(t.script.log.back(), "window:Quorbel - About"); }},
+        {"Enter on a box asks as a click does",
+         [](Session& t) { t.roll(); t.w.box(ScoreCategory::Chance)->setFocus(); t.script.then(yes()); },
+         Qt::Key_Return, {}, [](Session& t) {
+             EXPECT_EQ(t.script.log.back(),
+                       "ask:You still have more rolls.\n\nAre you sure you want to finish your turn?");
+             EXPECT_TRUE(t.w.game().box(ScoreCategory::Chance).black());
+             EXPECT_EQ(t.w.game().TurnNumber, 2);
+             EXPECT_EQ(t.w.focusWidget(), t.w.box(ScoreCategory::Chance)); // stays in the card
+         }},
+        {"Space on a box at Roll 3 commits at once",
+         [&](Session& t) { rolls(t, 3); t.w.box(ScoreCategory::Chance)->setFocus(); },
+         Qt::Key_Space, {}, [](Session& t) {
+             EXPECT_TRUE(t.w.game().box(ScoreCategory::Chance).black());
+             EXPECT_EQ(t.w.sounds, std::vector<Sound>{Sound::Select});
+         }},
+        {"Enter on a box before the first roll", [](Session& t) { t.w.box(ScoreCategory::One)->setFocus(); },
+         Qt::Key_Return, {}, {}},
+        {"Enter on a committed box",
+         [&](Session& t) {
+             t.script.answerAllYes = true;
+             t.roll();
+             click(t.w.box(ScoreCategory::One));
+             t.roll();
+             t.w.box(ScoreCategory::One)->setFocus();
+         },
+         Qt::Key_Enter, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session t;
+        ASSERT_EQ(t.script.log, Log{"newGame"});
+        c.prepare(t);
+        t.w.sounds.clear();
+        const Session::Snapshot before = t.snapshot();
+        QWidget* const focus = t.w.focusWidget();
+        key(&t.w, c.key, c.mods);
+        if (c.acted) {
+            c.acted(t);
+        } else {
+            EXPECT_TRUE(t.snapshot() == before);
+            EXPECT_EQ(t.w.focusWidget(), focus);
+        }
+        EXPECT_EQ(std::count_if(t.script.log.begin(), t.script.log.end(),
+                                [](const std::string& e) { return e.rfind("unexpected", 0) == 0; }),
+                  0);
+    }
+}
+
+} // namespace
