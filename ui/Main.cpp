@@ -144,6 +144,8 @@ void TfrmMain::btnAboutClick() {
 // ---- Clicks on the scorecard and the focus of Clear All Holds. ----
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && buttonKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == btnClearHolds) {
         if (event->type() == QEvent::FocusIn) game_.dice.clearHoldsFocused = true;
         else if (event->type() == QEvent::FocusOut) game_.dice.clearHoldsFocused = false;

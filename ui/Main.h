@@ -115,6 +115,7 @@ private:
 
     // Keyboard play: true when the key was the window's.
     bool windowKey(QKeyEvent* event);
+    bool buttonKey(QObject* button, QKeyEvent* event); // Up, Down on a focused button
     bool cardKey(CategoryBox* box, QKeyEvent* event);
     int cardIndex(const QWidget* widget) const; // 0..12 for a category box, else -1
     void focusBox(int at);

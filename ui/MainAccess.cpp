@@ -85,6 +85,11 @@ QAccessibleInterface* mainControlAccessible(const QString&, QObject* object) {
 
 } // namespace
 
+void forgetAccessible(QWidget* widget) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 void installMainAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(mainControlAccessible);

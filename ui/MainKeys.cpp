@@ -35,6 +35,7 @@ const QColor outlineColour(0, 0, 128); // navy: dark on the grey panels and the 
 } // namespace
 
 FocusOutline::FocusOutline(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("focusOutline"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
@@ -116,6 +117,18 @@ bool TfrmMain::windowKey(QKeyEvent* event) {
     default:
         return false;
     }
+}
+
+bool TfrmMain::buttonKey(QObject* button, QKeyEvent* event) {
+    // A button would take Up and Down as Shift+Tab and Tab.
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (!arrow || !plain(event)) return false;
+    for (QPushButton* b : {btnClearHolds, Button1, btnNew, btnHighScores, btnMute, btnAbout})
+        if (b == button) {
+            enterCard(event->key() == Qt::Key_Down);
+            return true;
+        }
+    return false;
 }
 
 bool TfrmMain::cardKey(CategoryBox* box, QKeyEvent* event) {

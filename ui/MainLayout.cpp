@@ -282,7 +282,7 @@ void TfrmMain::createDicePanel() {
                            {24, 224, 129, 30});
     btnClearHolds->setCursor(Qt::PointingHandCursor);
     btnClearHolds->setEnabled(false);
-    btnClearHolds->installEventFilter(this); // keeps the game told whether it has the focus
+    // The window's event filter keeps the game told whether it has the focus.
 }
 
 void TfrmMain::createBottomRow() {
@@ -301,8 +301,10 @@ void TfrmMain::createBottomRow() {
     btnAbout->setAccessibleName(QStringLiteral("About"));
 
     // Only these take the keyboard focus, in this order.
-    for (QPushButton* b : {btnClearHolds, Button1, btnNew, btnHighScores, btnMute, btnAbout})
+    for (QPushButton* b : {btnClearHolds, Button1, btnNew, btnHighScores, btnMute, btnAbout}) {
         b->setFocusPolicy(Qt::StrongFocus);
+        b->installEventFilter(this); // Up and Down lead into the scorecard
+    }
     // The category boxes take the focus from the keyboard only, between the
     // focus sink and New Game (the window's focusNextPrevChild leads Tab there).
     setTabOrder(btnClearHolds, Button1);

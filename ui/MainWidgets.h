@@ -8,11 +8,16 @@
 
 #include <functional>
 
+// Drops the accessibility interface made for `widget` while its base class
+// was being built (a base constructor may announce a change), so that the
+// next query makes the interface of its own class.
+void forgetAccessible(QWidget* widget);
+
 // A category box of the scorecard. A click (the window's event filter) and
 // the press action of assistive technology both run `onClick`.
 class CategoryBox : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit CategoryBox(QWidget* parent) : QLineEdit(parent) { forgetAccessible(this); }
     std::function<void()> onClick;
 };
 
@@ -20,7 +25,9 @@ public:
 // clicks it, so the game holds or releases the die as for a mouse click.
 class HoldButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    HoldButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+        forgetAccessible(this);
+    }
 };
 
 // A frame drawn around the category box that has the keyboard focus, outside

@@ -171,4 +171,92 @@ TEST_F(MainKeys, EachKeyActsAsItsClickAndNowhereElse) {
     }
 }
 
+
+TEST_F(MainKeys, TheFocusWalksTheScorecardAndIsOutlined) {
+    Session t;
+    TestMain& w = t.w;
+    t.script.answerAllYes = true;
+    t.roll();
+    click(w.box(ScoreCategory::One)); // committed: the focus walk passes over it
+    ASSERT_TRUE(w.game().box(ScoreCategory::One).black());
+    auto* outline = w.findChild<QWidget*>(QStringLiteral("focusOutline"));
+    ASSERT_NE(outline, nullptr);
+    EXPECT_FALSE(outline->isVisible()); // a click leaves no outline
+
+    const auto focused = [&] { return w.focusWidget(); };
+    const auto box = [&](ScoreCategory c) -> QWidget* { return w.box(c); };
+    const struct {
+        const char* name;
+        QWidget* from;
+        int key;
+        Qt::KeyboardModifiers mods;
+        QWidget* to;
+    } steps[] = {
+        {"Down from the focus sink: the first open box", w.Button1, Qt::Key_Down, {}, box(ScoreCategory::Two)},
+        {"Tab from the focus sink", w.Button1, Qt::Key_Tab, {}, box(ScoreCategory::Two)},
+        {"Up from a button: the last open box", w.btnMute, Qt::Key_Up, {}, box(ScoreCategory::Chance)},
+        {"Shift+Tab from New Game", w.btnNew, Qt::Key_Backtab, Qt::ShiftModifier, box(ScoreCategory::Chance)},
+        {"Up onto a committed box", box(ScoreCategory::Two), Qt::Key_Up, {}, box(ScoreCategory::One)},
+        {"Up at the first box stays", box(ScoreCategory::One), Qt::Key_Up, {}, box(ScoreCategory::One)},
+        {"Down across the sections", box(ScoreCategory::Six), Qt::Key_Down, {}, box(ScoreCategory::ThreeofKind)},
+        {"Down at the last box stays", box(ScoreCategory::Chance), Qt::Key_Down, {}, box(ScoreCategory::Chance)},
+        {"Tab within the card", box(ScoreCategory::Quorbel), Qt::Key_Tab, {}, box(ScoreCategory::Chance)},
+        {"Tab out of the card", box(ScoreCategory::Chance), Qt::Key_Tab, {}, w.btnNew},
+        {"Shift+Tab out of the card", box(ScoreCategory::One), Qt::Key_Backtab, Qt::ShiftModifier, w.btnAbout},
+        {"Tab along the bottom row", w.btnNew, Qt::Key_Tab, {}, w.btnHighScores},
+        {"Tab from About round into the card", w.btnAbout, Qt::Key_Tab, {}, box(ScoreCategory::Two)},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.from->setFocus(Qt::OtherFocusReason);
+        key(&w, s.key, s.mods);
+        EXPECT_EQ(focused(), s.to);
+        auto* inCard = dynamic_cast<CategoryBox*>(s.to);
+        EXPECT_EQ(outline->isVisible(), inCard != nullptr);
+        if (inCard) {
+            // Around the box, outside it: the box and its text stay uncovered.
+            const QRect boxArea(inCard->mapTo(&w, QPoint(0, 0)), inCard->size());
+            EXPECT_TRUE(outline->geometry().contains(boxArea.adjusted(-2, -2, 2, 2)));
+            EXPECT_FALSE(inCard->hasSelectedText());
+        }
+    }
+
+    // A box chosen from the keyboard keeps the focus through its question;
+    // the same box clicked with the mouse hands it to Button1 as before.
+    w.box(ScoreCategory::Chance)->setFocus(Qt::OtherFocusReason);
+    t.script.answerAllYes = false;
+    t.script.then(no());
+    key(&w, Qt::Key_Return);
+    EXPECT_EQ(t.script.log.back(), "ask:You still have more rolls.\n\nAre you sure you want to finish your turn?");
+    EXPECT_EQ(focused(), w.box(ScoreCategory::Chance));
+    EXPECT_TRUE(outline->isVisible());
+    t.script.then(no());
+    click(w.box(ScoreCategory::Chance));
+    EXPECT_EQ(focused(), w.Button1);
+    EXPECT_FALSE(outline->isVisible());
+}
+
+// The Yes/No questions answer to the keyboard: Enter is Yes, Escape is No,
+// and Y and N answer as well.
+TEST_F(MainKeys, QuestionsAnswerToEnterEscapeYAndN) {
+    Session t;
+    const struct {
+        int key;
+        bool yes;
+    } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Y, true},
+                 {Qt::Key_Escape, false}, {Qt::Key_N, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        t.script.then([&c](QWidget* box) {
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+            const QString text = c.key == Qt::Key_Y ? QStringLiteral("y") : c.key == Qt::Key_N ? QStringLiteral("n") : QString();
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, text);
+            QApplication::sendEvent(focus, &press);
+            QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, text);
+            QApplication::sendEvent(focus, &release);
+        });
+        EXPECT_EQ(t.w.askYesNo("Do you really want to quit the current game?"), c.yes);
+    }
+}
+
 } // namespace
