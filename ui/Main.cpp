@@ -158,15 +158,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         return category && cardKey(category, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-        if (category) focusOutline_->surround(category);
+    case QEvent::FocusOut:
+        // While a question or another window is up the box keeps the focus,
+        // and its outline stays.
+        if (category) updateFocusOutline();
         return false;
-    case QEvent::FocusOut: {
-        // While a question or another window is up the box keeps the focus.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (category && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            focusOutline_->surround(nullptr);
-        return false;
-    }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) pressedBox_ = edit;

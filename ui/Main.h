@@ -120,6 +120,10 @@ private:
     int cardIndex(const QWidget* widget) const; // 0..12 for a category box, else -1
     void focusBox(int at);
     void enterCard(bool first); // the first (or last) open box
+    // The outline around the window's focused box, shown also while the
+    // window is not the active one (a question is up, or no window manager
+    // activates it).
+    void updateFocusOutline();
 
     void InitImagePath();
     std::string programFolderPath() const;

@@ -174,6 +174,12 @@ int TfrmMain::cardIndex(const QWidget* widget) const {
 void TfrmMain::focusBox(int at) {
     // Not a tab reason: a line edit selects its text when tabbed into.
     scoreBoxes[static_cast<std::size_t>(at)]->setFocus(Qt::OtherFocusReason);
+    updateFocusOutline();
+}
+
+void TfrmMain::updateFocusOutline() {
+    QWidget* focused = focusWidget();
+    focusOutline_->surround(cardIndex(focused) >= 0 ? focused : nullptr);
 }
 
 void TfrmMain::enterCard(bool first) {
@@ -190,9 +196,9 @@ void TfrmMain::enterCard(bool first) {
 }
 
 // Tab order: Clear All Holds (while enabled), the thirteen boxes, New Game,
-// High Scores, Sound On/Off, About. Button1, the focus sink, is left by Tab
-// into the scorecard as from Clear All Holds. Tab into the card goes to the
-// first open box, Shift+Tab into it to the last open one.
+// High Scores, Sound On/Off, About. Tab from Button1, the unseen focus sink,
+// leads into the scorecard too. Tab into the card goes to the first open box,
+// Shift+Tab into it to the last open one.
 bool TfrmMain::focusNextPrevChild(bool next) {
     QWidget* current = focusWidget();
     const int at = cardIndex(current);
@@ -201,6 +207,7 @@ bool TfrmMain::focusNextPrevChild(bool next) {
         if (to >= 0 && to < static_cast<int>(categoryCount)) focusBox(to);
         else if (next) btnNew->setFocus(Qt::TabFocusReason);
         else (btnClearHolds->isEnabled() ? btnClearHolds : btnAbout)->setFocus(Qt::BacktabFocusReason);
+        updateFocusOutline();
         return true;
     }
     // A control that lost the focus by being disabled hands it on as before.

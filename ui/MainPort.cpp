@@ -103,6 +103,7 @@ void TfrmMain::showNewGameDialog() {
 void TfrmMain::focusButton1() {
     // A box chosen from the keyboard keeps the focus (see MainKeys.cpp).
     if (!keyboardChoice_) Button1->setFocus(Qt::OtherFocusReason);
+    updateFocusOutline();
 }
 
 void TfrmMain::EndGame() {

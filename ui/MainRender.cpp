@@ -121,6 +121,7 @@ void TfrmMain::flush() {
     renderScorecard();
     renderDicePanel();
     renderSoundSwitch();
+    updateFocusOutline();
     syncTimers();
 }
 
