@@ -282,7 +282,6 @@ void TfrmMain::createDicePanel() {
                            {24, 224, 129, 30});
     btnClearHolds->setCursor(Qt::PointingHandCursor);
     btnClearHolds->setEnabled(false);
-    // The window's event filter keeps the game told whether it has the focus.
 }
 
 void TfrmMain::createBottomRow() {
@@ -303,7 +302,9 @@ void TfrmMain::createBottomRow() {
     // Only these take the keyboard focus, in this order.
     for (QPushButton* b : {btnClearHolds, Button1, btnNew, btnHighScores, btnMute, btnAbout}) {
         b->setFocusPolicy(Qt::StrongFocus);
-        b->installEventFilter(this); // Up and Down lead into the scorecard
+        // The window's event filter leads Up and Down into the scorecard and
+        // keeps the game told whether Clear All Holds has the focus.
+        b->installEventFilter(this);
     }
     // The category boxes take the focus from the keyboard only, between the
     // focus sink and New Game (the window's focusNextPrevChild leads Tab there).

@@ -39,7 +39,7 @@ pids+=($!)
 export XDG_RUNTIME_DIR=$scratch/run
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy PYTHONDONTWRITEBYTECODE=1
 unset NO_AT_BRIDGE AT_SPI_BUS_ADDRESS
 
 # run_check NAME SECONDS: the program on a fresh store, then the check.
