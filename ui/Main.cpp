@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -38,6 +39,7 @@ using namespace quorbel;
 TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     : QWidget(parent), random_(seed), game_(*this, random_), sound_(std::make_unique<SoundPlayer>()) {
     initDesignResources();
+    installMainAccessibility();
     createControls();
     connectHandlers();
 }
@@ -54,6 +56,10 @@ void TfrmMain::connectHandlers() {
         connect(spdDice[i], &QPushButton::clicked, this,
                 [this, n] { handleEvent([this, n] { game_.holdButtonClick(n); }); });
         connect(tmrDice[i], &QTimer::timeout, this, [this, n] { tmrDiceTimer(n); });
+    }
+    for (const CategoryInfo& c : categories) {
+        const ScoreCategory category = c.category;
+        box(category)->onClick = [this, category] { scoreBoxClick(category); };
     }
     connect(btnClearHolds, &QPushButton::clicked, this,
             [this] { handleEvent([this] { game_.btnClearHoldsClick(); }); });
@@ -76,7 +82,7 @@ void TfrmMain::scoreBoxClick(ScoreCategory category) {
     handleEvent([this, category] {
         const Committed committed = game_.categoryClick(category);
         if (committed.gameEnd) EndGame(*committed.gameEnd);
-        Button1->setFocus(Qt::OtherFocusReason);
+        focusButton1();
     });
 }
 
@@ -134,7 +140,7 @@ void TfrmMain::btnMuteClick() {
     const QImage glyph = quorbel::loadPicture(
         programFolderPath() + std::string(muted ? soundOnGlyph : soundOffGlyph));
     btnMute->setIcon(QIcon(glyphPixmap(glyph, look::glyphSize, devicePixelRatioF())));
-    btnMute->setToolTip(QStringLiteral("Sound On/Off"));
+    btnMute->setToolTip(tr("Sound On/Off (S)"));
     game_.pMute = !muted;
 }
 
@@ -147,6 +153,8 @@ void TfrmMain::btnAboutClick() {
 // ---- Clicks on the scorecard and the focus of Clear All Holds. ----
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && buttonKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == btnClearHolds) {
         if (event->type() == QEvent::FocusIn) game_.dice.clearHoldsFocused = true;
         else if (event->type() == QEvent::FocusOut) game_.dice.clearHoldsFocused = false;
@@ -154,7 +162,16 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit) return false;
+    auto* category = dynamic_cast<CategoryBox*>(edit);
     switch (event->type()) {
+    case QEvent::KeyPress:
+        return category && cardKey(category, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // While a question or another window is up the box keeps the focus,
+        // and its outline stays.
+        if (category) updateFocusOutline();
+        return false;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) pressedBox_ = edit;
@@ -167,14 +184,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
                            edit->rect().contains(mouse->position().toPoint());
         pressedBox_ = nullptr;
         if (click) {
-            for (const CategoryInfo& c : categories)
-                if (box(c.category) == edit) {
-                    scoreBoxClick(c.category);
-                    return true;
-                }
-            handleEvent([this] {
+            if (category) category->onClick();
+            else handleEvent([this] {
                 game_.edtUTotalScoreClick();
-                Button1->setFocus(Qt::OtherFocusReason);
+                focusButton1();
             });
         }
         return true;

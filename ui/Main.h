@@ -5,6 +5,7 @@
 // the game. It is also the game's window: questions, messages, sounds,
 // pictures and the other windows go through it.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -15,10 +16,12 @@
 
 #include "ErrorBox.h"
 #include "Game.h"
+#include "MainWidgets.h"
 #include "Quorbel.h"
 
 class MainImage;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +34,7 @@ void installWindowFonts();
 } // namespace quorbel
 
 class TfrmMain : public QWidget, public quorbel::GameWindow {
+    Q_DECLARE_TR_FUNCTIONS(TfrmMain)
 public:
     // `seed` seeds the game's one random generator (the clock in the program,
     // a fixed number in tests).
@@ -58,6 +62,10 @@ public:
     // A click on the category's score box: its rule, then what follows the
     // commit, then the focus to the focus sink.
     void scoreBoxClick(quorbel::ScoreCategory category);
+
+    // Moves the keyboard focus to the focus sink (Button1) after a click on
+    // the scorecard; a box chosen from the keyboard keeps it.
+    void focusButton1();
 
     // The end of a game, once the commit that ended it has returned: record
     // the score, show the result screen when it took a place, then start a
@@ -88,28 +96,45 @@ public:
     QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *pnlDice = nullptr,
            *Panel5 = nullptr;
     QLabel *lblPlayerName = nullptr, *lblRoll = nullptr;
-    std::array<QLineEdit*, quorbel::categoryCount> scoreBoxes{}; // by ScoreCategory
+    std::array<CategoryBox*, quorbel::categoryCount> scoreBoxes{}; // by ScoreCategory
     QLineEdit *edtUTotalScore = nullptr, *edtUBonus = nullptr, *edtUTotal = nullptr,
               *edtUpperTotal = nullptr, *edtLowerTotal = nullptr, *edtGrandTotal = nullptr;
     std::array<MainImage*, 5> imgDice{};    // imgDice1 .. imgDice5
     std::array<QFrame*, 5> shpDice{};       // hold bars
-    std::array<QPushButton*, 5> spdDice{};  // hold buttons
+    std::array<HoldButton*, 5> spdDice{};   // hold buttons
     std::array<QTimer*, 5> tmrDice{};       // tmrDice, tmrDice2 .. tmrDice5
     MainImage* imgDiceRoll = nullptr;
     QPushButton *btnClearHolds = nullptr, *Button1 = nullptr, *btnNew = nullptr,
                 *btnHighScores = nullptr, *btnMute = nullptr, *btnAbout = nullptr;
 
-    QLineEdit* box(quorbel::ScoreCategory c) { return scoreBoxes[quorbel::index(c)]; }
+    CategoryBox* box(quorbel::ScoreCategory c) { return scoreBoxes[quorbel::index(c)]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The keys of the window (R, 1 to 5, C, N, H, S, A; Up and Down into the
+    // scorecard) and the tab order through the scorecard.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createControls();
     void createScorecard();
     void createDicePanel();
     void createBottomRow();
+    void describeKeys();
     void connectHandlers();
+
+    // Keyboard play: true when the key was the window's.
+    bool windowKey(QKeyEvent* event);
+    bool buttonKey(QObject* button, QKeyEvent* event); // Up, Down on a focused button
+    bool cardKey(CategoryBox* box, QKeyEvent* event);
+    int cardIndex(const QWidget* widget) const; // 0..12 for a category box, else -1
+    void focusBox(int at);
+    void enterCard(bool first); // the first (or last) open box
+    // The outline around the window's focused box, shown also while the
+    // window is not the active one (a question is up, or no window manager
+    // activates it).
+    void updateFocusOutline();
 
     void InitImagePath();
     std::string programFolderPath() const;
@@ -133,6 +158,8 @@ private:
     std::unique_ptr<quorbel::SoundPlayer> sound_;
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
     std::string spoken_;              // the spoken name being built
+    FocusOutline* focusOutline_ = nullptr;
+    bool keyboardChoice_ = false;     // a box is being chosen with Enter or Space
 };
 
 template <typename F> void TfrmMain::handleEvent(F&& handler) {

@@ -38,8 +38,7 @@ public:
 private:
     MainImage* image() const { return static_cast<MainImage*>(widget()); }
     bool pressable() const {
-        return image()->accessibleRole == QAccessible::Button && image()->isEnabled() &&
-               image()->isVisible();
+        return image()->onClick && image()->isEnabled() && image()->isVisible();
     }
 };
 

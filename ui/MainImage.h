@@ -2,8 +2,8 @@
 // An image control of the main window: shows one picture stretched to the
 // control's size, drawn smooth at the screen's pixel density, and reports a
 // click (press and release over the control) while it is enabled. Assistive
-// technology sees it as a picture, or as a button whose press action is the
-// click.
+// technology sees it as a picture or as a button; either offers a press
+// action, which is the click, while the control is shown and enabled.
 
 #include <QAccessible>
 #include <QImage>
@@ -22,7 +22,7 @@ public:
 
     std::function<void()> onClick;
 
-    // Graphic (a picture) or Button (offers the press action while enabled).
+    // Graphic (a picture) or Button.
     QAccessible::Role accessibleRole = QAccessible::Graphic;
 
 protected:

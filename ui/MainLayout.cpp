@@ -58,20 +58,20 @@ QFrame* shape(QWidget* parent, const char* name, QRect geometry, const QColor& c
     return s;
 }
 
-// Every box of the scorecard: read-only, digits only, centred, not a tab
-// stop. Clicks reach the window's event filter.
-QLineEdit* edit(QWidget* parent, const char* name, QRect geometry, const QFont& font,
-                const QColor& background, const QColor& text, Qt::CursorShape cursor) {
+// Every box of the scorecard (`e`, just created): read-only, digits only,
+// centred, taking no focus by click. Clicks reach the window's event filter.
+template <typename Box>
+Box* edit(Box* e, const char* name, QRect geometry, const QFont& font, const QColor& background,
+          const QColor& text, Qt::CursorShape cursor) {
     // One digits-only validator, owned by the window, serves every box.
     static constexpr const char* validatorName = "digitsOnly";
-    QWidget* window = parent->window();
+    QWidget* window = e->window();
     auto* digits = window->findChild<QRegularExpressionValidator*>(QLatin1String(validatorName),
                                                                   Qt::FindDirectChildrenOnly);
     if (!digits) {
         digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), window);
         digits->setObjectName(QLatin1String(validatorName));
     }
-    auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setGeometry(geometry);
     e->setReadOnly(true);
@@ -108,11 +108,10 @@ QImage designBitmap(const char* resource) {
     return reader.read();
 }
 
-QPushButton* glyphButton(QWidget* parent, const char* name, const char* glyph, const char* tip,
-                         QRect geometry) {
+// Its tooltip is set with the keys (describeKeys).
+QPushButton* glyphButton(QWidget* parent, const char* name, const char* glyph, QRect geometry) {
     auto* b = button(parent, name, {}, geometry);
     b->setCursor(Qt::PointingHandCursor);
-    b->setToolTip(QString::fromLatin1(tip));
     b->setIconSize(look::glyphSize);
     b->setIcon(QIcon(glyphPixmap(designBitmap(glyph), look::glyphSize,
                                  parent->devicePixelRatioF())));
@@ -162,14 +161,15 @@ void TfrmMain::createScorecard() {
     const QFont boxFont = look::arial(16, true);
     const QFont bigBoxFont = look::arial(19, true);
     const auto scoreBox = [&](QWidget* p, ScoreCategory c, int top) {
-        QLineEdit* e = edit(p, info(c).boxName.data(), {162, top, 41, 27}, boxFont, look::white,
-                            look::aqua, Qt::PointingHandCursor);
+        CategoryBox* e = edit(new CategoryBox(p), info(c).boxName.data(), {162, top, 41, 27},
+                              boxFont, look::white, look::aqua, Qt::PointingHandCursor);
+        e->setFocusPolicy(Qt::TabFocus); // the keyboard's way through the scorecard
         scoreBoxes[index(c)] = e;
         return e;
     };
     const auto totalBox = [&](QWidget* p, const char* name, int top, bool big) {
-        return edit(p, name, {162, top, 41, big ? 30 : 27}, big ? bigBoxFont : boxFont,
-                    look::controlFace, look::black, Qt::ArrowCursor);
+        return edit(new QLineEdit(p), name, {162, top, 41, big ? 30 : 27},
+                    big ? bigBoxFont : boxFont, look::controlFace, look::black, Qt::ArrowCursor);
     };
 
     // Upper section.
@@ -229,7 +229,8 @@ void TfrmMain::createScorecard() {
     label(Panel3, QStringLiteral("Grand Total "), {12, 368}, look::arial(19, true));
     edtGrandTotal = totalBox(Panel3, "edtGrandTotal", 365, true);
 
-    for (QLineEdit* e : scoreBoxes) e->installEventFilter(this);
+    for (CategoryBox* e : scoreBoxes) e->installEventFilter(this);
+    focusOutline_ = new FocusOutline(this);
     for (QLineEdit* e : {edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal,
                          edtGrandTotal})
         e->installEventFilter(this);
@@ -255,8 +256,10 @@ void TfrmMain::createDicePanel() {
         shpDice[static_cast<std::size_t>(i)] = bar;
 
         // Each hold button is a toggle of its own: down means the die is held.
-        QPushButton* hold = button(pnlDice, "", QStringLiteral("Hold"), {holdLeft[i], 137, 65, 27});
+        auto* hold = new HoldButton(QStringLiteral("Hold"), pnlDice);
         hold->setObjectName(QStringLiteral("spdDice") + n);
+        hold->setGeometry(holdLeft[i], 137, 65, 27);
+        hold->setAutoDefault(false);
         hold->setCheckable(true);
         hold->setCursor(Qt::PointingHandCursor);
         hold->setFocusPolicy(Qt::NoFocus);
@@ -279,7 +282,6 @@ void TfrmMain::createDicePanel() {
                            {24, 224, 129, 30});
     btnClearHolds->setCursor(Qt::PointingHandCursor);
     btnClearHolds->setEnabled(false);
-    btnClearHolds->installEventFilter(this); // keeps the game told whether it has the focus
 }
 
 void TfrmMain::createBottomRow() {
@@ -289,23 +291,51 @@ void TfrmMain::createBottomRow() {
     btnNew = button(this, "btnNew", QStringLiteral("New Game"), {613, 429, 147, 33});
     btnNew->setFont(look::tahoma(13, true));
     btnNew->setCursor(Qt::PointingHandCursor);
-    btnNew->setToolTip(QStringLiteral("Start New Game"));
-    btnHighScores = glyphButton(this, "btnHighScores", ":/design/Trophy.bmp", "View High Scores",
-                                {783, 429, 41, 33});
-    btnMute = glyphButton(this, "btnMute", ":/design/Speaker.bmp", "Sound On/Off",
-                          {830, 429, 41, 33});
-    btnAbout = glyphButton(this, "btnAbout", ":/design/Info.bmp", "About", {876, 429, 41, 33});
+    btnHighScores = glyphButton(this, "btnHighScores", ":/design/Trophy.bmp", {783, 429, 41, 33});
+    btnMute = glyphButton(this, "btnMute", ":/design/Speaker.bmp", {830, 429, 41, 33});
+    btnAbout = glyphButton(this, "btnAbout", ":/design/Info.bmp", {876, 429, 41, 33});
     // The glyph buttons have no caption to speak; the sound switch is named
     // with its state when the window shows the game.
     btnHighScores->setAccessibleName(QStringLiteral("High Scores"));
     btnAbout->setAccessibleName(QStringLiteral("About"));
 
     // Only these take the keyboard focus, in this order.
-    for (QPushButton* b : {btnClearHolds, Button1, btnNew, btnHighScores, btnMute, btnAbout})
+    for (QPushButton* b : {btnClearHolds, Button1, btnNew, btnHighScores, btnMute, btnAbout}) {
         b->setFocusPolicy(Qt::StrongFocus);
+        // The window's event filter leads Up and Down into the scorecard and
+        // keeps the game told whether Clear All Holds has the focus.
+        b->installEventFilter(this);
+    }
+    // The category boxes take the focus from the keyboard only, between the
+    // focus sink and New Game (the window's focusNextPrevChild leads Tab there).
     setTabOrder(btnClearHolds, Button1);
-    setTabOrder(Button1, btnNew);
+    QWidget* previous = Button1;
+    for (CategoryBox* box : scoreBoxes) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, btnNew);
     setTabOrder(btnNew, btnHighScores);
     setTabOrder(btnHighScores, btnMute);
     setTabOrder(btnMute, btnAbout);
+    describeKeys();
+}
+
+// Each control's tooltip and spoken description name its key.
+void TfrmMain::describeKeys() {
+    const auto describe = [](QWidget* control, const QString& text) {
+        control->setToolTip(text);
+        control->setAccessibleDescription(text);
+    };
+    describe(imgDiceRoll, tr("Roll the dice (R)"));
+    for (int i = 0; i < 5; ++i) {
+        const QString die = tr("Hold or release die %1 (%1)").arg(i + 1);
+        describe(imgDice[static_cast<std::size_t>(i)], die);
+        describe(spdDice[static_cast<std::size_t>(i)], die);
+    }
+    describe(btnClearHolds, tr("Clear All Holds (C)"));
+    describe(btnNew, tr("Start New Game (N)"));
+    describe(btnHighScores, tr("View High Scores (H)"));
+    describe(btnMute, tr("Sound On/Off (S)"));
+    describe(btnAbout, tr("About (A)"));
 }

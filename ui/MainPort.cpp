@@ -34,7 +34,9 @@ bool TfrmMain::askYesNo(const std::string& text) {
     flush();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Quorbel"), messageText(text),
                     QMessageBox::Yes | QMessageBox::No, this);
+    // Enter answers Yes, Escape No; Y and N answer too (the buttons' mnemonics).
     box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -96,6 +98,12 @@ void TfrmMain::showNewGameDialog() {
     flush();
     TfrmNew dialog(game_, this);
     dialog.exec();
+}
+
+void TfrmMain::focusButton1() {
+    // A box chosen from the keyboard keeps the focus (see MainKeys.cpp).
+    if (!keyboardChoice_) Button1->setFocus(Qt::OtherFocusReason);
+    updateFocusOutline();
 }
 
 void TfrmMain::EndGame(const GameEnd& end) {

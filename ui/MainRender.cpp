@@ -147,6 +147,7 @@ void TfrmMain::flush() {
     renderScorecard();
     renderDicePanel();
     renderSoundSwitch();
+    updateFocusOutline();
     syncTimers();
 }
 

@@ -3,8 +3,10 @@
 screen reader would: finds the running program, starts a game from the New
 Game dialog with the dialog's own actions, checks the scorecard, the dice and
 the commands by their spoken names, rolls by the roll image's press action and
-checks that the names follow the dice. Exits 0 when all is found, 1 with the
-reason otherwise. Every wait is bounded.
+checks that the names follow the dice; then holds and releases dice by the
+actions of a hold button and of the dice, and commits a box by its press
+action, each checked on the game's state as spoken. Exits 0 when all is
+found, 1 with the reason otherwise. Every wait is bounded.
 
 Runs inside the session tests/a11y/run.sh sets up, with the program started.
 """
@@ -81,13 +83,55 @@ def names(root):
     return found
 
 
-def press(obj):
+def press(obj, names=("press", "click")):
     action = obj.queryAction()
     for i in range(action.nActions):
-        if action.getName(i).lower() in ("press", "click"):
+        if action.getName(i).lower() in names:
             action.doAction(i)
             return
-    raise Failed("%r offers no press action" % obj.name)
+    raise Failed("%r offers no %s action" % (obj.name, names[0]))
+
+
+def spoken(obj):
+    obj.clearCache()
+    return obj.name
+
+
+def sensitive(obj):
+    obj.clearCache()
+    return obj.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def check_actions(main, dice):
+    """The actions of a hold button, of the dice and of a box play the game."""
+    objects = names(main)
+    if objects.get("Roll 1") is None or objects["Roll 1"].getRole() != pyatspi.ROLE_LABEL:
+        raise Failed("the roll label does not read the roll number")
+    die = {n: objects[next(d for d in dice if d.startswith("Die %d: " % n))] for n in (2, 4)}
+    hold2, clear = objects["Hold die 2"], objects["Clear All Holds"]
+
+    press(hold2, ("toggle",))
+    wait_for("the hold button to hold die 2", lambda: spoken(die[2]).endswith(", held")
+             and spoken(hold2) == "Release die 2" and sensitive(clear))
+    press(die[2])
+    wait_for("die 2's action to release it", lambda: not spoken(die[2]).endswith(", held")
+             and spoken(hold2) == "Hold die 2" and not sensitive(clear))
+    press(die[4])
+    wait_for("die 4's action to hold it", lambda: spoken(die[4]).endswith(", held") and sensitive(clear))
+
+    chance = next(o for n, o in objects.items() if n.startswith("Chance: "))
+    points = spoken(chance).split(": ")[1].split(",")[0]
+    press(chance)
+    app = application()
+    question = wait_for("the early-finish question", lambda: next(
+        (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_ALERT
+         and w.getState().contains(pyatspi.STATE_SHOWING)), None))
+    press(names(question)["Yes"])
+    # The turn is over: the box is scored, the total counts it, the next
+    # turn waits for its first roll.
+    wait_for("Chance to be scored", lambda: spoken(chance) == "Chance: %s, scored" % points
+             and names(main).get("Grand Total: " + points) and names(main).get("Roll Dice"))
+    print("acted: held and released dice, " + spoken(chance))
 
 
 def start_game():
@@ -135,6 +179,7 @@ def check():
     if chance != ["Chance: %d, preview" % faces]:
         raise Failed("Chance reads %s after rolling %s" % (chance, sorted(dice)))
     print("read: " + ", ".join(sorted(dice)) + ", " + chance[0])
+    check_actions(main, dice)
 
 
 def main():

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts Quorbel on a private X server (Xvfb) with a private session bus and
 # accessibility bus, its accessibility bridge on and sound to nowhere, and
-# runs check_main_window.py against it. Everything started here is stopped
-# again; the whole run is bounded.
+# runs each check against a program of its own on a fresh store:
+# check_main_window.py (reading and the accessibility actions), then
+# play_by_keys.py (a whole game from the keyboard). Everything started here
+# is stopped again; the whole run is bounded.
 #   tests/a11y/run.sh PATH/TO/quorbel
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,19 +36,29 @@ export DISPLAY=:$(head -n1 "$scratch/display")
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/atspi.log" 2>&1 &
 pids+=($!)
 
-export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/run
-mkdir -p -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR=$scratch/run
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy PYTHONDONTWRITEBYTECODE=1
 unset NO_AT_BRIDGE AT_SPI_BUS_ADDRESS
 
-"$program" >"$scratch/program.log" 2>&1 &
-pids+=($!)
+# run_check NAME SECONDS: the program on a fresh store, then the check.
+run_check() {
+  local name=$1 seconds=$2 status=0 pid
+  export XDG_CONFIG_HOME=$scratch/config-$name
+  mkdir -p -m 700 "$XDG_CONFIG_HOME"
+  "$program" >"$scratch/$name.log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  timeout -k 5 "$seconds" /usr/bin/python3 "$here/$name.py" || status=$?
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  if ((status)); then
+    echo "--- program output" >&2
+    cat "$scratch/$name.log" >&2
+  fi
+  return "$status"
+}
 
-status=0
-timeout -k 5 90 /usr/bin/python3 "$here/check_main_window.py" || status=$?
-if ((status)); then
-  echo "--- program output" >&2
-  cat "$scratch/program.log" >&2
-fi
-exit "$status"
+run_check check_main_window 30
+run_check play_by_keys 75

@@ -158,6 +158,62 @@ TEST_F(HighScoresWindow, ResultScreenWithoutReachableButtonClosesFromTheKeyboard
     EXPECT_FALSE(w.isVisible());
 }
 
+// From the keyboard: the plain view closes with Escape; in the result screen
+// New Game has the focus, Tab reaches Close, and Enter or Space presses the
+// button with the focus.
+TEST_F(HighScoresWindow, KeyboardClosesThePlainViewAndReachesTheResultButtons) {
+    setPlace(1, "Ann", 310, "04 Mar 2024");
+    {
+        TfrmHighScores w(game, nullptr);
+        w.GameInProgress = true;
+        w.setOuterWidth(425);
+        QTimer::singleShot(0, [&] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w.focusWidget() ? w.focusWidget() : &w, &escape);
+        });
+        QTimer::singleShot(3000, &w, [&] {
+            ADD_FAILURE() << "still open";
+            w.done(0);
+        });
+        w.exec();
+        EXPECT_FALSE(w.isVisible());
+    }
+
+    const struct {
+        std::vector<int> keys;
+        bool newGame;
+    } cases[] = {{{Qt::Key_Return}, true}, {{Qt::Key_Tab, Qt::Key_Return}, false},
+                 {{Qt::Key_Tab, Qt::Key_Space}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys.size());
+        game.isStartNewGame = !c.newGame;
+        TfrmHighScores w(game, nullptr);
+        w.NewTopScorePlace = 1;
+        w.btnClose->setVisible(true);
+        w.clearBorderIcons();
+        QTimer::singleShot(0, [&] {
+            w.activateWindow();
+            QApplication::processEvents();
+            EXPECT_EQ(w.focusWidget(), w.btnNewGame);
+            for (int k : c.keys) {
+                QWidget* target = w.focusWidget() ? w.focusWidget() : &w;
+                const QString text = k == Qt::Key_Space ? QStringLiteral(" ") : QString();
+                QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+                QApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+                QApplication::sendEvent(target, &release);
+            }
+        });
+        QTimer::singleShot(3000, &w, [&] { // the keys did not close it: fail, not hang
+            ADD_FAILURE() << "still open";
+            w.done(0);
+        });
+        w.exec();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(game.isStartNewGame, c.newGame);
+    }
+}
+
 TEST_F(HighScoresWindow, ReadErrorLeavesTheRemainingRowsHidden) {
     setPlace(1, "Ann", 310, "04 Mar 2024");
     setPlace(2, "Bo", 250, "05 Mar 2024");

@@ -178,4 +178,57 @@ TEST_F(MainAccessibility, TumbleTicksChangeNoNamesUntilADieStops) {
     EXPECT_EQ(spoken(w.imgDice[1]), QStringLiteral("Die 2: rolling"));
 }
 
+
+// The actions assistive technology offers act on the game, as clicks do: a
+// hold button's toggle and a die's press hold or release the die, a box's
+// press commits it with the click's questions.
+TEST_F(MainAccessibility, ActionsOfHoldButtonsDiceAndBoxesPlayTheGame) {
+    const auto act = [](QObject* control, const QString& action) {
+        QAccessibleActionInterface* a = QAccessible::queryAccessibleInterface(control)->actionInterface();
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->actionNames().contains(action)) << text(a->actionNames().join(','));
+        a->doAction(action);
+        QApplication::processEvents(); // the action comes from the event loop, as a click
+    };
+    const auto expectHeld = [&](int n, bool held) {
+        EXPECT_EQ(w.game().dice.die(n).held, held);
+        EXPECT_EQ(w.spdDice[n - 1]->isChecked(), held);
+        EXPECT_EQ(w.btnClearHolds->isEnabled(), held);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w.spdDice[n - 1])->state().checked, held);
+        EXPECT_EQ(spoken(w.imgDice[n - 1]), QStringLiteral("Die %1: %2%3").arg(n).arg(face(n)).arg(held ? ", held" : ""));
+    };
+
+    // No action before the dice are out.
+    EXPECT_TRUE(actions(w.spdDice[1]).isEmpty());
+    EXPECT_FALSE(actions(w.imgDice[1]).contains(QAccessibleActionInterface::pressAction()));
+    roll();
+
+    act(w.spdDice[1], QAccessibleActionInterface::toggleAction());
+    expectHeld(2, true);
+    EXPECT_EQ(spoken(w.spdDice[1]), QStringLiteral("Release die 2"));
+    act(w.imgDice[1], QAccessibleActionInterface::pressAction());
+    expectHeld(2, false);
+    act(w.imgDice[3], QAccessibleActionInterface::pressAction());
+    expectHeld(4, true);
+
+    // The held die stays out of the next roll.
+    const int kept = face(4);
+    roll();
+    EXPECT_EQ(face(4), kept);
+    EXPECT_EQ(w.game().dice.die(4).ticks, 0);
+
+    QObject* chance = w.box(ScoreCategory::Chance);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(chance)->role(), QAccessible::Button);
+    const int sum = sumOfFaces();
+    script.then(no());
+    act(chance, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(script.log.back(), "ask:You still have more rolls.\n\nAre you sure you want to finish your turn?");
+    EXPECT_EQ(spoken(chance), QStringLiteral("Chance: %1, preview").arg(sum));
+    script.then(yes());
+    act(chance, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(spoken(chance), QStringLiteral("Chance: %1, scored").arg(sum));
+    EXPECT_EQ(w.game().TurnNumber, 2);
+    EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll Dice"));
+}
+
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(MainControls, SoundSwitchChangesGlyphAndFlagOnlyWhenTheGlyphLoads) {
     click(w.btnMute);
     EXPECT_FALSE(w.game().pMute);
     EXPECT_NE(w.btnMute->icon().cacheKey(), muteGlyph);
-    EXPECT_EQ(w.btnMute->toolTip(), QStringLiteral("Sound On/Off"));
+    EXPECT_EQ(w.btnMute->toolTip(), QStringLiteral("Sound On/Off (S)"));
 
     // Muted, a roll plays no rattle.
     click(w.btnMute);

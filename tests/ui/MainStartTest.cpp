@@ -134,17 +134,21 @@ TEST_F(MainFixture, LayoutPlacesEveryControlOfTheDesign) {
         EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
     }
 
-    // Only the buttons take the focus; boxes, hold buttons and images do not.
-    for (QLineEdit* box : w.scoreBoxes) EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+    // A click focuses only the buttons; the category boxes take the focus
+    // from the keyboard alone (after Button1 in the chain), total boxes, hold
+    // buttons and images never.
+    for (QLineEdit* box : w.scoreBoxes) EXPECT_EQ(box->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(w.edtGrandTotal->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(w.spdDice[0]->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(w.Button1->nextInFocusChain(), w.btnNew);
+    EXPECT_EQ(w.Button1->nextInFocusChain(), w.box(ScoreCategory::One));
+    EXPECT_EQ(w.box(ScoreCategory::Chance)->nextInFocusChain(), w.btnNew);
     EXPECT_EQ(w.btnClearHolds->nextInFocusChain(), w.Button1);
 
-    EXPECT_EQ(w.btnNew->toolTip(), QStringLiteral("Start New Game"));
-    EXPECT_EQ(w.btnHighScores->toolTip(), QStringLiteral("View High Scores"));
-    EXPECT_EQ(w.btnMute->toolTip(), QStringLiteral("Sound On/Off"));
-    EXPECT_EQ(w.btnAbout->toolTip(), QStringLiteral("About"));
+    // Tooltips name the keys.
+    EXPECT_EQ(w.btnNew->toolTip(), QStringLiteral("Start New Game (N)"));
+    EXPECT_EQ(w.btnHighScores->toolTip(), QStringLiteral("View High Scores (H)"));
+    EXPECT_EQ(w.btnMute->toolTip(), QStringLiteral("Sound On/Off (S)"));
+    EXPECT_EQ(w.btnAbout->toolTip(), QStringLiteral("About (A)"));
     EXPECT_FALSE(w.btnMute->icon().isNull());
 
     // Fonts at the design's pixel sizes; Tahoma from the installed copy, its

@@ -1,0 +1,224 @@
+#!/usr/bin/python3
+"""Plays a whole game of Quorbel with the keyboard only, as a player without a
+mouse would, and reads the results as a screen reader would: types a name and
+starts with Enter in the New Game dialog, switches the sound off with S, rolls
+with R, holds and releases with 1 and C, walks the scorecard with Down and Up
+and chooses with Enter, answers the questions with N, Y and Enter, and at the
+result screen leaves with Tab and Enter. Checks that the final total agrees
+with the scorecard and with the result screen. Exits 0 when all is right, 1
+with the reason otherwise. Every wait is bounded.
+
+Runs inside the session tests/a11y/run.sh sets up, with the program started
+on a fresh store.
+"""
+
+import sys
+import time
+
+import pyatspi
+
+from check_main_window import Failed, application, names, wait_for, window
+
+CAPTIONS = ["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
+            "Three of a Kind", "Four of a Kind", "Full House", "Small Straight",
+            "Large Straight", "Quorbel", "Chance"]
+ROLL_CAPTIONS = ("Roll Dice", "Roll 1", "Roll 2", "Roll 3", "Game Over")
+KEYSYMS = {"Down": 0xff54, "Up": 0xff52, "Return": 0xff0d, "Tab": 0xff09}
+
+
+def key(name):
+    """Presses and releases one key, by its X key name or its letter."""
+    keysym = KEYSYMS.get(name, ord(name) if len(name) == 1 else None)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    time.sleep(0.05)
+
+
+def fresh(obj):
+    obj.clearCache()
+    return obj
+
+
+def name(obj):
+    return fresh(obj).name
+
+
+def focused(obj):
+    return fresh(obj).getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def other_window(main):
+    """A window of the program other than the main one (a question, the
+    celebration, the result screen), or None."""
+    app = application()
+    for w in app or []:
+        if w is not None and w != main and fresh(w).getState().contains(pyatspi.STATE_SHOWING):
+            return w
+    return None
+
+
+def text_of(win):
+    return " ".join(n for n in names(win) if n != win.name)
+
+
+class Card:
+    """The main window's controls, found once by their spoken names."""
+
+    def __init__(self, main):
+        self.main = main
+        found = names(main)
+        self.boxes = [found[c + ": open"] for c in CAPTIONS]
+        self.dice = [found["Die %d: not rolled" % n] for n in range(1, 6)]
+        self.holds = [found["Hold die %d" % n] for n in range(1, 6)]
+        self.clear = found["Clear All Holds"]
+        self.grand = found["Grand Total: 0"]
+        self.upper = found["Upper Total: 0"]
+        self.lower = found["Lower Total: 0"]
+        self.at = None  # the box the keyboard is on, if any
+
+    def scored(self):
+        return [name(b).endswith(", scored") for b in self.boxes]
+
+        self.at = None  # the box the keyboard is on, if any
+
+    def settled(self):
+        return all(not name(d).endswith("rolling") for d in self.dice)
+
+
+def roll_label(main):
+    for n, obj in names(main).items():
+        if n in ROLL_CAPTIONS and obj.getRole() == pyatspi.ROLE_LABEL:
+            return obj
+    return None
+
+
+def start_game():
+    dialog = wait_for("the New Game dialog", lambda: window("Quorbel - New Game"))
+    for letter in "Kay":
+        key(letter)
+    key("Return")
+    wait_for("the dialog to close", lambda: window("Quorbel - New Game") is None)
+    return wait_for("the main window", lambda: window("Quorbel"))
+
+
+def answer(main, expect, keys):
+    """Waits for the question whose text holds `expect` and answers it."""
+    box = wait_for("the question " + repr(expect),
+                   lambda: (lambda w: w if w and expect in text_of(w) else None)(other_window(main)))
+    for k in keys:
+        key(k)
+    wait_for("the question to close", lambda: other_window(main) != box)
+
+
+def play_turn(main, card, label, turn):
+    before = card.scored()
+    wait_for("the turn to start", lambda: name(label) == "Roll Dice")
+    key("r")
+    wait_for("the roll to start", lambda: name(label) != "Roll Dice")
+    wait_for("the roll to end", lambda: other_window(main) is None and
+             (name(label) in ("Roll Dice", "Game Over") or card.settled()))
+    if name(label) != "Roll 1":
+        return  # five of a kind: scored in the Quorbel box at once
+
+    if turn == 1:
+        # Holding and releasing from the keyboard, read back as spoken.
+        key("1")
+        wait_for("die 1 to be held", lambda: name(card.dice[0]).endswith(", held")
+                 and name(card.holds[0]) == "Release die 1"
+                 and card.clear.getState().contains(pyatspi.STATE_SENSITIVE))
+        key("c")
+        wait_for("the holds to clear", lambda: not name(card.dice[0]).endswith(", held")
+                 and name(card.holds[0]) == "Hold die 1")
+
+    # The way to the first open box. Without a window manager the main
+    # window is not the active one, so the keys reach its focused control but
+    # no focus is reported: the walk follows the rules instead. C left the
+    # focus outside the card; Enter leaves it on the chosen box.
+    target = before.index(False)
+    if turn == 1:
+        card.at = None
+    if card.at is None:
+        key("Down")  # into the card: its first open box
+        card.at = target
+    while card.at != target:
+        key("Down" if card.at < target else "Up")
+        card.at += 1 if card.at < target else -1
+
+    preview = name(card.boxes[target])
+    shown = preview.endswith("preview")
+    key("Return")
+    early = "You still have more rolls."
+    if CAPTIONS[target] in ("Full House", "Small Straight", "Large Straight"):
+        pass  # no early-finish question for a fixed score
+    elif turn == 1:
+        answer(main, early, ["n"])  # No: nothing changes
+        if card.scored() != before or name(card.boxes[target]) != preview:
+            raise Failed("No to the question changed the scorecard")
+        key("Return")
+        answer(main, early, ["y"])
+    else:
+        answer(main, early, ["Return"])
+    if not shown:
+        answer(main, "Enter 0 for your %s?" % CAPTIONS[target], ["Return"])
+    wait_for("%s to be scored" % CAPTIONS[target],
+             lambda: name(card.boxes[target]).endswith(", scored"))
+
+
+def number(spoken):
+    return int(spoken.split(": ")[1].split(",")[0])
+
+
+def check():
+    main = start_game()
+    card = wait_for("the fresh scorecard", lambda: Card(main))
+    label = wait_for("the roll label", lambda: roll_label(main))
+    key("s")
+    wait_for("the sound to go off", lambda: names(main).get("Sound: off"))
+
+    for turn in range(1, 14):
+        if name(label) == "Game Over":
+            break
+        play_turn(main, card, label, turn)
+
+    result = wait_for("the result screen", lambda: window("Quorbel - High Scores"))
+    if name(label) != "Game Over":
+        raise Failed("the roll label reads %r at the end" % name(label))
+    if not all(card.scored()):
+        raise Failed("not every box is scored: %s" % [name(b) for b in card.boxes])
+    upper = sum(number(name(b)) for b in card.boxes[:6])
+    lower = sum(number(name(b)) for b in card.boxes[6:])
+    bonus = 35 if upper >= 63 else 0
+    grand = number(name(card.grand))
+    if (number(name(card.upper)), number(name(card.lower)), grand) != (upper + bonus, lower, upper + bonus + lower):
+        raise Failed("totals %s, %s, %s disagree with the boxes (%d + %d bonus, %d)" % (
+            name(card.upper), name(card.lower), name(card.grand), upper, bonus, lower))
+    card_names = [name(b) for b in card.boxes]
+    caption = "Kay's Score %d" % grand
+    if caption not in names(result):
+        raise Failed("the result screen does not read %r: %s" % (caption, sorted(names(result))))
+
+    # The result screen's buttons from the keyboard: New Game has the focus,
+    # Tab reaches Close, Enter presses it and the program ends.
+    found = names(result)
+    new_game, close = found.get("New Game"), found.get("Close")
+    if new_game is None or close is None:
+        raise Failed("the result screen lacks its buttons: %s" % sorted(found))
+    wait_for("New Game to have the focus", lambda: focused(new_game))
+    key("Tab")
+    wait_for("Close to have the focus", lambda: focused(close))
+    key("Return")
+    print("scored: " + ", ".join(card_names) + "; " + caption)
+    wait_for("the program to end", lambda: application() is None)
+
+
+def main():
+    try:
+        check()
+    except Failed as failure:
+        print("keyboard game failed: %s" % failure, file=sys.stderr)
+        return 1
+    print("keyboard game passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

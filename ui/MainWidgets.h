@@ -1,0 +1,47 @@
+#pragma once
+// Controls of the main window that act for a player without a mouse: the
+// category boxes and the hold buttons, whose accessibility actions do what a
+// click does, and the outline that shows which box has the keyboard focus.
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+// Drops the accessibility interface made for `widget` while its base class
+// was being built (a base constructor may announce a change), so that the
+// next query makes the interface of its own class.
+void forgetAccessible(QWidget* widget);
+
+// A category box of the scorecard. A click (the window's event filter) and
+// the press action of assistive technology both run `onClick`.
+class CategoryBox : public QLineEdit {
+public:
+    explicit CategoryBox(QWidget* parent) : QLineEdit(parent) { forgetAccessible(this); }
+    std::function<void()> onClick;
+};
+
+// A hold button: a toggle whose state is the die's hold. Its toggle action
+// clicks it, so the game holds or releases the die as for a mouse click.
+class HoldButton : public QPushButton {
+public:
+    HoldButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+        forgetAccessible(this);
+    }
+};
+
+// A frame drawn around the category box that has the keyboard focus, outside
+// the box so it hides none of the box's text. Mouse clicks pass through it.
+class FocusOutline : public QWidget {
+public:
+    explicit FocusOutline(QWidget* parent);
+    // Puts the outline around `box`, or hides it (nullptr).
+    void surround(QWidget* box);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Makes assistive technology see the category boxes as buttons with a press
+// action and the hold buttons as toggles with a toggle action. Idempotent.
+void installMainAccessibility();
