@@ -77,11 +77,14 @@ void TfrmMain::repaint(Control control) {
 }
 
 void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
-    const QImage picture = quorbel::loadPicture(path); // throws naming the file
     MainImage* image = target == ImageTarget::DiceRoll
                            ? imgDiceRoll
                            : imgDice[static_cast<std::size_t>(static_cast<int>(target) -
                                                               static_cast<int>(ImageTarget::Dice1))];
+    // Decoded no larger than it is shown: a huge picture keeps the tumble smooth.
+    const qreal dpr = image->devicePixelRatioF();
+    const QSize place(qRound(image->width() * dpr), qRound(image->height() * dpr));
+    const QImage picture = quorbel::loadPicture(path, place); // throws naming the file
     image->setPicture(picture);
     image->repaint();
 }

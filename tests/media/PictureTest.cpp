@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
 
 #include <sys/stat.h>
 
@@ -16,10 +17,10 @@ using test::ScratchFolder;
 using test::writeFile;
 
 // A picture of one colour with a little texture, encoded in `format`.
-std::string encodedPicture(const char* format, QColor colour, int size = 76)
+std::string encodedPicture(const char* format, QColor colour, int size = 76, int height = 0)
 {
-    QImage image(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y)
+    QImage image(size, height ? height : size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < size; ++x)
             image.setPixelColor(x, y, (x + y) % 7 ? colour : colour.darker(120));
     QByteArray bytes;
@@ -40,6 +41,41 @@ TEST(LoadPicture, ReadsJpegAndBitmapByExtension)
     const QImage glyph = loadPicture(scratch.file("Sound.bmp"));
     EXPECT_EQ(glyph.size(), QSize(24, 24));
     EXPECT_EQ(glyph.pixelColor(1, 0), QColor(Qt::blue));
+}
+
+TEST(LoadPicture, DecodesNoLargerThanItsPlace)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QSize place;
+        QSize decoded;
+    };
+    const Case cases[] = {
+        {"Huge.jpg", encodedPicture("JPEG", Qt::red, 3000), {76, 76}, {76, 76}},
+        {"Double.jpg", encodedPicture("JPEG", Qt::red, 152), {76, 76}, {76, 76}},
+        {"HighDensity.jpg", encodedPicture("JPEG", Qt::red, 152), {152, 152}, {152, 152}},
+        {"Small.jpg", encodedPicture("JPEG", Qt::red, 50), {76, 76}, {50, 50}}, // never enlarged
+        {"Wide.jpg", encodedPicture("JPEG", Qt::red, 600, 40), {76, 76}, {76, 40}},
+        {"Big.bmp", encodedPicture("BMP", Qt::red, 200), {24, 24}, {24, 24}},
+        {"AnyPlace.jpg", encodedPicture("JPEG", Qt::red, 300), {}, {300, 300}},
+    };
+    // Far below what the largest picture takes at its own size (36 MB): only a
+    // decoder that scales while it decodes stays within it.
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(4);
+    const ScratchFolder scratch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(scratch.file(c.name), c.bytes);
+        QImage picture;
+        ASSERT_NO_THROW(picture = loadPicture(scratch.file(c.name), c.place));
+        EXPECT_EQ(picture.size(), c.decoded);
+        const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        EXPECT_GT(middle.red(), 150);
+        EXPECT_LT(middle.green(), 100);
+    }
+    QImageReader::setAllocationLimit(previousLimit);
 }
 
 struct BadPicture {
@@ -68,13 +104,16 @@ TEST(LoadPicture, RejectsEveryBadFileWithItsNameAndReason)
         {"Picture.png", jpeg, "not a picture file name"},
     };
     const ScratchFolder scratch;
+    // Decoded at their own size, and scaled down while decoding.
+    for (const QSize place : {QSize(), QSize(8, 8)})
     for (const auto& bad : cases) {
         const std::string path = scratch.file(bad.name);
         if (!bad.missing)
             writeFile(path, bad.bytes);
         try {
-            const QImage image = loadPicture(path);
-            ADD_FAILURE() << bad.name << " loaded as a " << image.width() << "x" << image.height() << " picture";
+            const QImage image = loadPicture(path, place);
+            ADD_FAILURE() << bad.name << " loaded as a " << image.width() << "x" << image.height() << " picture"
+                          << " for a place of " << place.width() << "x" << place.height();
         } catch (const PictureError& error) {
             const std::string text = error.what();
             EXPECT_NE(text.find("\"" + path + "\": "), std::string::npos) << text;
