@@ -34,6 +34,7 @@ bool TfrmMain::askYesNo(const std::string& text) {
     flush();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Quorbel"), messageText(text),
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -42,6 +43,7 @@ void TfrmMain::showMessage(const std::string& text) {
     flush();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(text),
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a message may carry a player's name
     box.exec();
 }
 
@@ -49,6 +51,7 @@ void TfrmMain::showMessageAt(const std::string& text, int dx, int dy) {
     flush();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(text),
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a message may carry a player's name
     box.move(frameGeometry().topLeft() + QPoint(dx, dy)); // a moved box is not re-centred
     box.exec();
 }
@@ -118,7 +121,8 @@ void TfrmMain::EndGame() {
         TfrmHighScores window(game_, this);
         if (screen.hideNewGame) window.btnNewGame->hide();
         if (screen.outerWidth > 0) window.setOuterWidth(screen.outerWidth);
-        window.pnlPlayerScore->setText(QString::fromStdString(screen.caption));
+        window.setPlayerScore(QString::fromStdString(screen.caption.substr(0, screen.nameBytes)),
+                              QString::fromStdString(screen.caption.substr(screen.nameBytes)));
         window.NewTopScorePlace = result.place;
         window.btnClose->show();
         window.clearBorderIcons(); // the two buttons are the way out

@@ -23,6 +23,7 @@
 #include "Main.h"
 #include "MainImage.h"
 #include "MainLook.h"
+#include "PlayerText.h"
 
 using namespace quorbel;
 
@@ -125,7 +126,17 @@ void TfrmMain::flush() {
 }
 
 void TfrmMain::renderLabels() {
-    setText(lblPlayerName, game_.lblPlayerName);
+    // The player label's whole text is its accessible name; only when that
+    // changes is the label fitted again. Its prefix ("Player 1 - ") always
+    // shows: only the name is shortened.
+    const QString player = qt(game_.lblPlayerName);
+    if (lblPlayerName->accessibleName() != player) {
+        const qsizetype prefix = player.startsWith(QLatin1String("Player 1 - ")) ||
+                                         player.startsWith(QLatin1String("Player 2 - "))
+                                     ? 11
+                                     : 0;
+        showFitted(lblPlayerName, player.left(prefix), player.mid(prefix), {}, lblPlayerName->width());
+    }
     setText(lblRoll, game_.lblRoll);
 }
 
