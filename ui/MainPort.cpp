@@ -13,7 +13,7 @@
 #include "MainImage.h"
 #include "New.h"
 #include "Paths.h"
-#include "Picture.h"
+#include "PictureCache.h"
 #include "Quorbel.h"
 #include "SoundPlayer.h"
 
@@ -84,10 +84,13 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
                            ? imgDiceRoll
                            : imgDice[static_cast<std::size_t>(static_cast<int>(target) -
                                                               static_cast<int>(ImageTarget::Dice1))];
-    // Decoded no larger than it is shown: a huge picture keeps the tumble smooth.
+    // Decoded no larger than it is shown, and not again while the file holds
+    // the same bytes: a huge picture keeps the tumble smooth. The file is
+    // still read at every use. Pictures are loaded on the GUI thread only.
+    static PictureCache pictures;
     const qreal dpr = image->devicePixelRatioF();
     const QSize place(qRound(image->width() * dpr), qRound(image->height() * dpr));
-    const QImage picture = quorbel::loadPicture(path, place); // throws naming the file
+    const QImage picture = pictures.load(path, place); // throws naming the file
     image->setPicture(picture);
     image->repaint();
 }

@@ -6,6 +6,9 @@
 //   BM_DecodeOversizedFace/<side>: the same for an 8000 x 4000 JPEG face;
 //   <side> 0 decodes it at its own size, as a decoder that does not scale
 //   while decoding would at every tick.
+//   BM_LoadFaceAgain/<oversized>: a tick of the window, which decodes a face
+//   only when its file's bytes changed since it was last decoded: the
+//   shipped face 5 (0) or the oversized face (1).
 //   BM_DiceFaceToPixmap: a tick's face made displayable.
 //   BM_SoundStartDelay: from play() to the first frame handed to the audio
 //   device (SDL's dummy driver), with the lateness of play()'s return; at
@@ -24,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Picture.h"
+#include "PictureCache.h"
 #include "SoundPlayer.h"
 #include "Wav.h"
 
@@ -81,6 +85,17 @@ void BM_DecodeOversizedFace(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeOversizedFace)->Arg(76)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeOversizedFace)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// What the window pays per tick: the file read again and compared with the
+// bytes last decoded, the decoding itself only when they changed.
+void BM_LoadFaceAgain(benchmark::State& state)
+{
+    const std::string path = state.range(0) ? oversizedFace() : diceFace(5);
+    quorbel::PictureCache cache;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cache.load(path, {76, 76}));
+}
+BENCHMARK(BM_LoadFaceAgain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_DiceFaceToPixmap(benchmark::State& state)
 {

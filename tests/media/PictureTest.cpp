@@ -9,6 +9,7 @@
 
 #include "MediaFixture.h"
 #include "Picture.h"
+#include "PictureCache.h"
 
 namespace quorbel {
 namespace {
@@ -145,6 +146,32 @@ TEST(LoadPicture, ReplacedFileShowsAtTheNextLoad)
     writeFile(scratch.file("new.jpg"), encodedPicture("JPEG", Qt::green, 90));
     test::fs::rename(scratch.file("new.jpg"), path); // replaced by another file
     EXPECT_EQ(loadPicture(path).size(), QSize(90, 90));
+}
+
+TEST(PictureCache, ReadsEveryTimeAndDecodesOnlyWhatChanged)
+{
+    const ScratchFolder scratch;
+    const std::string path = scratch.file("Dice1.jpg");
+    const QSize place(76, 76);
+    PictureCache cache;
+    writeFile(path, encodedPicture("JPEG", Qt::red, 152));
+    const QImage first = cache.load(path, place);
+    EXPECT_EQ(first.size(), place);
+    EXPECT_EQ(cache.load(path, place).cacheKey(), first.cacheKey()) << "the same bytes are not decoded again";
+    EXPECT_EQ(cache.load(path, {152, 152}).size(), QSize(152, 152)) << "another place is decoded for itself";
+
+    writeFile(path, encodedPicture("JPEG", Qt::blue, 152)); // rewritten in place, at once
+    const QImage blue = cache.load(path, place);
+    EXPECT_NE(blue.cacheKey(), first.cacheKey());
+    EXPECT_GT(blue.pixelColor(38, 39).blue(), 200);
+
+    const std::string good = encodedPicture("JPEG", Qt::green, 152);
+    writeFile(path, good.substr(0, good.size() - 2)); // damaged: fails as without the cache
+    EXPECT_THROW(cache.load(path, place), PictureError);
+    test::fs::remove(path);
+    EXPECT_THROW(cache.load(path, place), PictureError);
+    writeFile(path, good);
+    EXPECT_GT(cache.load(path, place).pixelColor(38, 39).green(), 200);
 }
 
 TEST(ShippedPictures, DecodeAtTheirSizes)
