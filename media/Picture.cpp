@@ -152,6 +152,10 @@ QImage decodePicture(const QByteArray& bytes, PictureFormat format, const std::s
         fail(name, warning);
     if (format == PictureFormat::Jpeg && !jpegEndsAfterLastScan(bytes))
         fail(name, "truncated JPEG data");
+    // A header the reader could not size beforehand (a bitmap stored top-down,
+    // for one) was decoded whole: scaled down now.
+    if (!place.isEmpty() && (image.width() > place.width() || image.height() > place.height()))
+        image = image.scaled(image.size().boundedTo(place), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 

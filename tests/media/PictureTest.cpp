@@ -52,6 +52,8 @@ TEST(LoadPicture, DecodesNoLargerThanItsPlace)
         QSize place;
         QSize decoded;
     };
+    std::string topDown = encodedPicture("BMP", Qt::red, 200);
+    topDown.replace(22, 4, std::string("\x38\xFF\xFF\xFF", 4)); // height -200: rows stored top-down
     const Case cases[] = {
         {"Huge.jpg", encodedPicture("JPEG", Qt::red, 3000), {76, 76}, {76, 76}},
         {"Double.jpg", encodedPicture("JPEG", Qt::red, 152), {76, 76}, {76, 76}},
@@ -59,6 +61,7 @@ TEST(LoadPicture, DecodesNoLargerThanItsPlace)
         {"Small.jpg", encodedPicture("JPEG", Qt::red, 50), {76, 76}, {50, 50}}, // never enlarged
         {"Wide.jpg", encodedPicture("JPEG", Qt::red, 600, 40), {76, 76}, {76, 40}},
         {"Big.bmp", encodedPicture("BMP", Qt::red, 200), {24, 24}, {24, 24}},
+        {"TopDown.bmp", topDown, {24, 24}, {24, 24}},
         {"AnyPlace.jpg", encodedPicture("JPEG", Qt::red, 300), {}, {300, 300}},
     };
     // Far below what the largest picture takes at its own size (36 MB): only a
