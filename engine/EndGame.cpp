@@ -1,5 +1,7 @@
 #include "EndGame.h"
 
+#include <algorithm>
+
 #include "Text.h"
 
 namespace quorbel {
@@ -12,7 +14,9 @@ ResultScreen resultScreen(const std::string& pPlayer1, const std::string& pPlaye
         r.outerWidth = 425;
     }
     const std::string& name = pFinishedGame == 1 ? pPlayer1 : pPlayer2;
-    r.caption = cutChars(name + "'s Score ", 39) + grandTotalText;
+    const std::string head = cutChars(name + "'s Score ", 39);
+    r.nameBytes = std::min(head.size(), name.size());
+    r.caption = head + grandTotalText;
     return r;
 }
 

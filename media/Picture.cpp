@@ -119,7 +119,7 @@ std::optional<PictureFormat> pictureFormatFor(const std::string& path)
     return std::nullopt;
 }
 
-QImage decodePicture(const QByteArray& bytes, PictureFormat format, const std::string& name)
+QImage decodePicture(const QByteArray& bytes, PictureFormat format, const std::string& name, QSize place)
 {
     if (bytes.isEmpty())
         fail(name, "empty file");
@@ -139,6 +139,9 @@ QImage decodePicture(const QByteArray& bytes, PictureFormat format, const std::s
         const std::lock_guard lock(decodeMutex);
         previousHandler = qInstallMessageHandler(keepDecoderWarnings);
         decoderWarning = &warning;
+        const QSize full = reader.size(); // from the header; invalid when there is none
+        if (!place.isEmpty() && full.isValid() && (full.width() > place.width() || full.height() > place.height()))
+            reader.setScaledSize(full.boundedTo(place));
         image = reader.read();
         decoderWarning = nullptr;
         qInstallMessageHandler(previousHandler);
@@ -149,10 +152,14 @@ QImage decodePicture(const QByteArray& bytes, PictureFormat format, const std::s
         fail(name, warning);
     if (format == PictureFormat::Jpeg && !jpegEndsAfterLastScan(bytes))
         fail(name, "truncated JPEG data");
+    // A header the reader could not size beforehand (a bitmap stored top-down,
+    // for one) was decoded whole: scaled down now.
+    if (!place.isEmpty() && (image.width() > place.width() || image.height() > place.height()))
+        image = image.scaled(image.size().boundedTo(place), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
-QImage loadPicture(const std::string& path)
+QImage loadPicture(const std::string& path, QSize place)
 {
     const auto format = pictureFormatFor(path);
     if (!format)
@@ -161,7 +168,7 @@ QImage loadPicture(const std::string& path)
     if (!file.ok())
         fail(path, file.error);
     return decodePicture(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())),
-                         *format, path);
+                         *format, path, place);
 }
 
 } // namespace quorbel

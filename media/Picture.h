@@ -28,10 +28,17 @@ std::optional<PictureFormat> pictureFormatFor(const std::string& path);
 // Reads and decodes the picture file at `path`. Throws PictureError when the
 // file is missing or unreadable, has no picture extension, or is not a
 // complete picture of that format (empty, truncated, corrupt, other format).
-QImage loadPicture(const std::string& path);
+//
+// `place` is the size, in device pixels, the picture is shown stretched to.
+// Where the picture is larger in a dimension, it is decoded at the place's
+// size in that one (a JPEG is scaled while it decodes), so a huge picture
+// costs little more than one of its place's size. An empty place decodes the
+// picture at its own size.
+QImage loadPicture(const std::string& path, QSize place = {});
 
 // Decodes picture bytes of the given format; `name` only appears in errors.
 // Throws PictureError as loadPicture does.
-QImage decodePicture(const QByteArray& bytes, PictureFormat format, const std::string& name);
+QImage decodePicture(const QByteArray& bytes, PictureFormat format, const std::string& name,
+                     QSize place = {});
 
 } // namespace quorbel

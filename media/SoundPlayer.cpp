@@ -128,7 +128,7 @@ struct SoundPlayer::Device {
     void play(const WavSound& sound, Clock::time_point calledAt)
     {
         startDelay = {};
-        if (sound.data.empty() || !startAudio() || !openFor(sound))
+        if (!playable(sound) || !startAudio() || !openFor(sound))
             return;
         {
             const std::lock_guard lock(playback.mutex);

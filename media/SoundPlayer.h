@@ -3,7 +3,8 @@
 // when the sound has been played to its end. One audio device stays open
 // between sounds while they share a format; a sound of another format reopens
 // it. Nothing is ever reported: without an audio device, or with a file that
-// is missing or not a playable WAV, play() returns at once and prints nothing.
+// is missing or not a playable WAV (an implausible format included: a rate
+// below 8,000 Hz, or no frames), play() returns at once and prints nothing.
 //
 // The caller applies the mute rule: a muted game never calls play().
 

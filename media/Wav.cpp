@@ -14,6 +14,11 @@ std::size_t WavSound::frameBytes() const
     return static_cast<std::size_t>(SDL_AUDIO_BITSIZE(sampleFormat) / 8) * static_cast<std::size_t>(channels);
 }
 
+bool playable(const WavSound& sound)
+{
+    return sound.frequency >= minPlayableFrequency && sound.frames() > 0;
+}
+
 namespace {
 
 std::uint32_t readLe32(const std::uint8_t* p)
@@ -83,6 +88,8 @@ std::optional<WavSound> loadWav(const void* bytes, std::size_t size)
     sound.channels = audioSpec.channels;
     const std::size_t whole = length - length % sound.frameBytes();
     sound.data.assign(samples, samples + whole);
+    if (!playable(sound))
+        return std::nullopt;
     return sound;
 }
 

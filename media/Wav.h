@@ -20,9 +20,19 @@ struct WavSound {
     double seconds() const { return frequency ? static_cast<double>(frames()) / frequency : 0.0; }
 };
 
+// The lowest frame rate of a real recording. A sound is played until its
+// last buffer has run out, which at an absurd rate (a buffer of 1024 frames
+// lasts 64 s at 16 Hz) would hold the game for minutes.
+inline constexpr int minPlayableFrequency = 8000;
+
+// Whether a sound has a plausible format: at least minPlayableFrequency
+// frames per second and at least one frame. Others are treated as silence.
+bool playable(const WavSound& sound);
+
 // Decodes the bytes of a WAV file (any encoding SDL reads: PCM, float,
 // IMA/MS ADPCM, A-law, mu-law). Returns nothing for bytes that are not a
-// playable WAV; never reads outside [bytes, bytes + size).
+// playable WAV, including a sound that is not `playable`; never reads outside
+// [bytes, bytes + size).
 std::optional<WavSound> loadWav(const void* bytes, std::size_t size);
 
 } // namespace quorbel

@@ -12,8 +12,40 @@ namespace {
 
 const char* const highScoresOpenError = "Error Opening Registry Value:\rQuorbel - HighScores";
 
+// A date format with any two-digit year ("yy") widened to four digits;
+// quoted literal text is left as it is.
+QString withFourDigitYear(const QString& format) {
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) quoted = !quoted; // '' (a literal quote) toggles twice
+        if (quoted || c != QLatin1Char('y')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype run = 0;
+        while (i + run < format.size() && format[i + run] == QLatin1Char('y')) ++run;
+        out += run == 2 ? QStringLiteral("yyyy") : QString(run, QLatin1Char('y'));
+        i += run;
+    }
+    return out;
+}
+
+// "dd MMM yyyy" when it fits the table's date limit. Where the locale's month
+// names make it longer, cutting it would lose the year, so a numeric form is
+// used instead: the locale's short date with a four-digit year, or else the
+// year, month and day in ISO order, which always fits.
 std::string formatDate(const QDate& date, const QLocale& locale) {
-    return locale.toString(date, QStringLiteral("dd MMM yyyy")).toStdString();
+    const QString formats[] = {QStringLiteral("dd MMM yyyy"),
+                               withFourDigitYear(locale.dateFormat(QLocale::ShortFormat)),
+                               QStringLiteral("yyyy-MM-dd")};
+    for (const QString& format : formats) {
+        const QString text = locale.toString(date, format);
+        if (static_cast<std::size_t>(text.toUcs4().size()) <= dateLimit) return text.toStdString();
+    }
+    return locale.toString(date, formats[2]).toStdString();
 }
 
 } // namespace

@@ -21,8 +21,10 @@ inline constexpr std::size_t dateLimit = 12; // characters of a date in the tabl
 using DateSource = std::function<std::string()>;
 
 // "dd mmm yyyy" under a locale: the day with a leading zero, the locale's
-// abbreviated month name, the four-digit year. An empty locale name means
-// the user's locale. Not cut: the table cuts to 12 characters.
+// abbreviated month name, the four-digit year. Where that is longer than the
+// table's 12 characters, a numeric form that fits and keeps the year: the
+// locale's short date with a four-digit year, else year-month-day. An empty
+// locale name means the user's locale.
 std::string formatScoreDate(std::chrono::year_month_day date, const std::string& localeName = {});
 // Today's local date, formatted under the user's locale.
 std::string todayScoreDate();

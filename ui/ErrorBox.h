@@ -13,8 +13,11 @@
 
 namespace quorbel {
 
+// The text is shown as it is: it may quote a file name or a stored value.
 inline void showErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QStringLiteral("Quorbel"), text);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorbel"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 template <typename F> bool guarded(QWidget* parent, F&& handler) {

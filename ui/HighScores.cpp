@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "../store/HighScores.h" // the stored table (same file name as this window's unit)
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "Game.h"
 #include "KeyStore.h"
+#include "PlayerText.h"
 
 namespace {
 
@@ -18,6 +18,10 @@ namespace {
 constexpr std::array<int, TfrmHighScores::places> rowTops{47, 85, 123, 161, 199, 237, 275, 312, 350, 389};
 constexpr int numbersTop = 47;  // Label1
 constexpr int valueRight = 235; // right edge of every score label
+constexpr int nameLeft = 45;    // left edge of every name label
+constexpr int dateLeft = 274;   // left edge of every date label
+constexpr int columnGap = 8;    // the least room left between a row's texts
+constexpr int captionMargin = 8; // on either side of the result caption
 const QColor windowBackground(216, 216, 216);
 const QColor navy(0, 0, 128);
 const QColor highlight(0, 0, 255);
@@ -55,7 +59,9 @@ QString placeNumbersCaption() {
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint at) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    quorbel::showLiterally(l); // rows show stored texts
+    l->setText(text);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(font);
     l->move(at);
@@ -108,7 +114,9 @@ TfrmHighScores::TfrmHighScores(quorbel::Game& game, QWidget* parent) : QDialog(p
     Panel1->setGeometry(8, 62, 404, 423);
     paintFace(Panel1);
 
-    pnlPlayerScore = new QLabel(QStringLiteral("The Top 10"), this);
+    pnlPlayerScore = new QLabel(this);
+    quorbel::showLiterally(pnlPlayerScore); // the result caption carries the player's name
+    pnlPlayerScore->setText(QStringLiteral("The Top 10"));
     pnlPlayerScore->setObjectName(QStringLiteral("pnlPlayerScore"));
     pnlPlayerScore->setGeometry(8, 8, 404, 49);
     pnlPlayerScore->setAlignment(Qt::AlignCenter);
@@ -137,10 +145,10 @@ TfrmHighScores::TfrmHighScores(quorbel::Game& game, QWidget* parent) : QDialog(p
         const auto i = static_cast<std::size_t>(k - 1);
         const int top = rowTops[i];
         const QByteArray n = QByteArray::number(k);
-        lblHSName[i] = label(Panel1, ("lblHSName" + n).constData(), {}, rowFont, {45, top});
+        lblHSName[i] = label(Panel1, ("lblHSName" + n).constData(), {}, rowFont, {nameLeft, top});
         lblHSVal[i] = label(Panel1, ("lblHSVal" + n).constData(), {}, rowFont, {167, top});
         lblHSVal[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        lblHSDate[i] = label(Panel1, ("lblHSDate" + n).constData(), {}, rowFont, {274, top});
+        lblHSDate[i] = label(Panel1, ("lblHSDate" + n).constData(), {}, rowFont, {dateLeft, top});
         for (QLabel* l : {lblHSName[i], lblHSVal[i], lblHSDate[i]}) l->setVisible(false);
     }
 
@@ -157,30 +165,39 @@ void TfrmHighScores::FormCreate() {
 }
 
 void TfrmHighScores::LoadHighScores() {
-    quorbel::HighScoreRows rows;
     // The window is not on screen yet: a failure is shown over the opener. The
     // rows read before a failure are shown all the same.
     quorbel::guarded(parentWidget(), [&] {
         quorbel::KeyStore store(quorbel::KeyStore::defaultPath());
-        quorbel::LoadHighScores(store, game_.window(), rows);
+        quorbel::LoadHighScores(store, game_.window(), rows_);
     });
     for (int k = 1; k <= places; ++k) {
-        const auto& row = rows[static_cast<std::size_t>(k - 1)];
-        if (!row) continue;
+        if (!rows_[static_cast<std::size_t>(k - 1)]) continue;
         const auto i = static_cast<std::size_t>(k - 1);
-        lblHSName[i]->setText(QString::fromStdString(row->name));
-        lblHSVal[i]->setText(QString::fromStdString(row->value));
-        lblHSDate[i]->setText(QString::fromStdString(row->date));
         placeRow(k);
         for (QLabel* l : {lblHSName[i], lblHSVal[i], lblHSDate[i]}) l->setVisible(true);
     }
 }
 
-// Sizes the row's labels to their text; the score keeps its right edge.
+// Sizes the row's labels to their text in their present font; the score
+// keeps its right edge. The name and the date are shortened with "…" where
+// they would reach the score or the table's edge.
 void TfrmHighScores::placeRow(int place) {
     const auto i = static_cast<std::size_t>(place - 1);
-    for (QLabel* l : {lblHSName[i], lblHSVal[i], lblHSDate[i]}) l->adjustSize();
+    const auto& row = rows_[i];
+    if (!row) return;
+    quorbel::showFitted(lblHSVal[i], {}, QString::fromStdString(row->value), {}, valueRight);
+    lblHSVal[i]->adjustSize();
     lblHSVal[i]->move(valueRight - lblHSVal[i]->width(), rowTops[i]);
+    const int nameRoom = lblHSVal[i]->x() - columnGap - nameLeft;
+    quorbel::showFitted(lblHSName[i], {}, QString::fromStdString(row->name), {}, nameRoom);
+    quorbel::showFitted(lblHSDate[i], {}, QString::fromStdString(row->date), {},
+                        Panel1->width() - columnGap - dateLeft);
+    for (QLabel* l : {lblHSName[i], lblHSDate[i]}) l->adjustSize();
+}
+
+void TfrmHighScores::setPlayerScore(const QString& name, const QString& rest) {
+    quorbel::showFitted(pnlPlayerScore, {}, name, rest, pnlPlayerScore->width() - 2 * captionMargin);
 }
 
 void TfrmHighScores::showEvent(QShowEvent* event) {

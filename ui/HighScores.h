@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "../store/HighScores.h" // the stored rows (same file name as this window's unit)
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -49,6 +51,11 @@ public:
     // views do with 425: the table stays in view, the buttons fall outside.
     void setOuterWidth(int width);
 
+    // The result caption: the player's name, then "'s Score " and the total
+    // (`rest`). The name is shortened with "…" where the whole would not fit
+    // the panel, so the score always shows.
+    void setPlayerScore(const QString& name, const QString& rest);
+
     // Removes the title bar's system menu and close box (the result screen):
     // the buttons become the way out, and Escape or a close request from the
     // window system are ignored while a button is within the window.
@@ -71,4 +78,5 @@ private:
 
     quorbel::Game& game_;
     bool noBorderIcons_ = false;
+    quorbel::HighScoreRows rows_; // the stored texts in full, as loaded
 };

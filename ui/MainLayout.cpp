@@ -14,6 +14,7 @@
 #include "Main.h"
 #include "MainImage.h"
 #include "MainLook.h"
+#include "PlayerText.h"
 
 using namespace quorbel;
 
@@ -141,6 +142,7 @@ void TfrmMain::createControls() {
 
     lblPlayerName = new QLabel(QStringLiteral("Player -"), Panel1);
     lblPlayerName->setObjectName(QStringLiteral("lblPlayerName"));
+    showLiterally(lblPlayerName); // it shows the name the player typed
     lblRoll = new QLabel(QStringLiteral("Roll 1"), Panel5);
     lblRoll->setObjectName(QStringLiteral("lblRoll"));
     lblPlayerName->setGeometry(12, 9, 415, 23);

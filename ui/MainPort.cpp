@@ -13,7 +13,7 @@
 #include "MainImage.h"
 #include "New.h"
 #include "Paths.h"
-#include "Picture.h"
+#include "PictureCache.h"
 #include "Quorbel.h"
 #include "SoundPlayer.h"
 
@@ -34,6 +34,7 @@ bool TfrmMain::askYesNo(const std::string& text) {
     flush();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Quorbel"), messageText(text),
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
     // Enter answers Yes, Escape No; Y and N answer too (the buttons' mnemonics).
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
@@ -44,6 +45,7 @@ void TfrmMain::showMessage(const std::string& text) {
     flush();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(text),
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a message may carry a player's name
     box.exec();
 }
 
@@ -51,6 +53,7 @@ void TfrmMain::showMessageAt(const std::string& text, int dx, int dy) {
     flush();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(text),
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a message may carry a player's name
     box.move(frameGeometry().topLeft() + QPoint(dx, dy)); // a moved box is not re-centred
     box.exec();
 }
@@ -79,11 +82,17 @@ void TfrmMain::repaint(Control control) {
 }
 
 void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
-    const QImage picture = quorbel::loadPicture(path); // throws naming the file
     MainImage* image = target == ImageTarget::DiceRoll
                            ? imgDiceRoll
                            : imgDice[static_cast<std::size_t>(static_cast<int>(target) -
                                                               static_cast<int>(ImageTarget::Dice1))];
+    // Decoded no larger than it is shown, and not again while the file holds
+    // the same bytes: a huge picture keeps the tumble smooth. The file is
+    // still read at every use. Pictures are loaded on the GUI thread only.
+    static PictureCache pictures;
+    const qreal dpr = image->devicePixelRatioF();
+    const QSize place(qRound(image->width() * dpr), qRound(image->height() * dpr));
+    const QImage picture = pictures.load(path, place); // throws naming the file
     image->setPicture(picture);
     image->repaint();
 }
@@ -120,7 +129,8 @@ void TfrmMain::EndGame(const GameEnd& end) {
         TfrmHighScores window(game_, this);
         if (screen.hideNewGame) window.btnNewGame->hide();
         if (screen.outerWidth > 0) window.setOuterWidth(screen.outerWidth);
-        window.pnlPlayerScore->setText(QString::fromStdString(screen.caption));
+        window.setPlayerScore(QString::fromStdString(screen.caption.substr(0, screen.nameBytes)),
+                              QString::fromStdString(screen.caption.substr(screen.nameBytes)));
         window.NewTopScorePlace = result.place;
         window.btnClose->show();
         window.clearBorderIcons(); // the two buttons are the way out

@@ -24,7 +24,7 @@
 #include "Main.h"
 #include "MainImage.h"
 #include "MainLook.h"
-#include "Text.h"
+#include "PlayerText.h"
 
 using namespace quorbel;
 
@@ -43,15 +43,13 @@ void setText(QLabel* label, const QString& t) {
 
 // The player label's caption: the player on turn and their name, "Player -"
 // before the first game.
-QString playerCaption(const Game& game) {
-    // A prefix and a name of at most 30 characters.
-    constexpr std::size_t playerLabelChars = 41;
-    if (!game.playerOnTurn) return QCoreApplication::translate("MainWindow", "Player -");
+// The label's prefix and the name that follows it.
+std::pair<QString, QString> playerCaption(const Game& game) {
+    if (!game.playerOnTurn) return {QCoreApplication::translate("MainWindow", "Player -"), {}};
     const bool first = *game.playerOnTurn == 0;
-    const QString prefix = first ? QCoreApplication::translate("MainWindow", "Player 1 - ")
-                                 : QCoreApplication::translate("MainWindow", "Player 2 - ");
-    return qt(cutChars(prefix.toStdString() + (first ? game.pPlayer1 : game.pPlayer2),
-                       playerLabelChars));
+    return {first ? QCoreApplication::translate("MainWindow", "Player 1 - ")
+                  : QCoreApplication::translate("MainWindow", "Player 2 - "),
+            qt(first ? game.pPlayer1 : game.pPlayer2)};
 }
 
 // The roll label's caption for where the turn stands.
@@ -152,7 +150,12 @@ void TfrmMain::flush() {
 }
 
 void TfrmMain::renderLabels() {
-    setText(lblPlayerName, playerCaption(game_));
+    // The player label's whole text is its accessible name; only when that
+    // changes is the label fitted again. Its prefix ("Player 1 - ") always
+    // shows: only the name is shortened.
+    const auto [prefix, name] = playerCaption(game_);
+    if (lblPlayerName->accessibleName() != prefix + name)
+        showFitted(lblPlayerName, prefix, name, {}, lblPlayerName->width());
     setText(lblRoll, rollCaption(game_.rollPhase));
 }
 

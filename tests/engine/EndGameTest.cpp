@@ -12,6 +12,7 @@ TEST(ResultScreen, SoloShowsBothButtonsAndThePlayersScore) {
     EXPECT_FALSE(r.hideNewGame);
     EXPECT_EQ(r.outerWidth, 0);
     EXPECT_EQ(r.caption, "Ada's Score 187");
+    EXPECT_EQ(r.nameBytes, 3u);
 }
 
 TEST(ResultScreen, SecondPlayerPathNarrowsAndHidesNewGame) {
@@ -27,11 +28,14 @@ TEST(ResultScreen, SecondPlayerPathNarrowsAndHidesNewGame) {
 TEST(ResultScreen, NameAndScoreWordsAreCutTo39CharactersBeforeTheTotal) {
     const std::string name32(32, 'n'); // longer than a name can be
     EXPECT_EQ(resultScreen(name32, "", 1, "250").caption, name32 + "'s Scor" + "250");
+    EXPECT_EQ(resultScreen(name32, "", 1, "250").nameBytes, 32u);
+    EXPECT_EQ(resultScreen(std::string(45, 'n'), "", 1, "7").nameBytes, 39u); // cut inside the name
     // 30 two-byte characters fit whole; the cut never splits one.
     std::string wide;
     for (int i = 0; i < 36; ++i) wide += "\xC3\xA9";
     const std::string caption = resultScreen(wide, "", 1, "5").caption;
     EXPECT_EQ(caption, wide + "'s " + "5");
+    EXPECT_EQ(resultScreen(wide, "", 1, "5").nameBytes, wide.size());
 }
 
 TEST(AfterResult, DecidedByThePlayAndTheButton) {

@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
 
 #include <sys/stat.h>
 
@@ -8,6 +9,7 @@
 
 #include "MediaFixture.h"
 #include "Picture.h"
+#include "PictureCache.h"
 
 namespace quorbel {
 namespace {
@@ -16,10 +18,10 @@ using test::ScratchFolder;
 using test::writeFile;
 
 // A picture of one colour with a little texture, encoded in `format`.
-std::string encodedPicture(const char* format, QColor colour, int size = 76)
+std::string encodedPicture(const char* format, QColor colour, int size = 76, int height = 0)
 {
-    QImage image(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y)
+    QImage image(size, height ? height : size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < size; ++x)
             image.setPixelColor(x, y, (x + y) % 7 ? colour : colour.darker(120));
     QByteArray bytes;
@@ -40,6 +42,44 @@ TEST(LoadPicture, ReadsJpegAndBitmapByExtension)
     const QImage glyph = loadPicture(scratch.file("Sound.bmp"));
     EXPECT_EQ(glyph.size(), QSize(24, 24));
     EXPECT_EQ(glyph.pixelColor(1, 0), QColor(Qt::blue));
+}
+
+TEST(LoadPicture, DecodesNoLargerThanItsPlace)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QSize place;
+        QSize decoded;
+    };
+    std::string topDown = encodedPicture("BMP", Qt::red, 200);
+    topDown.replace(22, 4, std::string("\x38\xFF\xFF\xFF", 4)); // height -200: rows stored top-down
+    const Case cases[] = {
+        {"Huge.jpg", encodedPicture("JPEG", Qt::red, 3000), {76, 76}, {76, 76}},
+        {"Double.jpg", encodedPicture("JPEG", Qt::red, 152), {76, 76}, {76, 76}},
+        {"HighDensity.jpg", encodedPicture("JPEG", Qt::red, 152), {152, 152}, {152, 152}},
+        {"Small.jpg", encodedPicture("JPEG", Qt::red, 50), {76, 76}, {50, 50}}, // never enlarged
+        {"Wide.jpg", encodedPicture("JPEG", Qt::red, 600, 40), {76, 76}, {76, 40}},
+        {"Big.bmp", encodedPicture("BMP", Qt::red, 200), {24, 24}, {24, 24}},
+        {"TopDown.bmp", topDown, {24, 24}, {24, 24}},
+        {"AnyPlace.jpg", encodedPicture("JPEG", Qt::red, 300), {}, {300, 300}},
+    };
+    // Far below what the largest picture takes at its own size (36 MB): only a
+    // decoder that scales while it decodes stays within it.
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(4);
+    const ScratchFolder scratch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(scratch.file(c.name), c.bytes);
+        QImage picture;
+        ASSERT_NO_THROW(picture = loadPicture(scratch.file(c.name), c.place));
+        EXPECT_EQ(picture.size(), c.decoded);
+        const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        EXPECT_GT(middle.red(), 150);
+        EXPECT_LT(middle.green(), 100);
+    }
+    QImageReader::setAllocationLimit(previousLimit);
 }
 
 struct BadPicture {
@@ -68,13 +108,16 @@ TEST(LoadPicture, RejectsEveryBadFileWithItsNameAndReason)
         {"Picture.png", jpeg, "not a picture file name"},
     };
     const ScratchFolder scratch;
+    // Decoded at their own size, and scaled down while decoding.
+    for (const QSize place : {QSize(), QSize(8, 8)})
     for (const auto& bad : cases) {
         const std::string path = scratch.file(bad.name);
         if (!bad.missing)
             writeFile(path, bad.bytes);
         try {
-            const QImage image = loadPicture(path);
-            ADD_FAILURE() << bad.name << " loaded as a " << image.width() << "x" << image.height() << " picture";
+            const QImage image = loadPicture(path, place);
+            ADD_FAILURE() << bad.name << " loaded as a " << image.width() << "x" << image.height() << " picture"
+                          << " for a place of " << place.width() << "x" << place.height();
         } catch (const PictureError& error) {
             const std::string text = error.what();
             EXPECT_NE(text.find("\"" + path + "\": "), std::string::npos) << text;
@@ -106,6 +149,32 @@ TEST(LoadPicture, ReplacedFileShowsAtTheNextLoad)
     writeFile(scratch.file("new.jpg"), encodedPicture("JPEG", Qt::green, 90));
     test::fs::rename(scratch.file("new.jpg"), path); // replaced by another file
     EXPECT_EQ(loadPicture(path).size(), QSize(90, 90));
+}
+
+TEST(PictureCache, ReadsEveryTimeAndDecodesOnlyWhatChanged)
+{
+    const ScratchFolder scratch;
+    const std::string path = scratch.file("Dice1.jpg");
+    const QSize place(76, 76);
+    PictureCache cache;
+    writeFile(path, encodedPicture("JPEG", Qt::red, 152));
+    const QImage first = cache.load(path, place);
+    EXPECT_EQ(first.size(), place);
+    EXPECT_EQ(cache.load(path, place).cacheKey(), first.cacheKey()) << "the same bytes are not decoded again";
+    EXPECT_EQ(cache.load(path, {152, 152}).size(), QSize(152, 152)) << "another place is decoded for itself";
+
+    writeFile(path, encodedPicture("JPEG", Qt::blue, 152)); // rewritten in place, at once
+    const QImage blue = cache.load(path, place);
+    EXPECT_NE(blue.cacheKey(), first.cacheKey());
+    EXPECT_GT(blue.pixelColor(38, 39).blue(), 200);
+
+    const std::string good = encodedPicture("JPEG", Qt::green, 152);
+    writeFile(path, good.substr(0, good.size() - 2)); // damaged: fails as without the cache
+    EXPECT_THROW(cache.load(path, place), PictureError);
+    test::fs::remove(path);
+    EXPECT_THROW(cache.load(path, place), PictureError);
+    writeFile(path, good);
+    EXPECT_GT(cache.load(path, place).pixelColor(38, 39).green(), 200);
 }
 
 TEST(ShippedPictures, DecodeAtTheirSizes)

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <csignal>
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include "MediaFixture.h"
@@ -85,6 +87,9 @@ TEST(SoundPlayerFailures, ReturnAtOnceAndSilently)
     const std::string tone = scratch.file("tone.wav");
     writeFile(tone, wavFile(44100, 1, 16, toneSamples(44100, 1, 16, 0.5)));
     writeFile(scratch.file("broken.wav"), "RIFF\x10\0\0\0WAVEfmt nonsense");
+    writeFile(scratch.file("16Hz.wav"), wavFile(16, 1, 16, std::string(2, '\x40'))); // 46 bytes
+    writeFile(scratch.file("1Hz.wav"), wavFile(1, 1, 8, "\x80"));
+    writeFile(scratch.file("silent.wav"), wavFile(44100, 1, 16, ""));
     test::fs::create_directory(scratch.file("folder.wav"));
     const std::string output = scratch.file("played.raw");
     const ScopedEnv file("SDL_DISKAUDIOFILE", output);
@@ -99,6 +104,9 @@ TEST(SoundPlayerFailures, ReturnAtOnceAndSilently)
         {"missing file", "disk", scratch.file("Missing.wav")},
         {"not a WAV", "disk", scratch.file("broken.wav")},
         {"a folder", "disk", scratch.file("folder.wav")},
+        {"one frame at 16 Hz", "disk", scratch.file("16Hz.wav")},
+        {"one frame at 1 Hz", "disk", scratch.file("1Hz.wav")},
+        {"no frames", "disk", scratch.file("silent.wav")},
     };
     if (!test::fs::exists("/dev/snd")) // no sound card: libasound would complain on stderr
         cases.push_back({"ALSA without a sound card", "alsa", tone});
@@ -113,6 +121,19 @@ TEST(SoundPlayerFailures, ReturnAtOnceAndSilently)
         EXPECT_EQ(errors.text(), "");
         EXPECT_FALSE(test::fs::exists(output)) << "no device was opened";
     }
+
+    // A decoded sound of an implausible rate is refused the same way.
+    const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    WavSound slow;
+    slow.frequency = 16;
+    slow.sampleFormat = AUDIO_S16LSB;
+    slow.channels = 1;
+    slow.data.assign(2, 0x40);
+    SoundPlayer player;
+    const auto start = Clock::now();
+    player.play(slow);
+    EXPECT_LT(Clock::now() - start, 250ms);
+    EXPECT_FALSE(test::fs::exists(output)) << "no device was opened";
 }
 
 } // namespace

@@ -33,6 +33,10 @@ TEST(LoadWav, DecodesPcmFormatAndSamples)
     ASSERT_TRUE(stereo8);
     EXPECT_EQ(stereo8->sampleFormat, AUDIO_U8);
     EXPECT_EQ(stereo8->frames(), 2205u);
+
+    const auto lowestRate = load(wavFile(8000, 1, 16, toneSamples(8000, 1, 16, 0.01)));
+    ASSERT_TRUE(lowestRate);
+    EXPECT_EQ(lowestRate->frames(), 80u);
 }
 
 TEST(LoadWav, RefusesBytesThatAreNotAPlayableWav)
@@ -53,6 +57,12 @@ TEST(LoadWav, RefusesBytesThatAreNotAPlayableWav)
         {"zero channels", zeroChannels},
         {"a bare WAVE header without RIFF", good.substr(8)},
         {"a JPEG", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10) + std::string(200, 'x')},
+        // Implausible formats: played to their end they would hold the game.
+        {"one frame at 16 Hz", wavFile(16, 1, 16, std::string(2, '\x40'))},
+        {"a second at 1 Hz", wavFile(1, 1, 8, "\x80")},
+        {"just below 8000 Hz", wavFile(7999, 1, 16, toneSamples(7999, 1, 16, 0.05))},
+        {"no frames", wavFile(44100, 1, 16, "")},
+        {"half a frame", wavFile(44100, 2, 16, std::string(2, '\x40'))},
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(load(bytes)) << what;

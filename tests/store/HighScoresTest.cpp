@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QLocale>
+
 #include "TopTenFixture.h"
 
 namespace quorbel {
@@ -111,10 +114,9 @@ TEST_F(TopTenTest, StoredTextsAreWrittenBackCutEvenWhenTheScoreDoesNotEnter) {
 TEST_F(TopTenTest, NewNameAndDateAreCut) {
     game.pPlayer1 = std::string(35, 'x');
     finish(0, 10, false);
-    const DateSource french = [] { return formatScoreDate(std::chrono::year{2024} / 2 / 5, "fr_FR"); };
-    EXPECT_EQ(french(), "05 févr. 2024");
-    test::recordGame(store, game, french);
-    EXPECT_EQ(test::storedPlaces(store)[0], (Place{std::string(30, 'x'), 10, "05 févr. 202"}));
+    const DateSource longDate = [] { return std::string("Wednesday 05 March 2024"); };
+    test::recordGame(store, game, longDate);
+    EXPECT_EQ(test::storedPlaces(store)[0], (Place{std::string(30, 'x'), 10, "Wednesday 05"}));
 }
 
 TEST(ScoreDate, DayWithLeadingZeroLocaleMonthAndFourDigitYear) {
@@ -129,8 +131,34 @@ TEST(ScoreDate, DayWithLeadingZeroLocaleMonthAndFourDigitYear) {
         {year{2031} / 12 / 24, "en_GB", "24 Dec 2031"},
         {year{2024} / 3 / 5, "de_DE", "05 März 2024"},
         {year{999} / 1 / 1, "en_US", "01 Jan 0999"},
+        {year{2026} / 12 / 16, "en_US", "16 Dec 2026"},
+        {year{2026} / 12 / 16, "de_DE", "16 Dez. 2026"}, // 12 characters: still fits
+        {year{2026} / 12 / 16, "fr_FR", "16 déc. 2026"},
+        {year{2026} / 12 / 16, "ja_JP", "16 12月 2026"},
+        // Longer than 12 with the month's name: the short date, its year widened.
+        {year{2024} / 2 / 5, "fr_FR", "05/02/2024"},
+        {year{2026} / 12 / 16, "uk_UA", "16.12.2026"},
+        {year{2026} / 12 / 16, "ar_EG", "١٦\u200F/١٢\u200F/٢٠٢٦"},
     };
     for (const Case& c : cases) EXPECT_EQ(formatScoreDate(c.date, c.locale), c.expected) << c.locale;
+}
+
+TEST(ScoreDate, FitsTheTableAndKeepsDayMonthAndYearInEveryLocale) {
+    const QDate day(2026, 12, 16);
+    const auto date = std::chrono::year{2026} / 12 / 16;
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 100);
+    for (const QLocale& any : locales) {
+        const QLocale locale(any.name());
+        const QString text = QString::fromStdString(formatScoreDate(date, any.name().toStdString()));
+        SCOPED_TRACE(any.name().toStdString() + ": " + text.toStdString());
+        EXPECT_LE(text.toUcs4().size(), static_cast<qsizetype>(dateLimit));
+        EXPECT_TRUE(text.contains(locale.toString(day, QStringLiteral("yyyy"))));
+        EXPECT_TRUE(text.contains(locale.toString(day, QStringLiteral("d"))));
+        EXPECT_TRUE(text.contains(locale.toString(day, QStringLiteral("MMM"))) ||
+                    text.contains(locale.toString(day, QStringLiteral("M"))));
+    }
 }
 
 // A value edited outside the game stops the merge before anything is

@@ -32,15 +32,17 @@ protected:
         store.WriteString(quorbel::placeValueName(k, "Date"), date);
     }
 
-    // The visible rows as "name|value|date", "-" for a hidden row.
+    // The visible rows as "name|value|date", "-" for a hidden row. The texts
+    // are the whole stored ones, which a shortened label keeps as its
+    // accessible name.
     static std::vector<std::string> rows(const TfrmHighScores& w) {
         std::vector<std::string> out;
         for (std::size_t i = 0; i < TfrmHighScores::places; ++i) {
             const bool shown = w.lblHSName[i]->isVisibleTo(&w);
             EXPECT_EQ(shown, w.lblHSVal[i]->isVisibleTo(&w));
             EXPECT_EQ(shown, w.lblHSDate[i]->isVisibleTo(&w));
-            out.push_back(shown ? (w.lblHSName[i]->text() + "|" + w.lblHSVal[i]->text() + "|" +
-                                   w.lblHSDate[i]->text()).toStdString()
+            out.push_back(shown ? (w.lblHSName[i]->accessibleName() + "|" + w.lblHSVal[i]->accessibleName() +
+                                   "|" + w.lblHSDate[i]->accessibleName()).toStdString()
                                 : "-");
         }
         return out;
