@@ -105,7 +105,7 @@ void Game::btnNewClick() {
 // ---- The dice panel. ----
 
 void Game::imgDiceRollClick() {
-    if (gameOver()) return;
+    if (!hasGame() || gameOver()) return;
     dice.imgDiceRollClick(window_, random_, pMute, ImagePath, lblRoll);
 }
 
