@@ -94,8 +94,14 @@ void TfrmMain::showCelebration() {
 
 void TfrmMain::showNewGameDialog() {
     flush();
-    TfrmNew dialog(game_, this);
-    dialog.exec();
+    TfrmNew dialog(game_, this, &store_);
+    // Closed without Start, the game goes on with the names it held. With no
+    // name held (no game has started in this run) there is none to go on
+    // with: the program ends.
+    if (dialog.exec() != QDialog::Accepted && game_.pPlayer1.empty()) {
+        quitting_ = true;
+        close();
+    }
 }
 
 void TfrmMain::focusButton1() { Button1->setFocus(Qt::OtherFocusReason); }
@@ -103,16 +109,13 @@ void TfrmMain::focusButton1() { Button1->setFocus(Qt::OtherFocusReason); }
 void TfrmMain::EndGame() {
     flush();
     HighScoreResult result;
-    {
-        KeyStore store(KeyStore::defaultPath());
-        result = RecordHighScore(store, game_);
-    }
+    store_.record(this, [&](KeyStore& store) { result = RecordHighScore(store, game_); });
     if (!result.entered) return;
 
     const ResultScreen screen =
         resultScreen(game_.pPlayer1, game_.pPlayer2, game_.pFinishedGame, game_.edtGrandTotal.text);
     {
-        TfrmHighScores window(game_, this);
+        TfrmHighScores window(game_, this, &store_);
         if (screen.hideNewGame) window.btnNewGame->hide();
         if (screen.outerWidth > 0) window.setOuterWidth(screen.outerWidth);
         window.pnlPlayerScore->setText(QString::fromStdString(screen.caption));
