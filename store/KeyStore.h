@@ -70,7 +70,9 @@ public:
     KeyStore& operator=(const KeyStore&) = delete;
 
     // The account's store file: $XDG_CONFIG_HOME (default ~/.config), then
-    // Kelvora/Quorbel/store.db. Creates the missing folders, owner-only.
+    // Kelvora/Quorbel/store.db. Creates the missing folders, owner-only; one
+    // that cannot be made (a file in its place, no permission) throws a
+    // FolderNotCreated StoreError naming it.
     static std::filesystem::path defaultPath();
 
     const std::filesystem::path& file() const { return file_; }
