@@ -24,8 +24,12 @@ std::array<std::int16_t, 5> Game::faces() const {
 // ---- Turn flow. ----
 
 void Game::NewGame() {
-    // The dialog's result is not looked at: the game is reset however it closed.
+    // The dialog's result is not looked at: the game is reset however it
+    // closed, with the names held before when it closed without Start. With
+    // no name held (the dialog closed before any game of the run) there is
+    // no game to set up, and nothing changes.
     window_.showNewGameDialog();
+    if (pPlayer1.empty()) return;
     lblPlayerName = cutChars("Player 1 - " + pPlayer1, playerLabelChars);
     ClearScoreCard();
     ClearScoreBoxes();

@@ -46,8 +46,8 @@ public:
     // Shows the window centred on its screen.
     void showCentred();
 
-    // True once the player has closed the New Game dialog with no name ever
-    // given in the run: there is no game to go on with, and the program ends
+    // True once the player has closed the New Game dialog of the start-up
+    // without a name: there is no game to go on with, and the program ends
     // (the entry does not show the window when FormCreate asked for it).
     bool quitting() const { return quitting_; }
 

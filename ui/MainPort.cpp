@@ -95,10 +95,10 @@ void TfrmMain::showCelebration() {
 void TfrmMain::showNewGameDialog() {
     flush();
     TfrmNew dialog(game_, this, &store_);
-    // Closed without Start, the game goes on with the names it held. With no
-    // name held (no game has started in this run) there is none to go on
-    // with: the program ends.
-    if (dialog.exec() != QDialog::Accepted && game_.pPlayer1.empty()) {
+    // Closed without Start, the game goes on with the names it held. Closed
+    // at start-up with no name, before the window is on screen, it ends the
+    // program: there is no game and nothing to return to.
+    if (dialog.exec() != QDialog::Accepted && game_.pPlayer1.empty() && !isVisible()) {
         quitting_ = true;
         close();
     }

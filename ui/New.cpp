@@ -16,10 +16,10 @@
 
 #include <algorithm>
 
+#include "Characters.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "Game.h"
-#include "Characters.h"
 #include "KeyStore.h"
 #include "NameLimit.h"
 #include "Registry.h"

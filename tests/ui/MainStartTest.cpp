@@ -84,8 +84,9 @@ TEST_F(MainFixture, MissingRollPictureShowsOneErrorAndOpensWithoutAGame) {
     EXPECT_EQ(w.game().TurnNumber, 0);
 }
 
-// Closing the New Game dialog without Start: with no name given in the run
-// the program ends; later the game goes on with the name it held.
+// Closing the New Game dialog without Start: at start-up with no name the
+// program ends; later the game goes on with the name it held, and without
+// one (a start-up that stopped before its dialog) no game is set up.
 TEST_F(MainFixture, ClosedNewGameDialogEndsTheFirstStartAndKeepsTheNameLater) {
     const auto closeDialog = [](QWidget* dialog) {
         qobject_cast<TfrmNew*>(dialog)->edtPlayer1->setText(QStringLiteral("Zed"));
@@ -99,6 +100,19 @@ TEST_F(MainFixture, ClosedNewGameDialogEndsTheFirstStartAndKeepsTheNameLater) {
         EXPECT_EQ(script.log, Log{"newGame"});
         EXPECT_TRUE(w.quitting());
         EXPECT_FALSE(w.isVisible());
+    }
+    {
+        TestMain w;
+        w.assetFolder = assetCopyWithout(QStringLiteral("DiceRoll.jpg"));
+        ModalScript script;
+        script.then(ok()).then(yes()).then(closeDialog);
+        start(w);
+        click(w.btnNew);
+        EXPECT_EQ(script.log.back(), "newGame");
+        EXPECT_FALSE(w.quitting());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.game().TurnNumber, 0);
+        EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player -"));
     }
     TestMain w;
     ModalScript script;
