@@ -1,6 +1,7 @@
 // The program entry: the application, its title and look, the main window
 // with its creation sequence (which asks for the player before the window is
-// on screen), then the message loop. Closing the main window ends the program.
+// on screen), then the message loop. Closing the main window ends the program,
+// as does closing the first New Game dialog without a name.
 
 #include <QApplication>
 #include <QIcon>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
     TfrmMain frmMain(seed);
     frmMain.FormCreate();
+    if (frmMain.quitting()) return 0; // the New Game dialog was closed before any game
     frmMain.showCentred();
     return QApplication::exec();
 }

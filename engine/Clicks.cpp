@@ -17,7 +17,8 @@ Committed Game::categoryClick(ScoreCategory c) {
     // has it, so a turn started by this click clears the holds silently.
     dice.clearHoldsFocused = false;
     // After "Game Over" no click commits: the game has been recorded once.
-    if (!gameOver()) {
+    // Before a game has been set up there is nothing to commit to.
+    if (hasGame() && !gameOver()) {
         switch (info(c).rule) {
         case ClickRule::Full: fullRule(c, false); break;
         case ClickRule::FullSoundMoved: fullRule(c, true); break;

@@ -19,8 +19,12 @@ std::array<std::int16_t, 5> Game::faces() const {
 // ---- Turn flow. ----
 
 void Game::NewGame() {
-    // The dialog's result is not looked at: the game is reset however it closed.
+    // The dialog's result is not looked at: the game is reset however it
+    // closed, with the names held before when it closed without Start. With
+    // no name held (the dialog closed before any game of the run) there is
+    // no game to set up, and nothing changes.
     window_.showNewGameDialog();
+    if (pPlayer1.empty()) return;
     playerOnTurn = 0;
     ClearScoreCard();
     ClearScoreBoxes();
@@ -100,7 +104,7 @@ void Game::btnNewClick() {
 // ---- The dice panel. ----
 
 void Game::imgDiceRollClick() {
-    if (gameOver()) return;
+    if (!hasGame() || gameOver()) return;
     dice.imgDiceRollClick(window_, random_, pMute, ImagePath, rollPhase);
 }
 

@@ -121,6 +121,10 @@ public:
     // evaluation of a roll still tumbling are refused then, so that a game is
     // scored and offered to the top ten exactly once.
     bool gameOver() const { return rollPhase == RollPhase::GameOver; }
+    // Whether NewGame has set up a game: TurnNumber is 0 only before, when
+    // the start-up stopped at an error. Without a game the roll image and
+    // the score boxes do nothing.
+    bool hasGame() const { return TurnNumber != 0; }
 
     // The faces of dice 1 to 5 (pDiceValue ... pDiceValue5).
     std::array<std::int16_t, 5> faces() const;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "Characters.h"
 #include "Registry.h"
 #include "Text.h"
 
@@ -63,7 +64,7 @@ void ReadTopTen(KeyStore& store, TopTen& table) {
         const std::string name = store.ReadString(placeValueName(k, "Name"));
         if (name.empty()) continue;
         const auto i = static_cast<std::size_t>(k - 1);
-        table.names[i] = cutChars(name, nameLimit);
+        table.names[i] = firstCharacters(name, nameLimit);
         table.scores[i] = static_cast<std::uint16_t>(store.ReadInteger(placeValueName(k, "Value")));
         table.dates[i] = cutChars(store.ReadString(placeValueName(k, "Date")), dateLimit);
     }
@@ -72,6 +73,9 @@ void ReadTopTen(KeyStore& store, TopTen& table) {
 HighScoreResult InsertScore(TopTen& table, const std::string& name, std::uint16_t score,
                             const DateSource& today) {
     HighScoreResult result;
+    // A place is free exactly when its name is empty: a nameless score would
+    // be written as a free place, keeping the stale entry there.
+    if (name.empty()) return result;
     std::size_t at = 0;
     while (at < table.scores.size() && score <= table.scores[at]) ++at;
     if (at == table.scores.size()) return result;
@@ -80,7 +84,7 @@ HighScoreResult InsertScore(TopTen& table, const std::string& name, std::uint16_
         table.scores[k] = table.scores[k - 1];
         table.dates[k] = std::move(table.dates[k - 1]);
     }
-    table.names[at] = cutChars(name, nameLimit);
+    table.names[at] = firstCharacters(name, nameLimit);
     table.scores[at] = score;
     table.dates[at] = cutChars(today(), dateLimit);
     result.entered = true;
@@ -114,7 +118,8 @@ HighScoreResult RecordHighScore(KeyStore& store, GameWindow& window, const std::
         ReadTopTen(store, table);
 
         result = InsertScore(table, name, score, today);
-        WriteTopTen(store, table);
+        // A store that cannot be written loses nothing unless the score entered.
+        if (result.entered || !store.readOnly()) WriteTopTen(store, table);
         transaction.commit();
     }
     return result;

@@ -14,7 +14,7 @@
 
 namespace quorbel {
 
-inline constexpr std::size_t nameLimit = 30; // characters of a name in the table
+inline constexpr std::size_t nameLimit = 30; // characters of a name in the table, as a player sees them
 inline constexpr std::size_t dateLimit = 12; // characters of a date in the table
 
 // Today's date for a new entry.
@@ -50,7 +50,8 @@ struct HighScoreResult {
 void ReadTopTen(KeyStore& store, TopTen& table);
 
 // Puts the score at the first place whose score it beats (unsigned); equal
-// scores rank below older ones, so 0 never enters. Entries from that place
+// scores rank below older ones, so 0 never enters, and neither does a score
+// without a name. Entries from that place
 // on move down one and the old tenth is lost. `today` is asked only when the
 // score enters.
 HighScoreResult InsertScore(TopTen& table, const std::string& name, std::uint16_t score,
@@ -63,8 +64,10 @@ void WriteTopTen(KeyStore& store, const TopTen& table);
 // The end-of-game merge of `score` under `name`. The read, the insertion and
 // the write are one transaction: copies of the game finishing at the same
 // moment each get their place, and a failure leaves the stored table as it
-// was (StoreError is thrown). A missing HighScores key shows "Error Opening
-// Registry Value:\rQuorbel - HighScores" in `window` and returns {false, 0}.
+// was (StoreError is thrown). A store opened read-only is written back only
+// when the score entered, which then throws its unwritable StoreError. A
+// missing HighScores key shows "Error Opening Registry Value:\rQuorbel -
+// HighScores" in `window` and returns {false, 0}.
 HighScoreResult RecordHighScore(KeyStore& store, GameWindow& window, const std::string& name,
                                 std::uint16_t score, const DateSource& today = todayScoreDate);
 

@@ -1,14 +1,7 @@
 #include "KeyStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QString>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -17,30 +10,6 @@
 namespace quorbel {
 
 namespace {
-
-// Marks a file as this game's store ("QRB1"), so a foreign database is
-// recognised and never changed.
-constexpr std::int64_t applicationId = 0x51524231;
-constexpr int busyTimeoutMs = 10000;
-
-const char* const schema = R"sql(
-CREATE TABLE reg_keys(
-    id INTEGER PRIMARY KEY,
-    path TEXT NOT NULL UNIQUE,     -- case-folded, components joined by '\'
-    spelling TEXT NOT NULL         -- as its creator wrote it
-) STRICT;
-CREATE TABLE reg_values(
-    key INTEGER NOT NULL REFERENCES reg_keys(id) ON DELETE CASCADE,
-    name TEXT NOT NULL,            -- case-folded
-    spelling TEXT NOT NULL,
-    value ANY NOT NULL CHECK (typeof(value) IN ('integer', 'text')),
-    PRIMARY KEY (key, name)
-) STRICT, WITHOUT ROWID;
-INSERT INTO reg_keys(id, path, spelling) VALUES (0, '', '');
-PRAGMA application_id = 1364345393;
-PRAGMA user_version = 1;
-)sql";
-static_assert(applicationId == 1364345393);
 
 std::string fold(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
@@ -73,103 +42,8 @@ std::string join(const std::vector<std::string>& parts, std::size_t count) {
     return out;
 }
 
+
 } // namespace
-
-KeyStore::KeyStore(std::filesystem::path file) : file_(std::move(file)) {
-    const std::string name = file_.string();
-    // Create a missing file owner-only; SQLite gives its journal files the
-    // same mode. O_EXCL: an existing file is never truncated.
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
-    } else if (errno != EEXIST) {
-        throw StoreError("Store \"" + name + "\": cannot create the file: " + std::strerror(errno));
-    }
-    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        std::string message = "Store \"" + name + "\": cannot open the file: " +
-                              (db_ ? sqlite3_errmsg(db_) : "out of memory");
-        sqlite3_close(db_);
-        throw StoreError(message);
-    }
-    try {
-        sqlite3_busy_timeout(db_, busyTimeoutMs);
-        initialise();
-    } catch (...) {
-        sqlite3_close(db_);
-        throw;
-    }
-}
-
-KeyStore::~KeyStore() { sqlite3_close(db_); }
-
-void KeyStore::exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        sql::fail(db_, file_.string(), std::string("\"") + sql + "\" failed");
-}
-
-void KeyStore::initialise() {
-    const std::string name = file_.string();
-    // Read-only checks first: nothing is written to a file that is not ours.
-    std::int64_t objects = 0, appId = 0;
-    try {
-        sql::Statement count(db_, name, "SELECT count(*) FROM sqlite_schema");
-        count.step();
-        objects = count.integer(0);
-        sql::Statement id(db_, name, "PRAGMA application_id");
-        id.step();
-        appId = id.integer(0);
-    } catch (const StoreError&) {
-        throw StoreError("Store \"" + name + "\" is not a valid database: " + sqlite3_errmsg(db_));
-    }
-    const bool empty = objects == 0 && appId == 0;
-    if (!empty && appId != applicationId)
-        throw StoreError("Store \"" + name + "\" is a database of another program");
-    if (!empty) {
-        sql::Statement check(db_, name, "PRAGMA quick_check");
-        std::string verdict;
-        try {
-            if (check.step()) verdict = check.text(0);
-        } catch (const StoreError&) {
-            verdict = sqlite3_errmsg(db_);
-        }
-        if (verdict != "ok") throw StoreError("Store \"" + name + "\" is damaged: " + verdict);
-    }
-    exec("PRAGMA journal_mode = WAL");
-    exec("PRAGMA synchronous = FULL");
-    exec("PRAGMA foreign_keys = ON");
-    if (empty) {
-        // Two copies starting on a new file at once: only one creates the tables.
-        Transaction transaction(*this);
-        sql::Statement count(db_, name, "SELECT count(*) FROM sqlite_schema");
-        count.step();
-        if (count.integer(0) == 0) exec(schema);
-        transaction.commit();
-    }
-}
-
-std::filesystem::path KeyStore::defaultPath() {
-    namespace fs = std::filesystem;
-    fs::path base;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && fs::path(config).is_absolute()) {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (home == nullptr || *home == '\0')
-            throw StoreError("Store: neither XDG_CONFIG_HOME nor HOME is set");
-        base = fs::path(home) / ".config";
-    }
-    const fs::path folder = base / "Kelvora" / "Quorbel";
-    // Create each missing folder owner-only; folders that exist keep their mode.
-    fs::path partial;
-    for (const fs::path& part : folder) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
-            throw StoreError("Store: cannot create the folder \"" + partial.string() +
-                             "\": " + std::strerror(errno));
-    }
-    return folder / "store.db";
-}
 
 std::string KeyStore::resolve(const std::string& path) const {
     const std::vector<std::string> parts = components(path);
@@ -278,7 +152,7 @@ bool KeyStore::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; 
 KeyStore::Transaction::Transaction(KeyStore& store, Kind kind) : store_(store) {
     if (store_.inTransaction())
         throw StoreError("Store \"" + store_.file_.string() + "\": a transaction is already open");
-    store_.exec(kind == Kind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+    store_.exec(kind == Kind::Immediate && !store_.readOnly_ ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
 }
 
 KeyStore::Transaction::~Transaction() {

@@ -23,27 +23,66 @@ struct sqlite3;
 
 namespace quorbel {
 
-// Every failure of the store: a file that cannot be opened or is not a store,
-// a refused write, a value that is missing or of the other type.
+// Every failure of the store. `problem` says what kind: the ones from
+// FolderNotCreated on mean that the store cannot be written (or not even
+// reached) on this account, with `place` the file or folder at fault and
+// `cause` the system's reason where it gave one. Messages never quote SQL.
 struct StoreError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    enum class Problem {
+        Refused,          // a damaged store, a value missing or of the other type, a failed read
+        NotAStore,        // the file is not a store of this game
+        FolderNotCreated, // `place`: the folder that cannot be created
+        FileNotCreated,   // `place`: the store file that cannot be created
+        FileNotOpened,    // `place`: the store file that cannot be opened, not even to read
+        FileReadOnly,     // `place`: the store file, which the account cannot write
+        FolderReadOnly,   // `place`: the store's folder, in which no file can be made
+        NotWritable,      // `place`: the store file, whose writes are refused otherwise
+    };
+    explicit StoreError(const std::string& what, Problem kind = Problem::Refused, std::filesystem::path where = {},
+                        std::string why = {})
+        : std::runtime_error(what), problem(kind), place(std::move(where)), cause(std::move(why)) {}
+    bool unwritable() const { return problem >= Problem::FolderNotCreated; }
+
+    Problem problem;
+    std::filesystem::path place;
+    std::string cause;
 };
 
 class KeyStore {
 public:
+    enum class Access {
+        // Read and write; a file that can be read but not written (a
+        // read-only file or folder) is opened for reading instead.
+        ReadWrite,
+        // Read only, never write: also how a test stands for a file the
+        // account cannot write, which permissions cannot show to root.
+        ReadOnly,
+    };
+
     // Opens the store file, creating it (owner-only, mode 0600) when it does
-    // not exist. A file that exists but is not a valid store is reported as a
-    // StoreError naming the file, and is left exactly as it was.
-    explicit KeyStore(std::filesystem::path file);
+    // not exist; a store file found with wider permissions is narrowed to its
+    // owner. A file that exists but is not a valid store is reported as a
+    // StoreError naming the file, and is left exactly as it was. A file that
+    // cannot be created or opened throws an unwritable() StoreError.
+    explicit KeyStore(std::filesystem::path file, Access access = Access::ReadWrite);
     ~KeyStore();
     KeyStore(const KeyStore&) = delete;
     KeyStore& operator=(const KeyStore&) = delete;
 
     // The account's store file: $XDG_CONFIG_HOME (default ~/.config), then
-    // Kelvora/Quorbel/store.db. Creates the missing folders, owner-only.
+    // Kelvora/Quorbel/store.db. Creates the missing folders, owner-only; one
+    // that cannot be made (a file in its place, no permission) throws a
+    // FolderNotCreated StoreError naming it.
     static std::filesystem::path defaultPath();
 
     const std::filesystem::path& file() const { return file_; }
+
+    // True when the store was opened for reading only: every write throws
+    // the StoreError that whyReadOnly() gives.
+    bool readOnly() const { return readOnly_; }
+    // Why the store cannot be written: the file or its folder is read-only,
+    // or the store refuses for another reason.
+    StoreError whyReadOnly() const;
 
     // True when the key exists.
     bool KeyExists(const std::string& path);
@@ -78,7 +117,8 @@ public:
     // All statements of its lifetime form one atomic change of the store:
     // commit() makes it durable, leaving the scope without commit() undoes it.
     // An immediate transaction takes the write lock at once, so a
-    // read-modify-write never loses against another writer.
+    // read-modify-write never loses against another writer; on a read-only
+    // store every transaction is deferred (a consistent read).
     class Transaction {
     public:
         enum class Kind { Deferred, Immediate };
@@ -100,7 +140,10 @@ private:
     };
 
     void exec(const char* sql);
+    void open(int flags, const std::string& name);
+    void close();
     void initialise();
+    void narrowPermissions() const;
     std::string resolve(const std::string& path) const;
     std::optional<std::int64_t> findKey(const std::string& folded);
     std::int64_t createKeyChain(const std::string& path);
@@ -109,6 +152,7 @@ private:
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
     std::optional<CurrentKey> current_;
 };
 

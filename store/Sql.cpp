@@ -1,17 +1,44 @@
 #include "Sql.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace quorbel::sql {
 
 void fail(sqlite3* db, const std::string& file, const std::string& what) {
     std::string message = "Store \"" + file + "\": " + what;
-    if (db != nullptr) message += ": " + std::string(sqlite3_errmsg(db));
-    throw StoreError(message);
+    if (db == nullptr) throw StoreError(message);
+    const std::string reason = sqlite3_errmsg(db);
+    message += ": " + reason;
+    switch (sqlite3_extended_errcode(db) & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        throw unwritableError(file, reason);
+    case SQLITE_NOTADB:
+        throw StoreError(message, StoreError::Problem::NotAStore, file);
+    default:
+        throw StoreError(message);
+    }
 }
 
-Statement::Statement(sqlite3* db, const std::string& file, const char* sql)
-    : db_(db), file_(file), sql_(sql) {
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK)
-        fail(db_, file_, "cannot prepare \"" + sql_ + "\"");
+StoreError unwritableError(const std::filesystem::path& file, const std::string& cause) {
+    using Problem = StoreError::Problem;
+    const auto refused = [] { return errno == EACCES || errno == EROFS || errno == EPERM; };
+    if (::access(file.c_str(), W_OK) != 0 && refused())
+        return StoreError("Store \"" + file.string() + "\" is read-only", Problem::FileReadOnly, file);
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (::access(folder.c_str(), W_OK) != 0 && refused())
+        return StoreError("The folder \"" + folder.string() + "\" of the store is read-only",
+                          Problem::FolderReadOnly, folder);
+    return StoreError("Store \"" + file.string() + "\" cannot be written: " + cause, Problem::NotWritable, file,
+                      cause);
+}
+
+Statement::Statement(sqlite3* db, const std::string& file, const char* sql) : db_(db), file_(file) {
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) fail(db_, file_, "cannot read");
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
@@ -34,7 +61,7 @@ bool Statement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    fail(db_, file_, "\"" + sql_ + "\" failed");
+    fail(db_, file_, sqlite3_stmt_readonly(stmt_) ? "cannot read" : "cannot write");
 }
 
 std::string Statement::text(int column) const {

@@ -6,14 +6,23 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "KeyStore.h"
 
 namespace quorbel::sql {
 
-// Throws StoreError: "<file>: <what>: <SQLite's message>".
+// Throws the StoreError for the connection's last failure: "Store <file>:
+// <what>: <SQLite's message>". A write the file system or the connection
+// refuses (read-only, cannot open a journal) is unwritable; a file that is no
+// database at all is NotAStore.
 [[noreturn]] void fail(sqlite3* db, const std::string& file, const std::string& what);
+
+// The unwritable StoreError for a store file whose writes were refused: the
+// file when the account cannot write it, else its folder when no file can be
+// made there (the journal), else the store's own refusal `cause`.
+StoreError unwritableError(const std::filesystem::path& file, const std::string& cause);
 
 class Statement {
 public:
@@ -40,7 +49,6 @@ private:
     sqlite3* db_;
     std::string file_;
     sqlite3_stmt* stmt_ = nullptr;
-    std::string sql_;
 };
 
 } // namespace quorbel::sql

@@ -11,6 +11,7 @@
 #include "Game.h"
 #include "KeyStore.h"
 #include "PlayerText.h"
+#include "StoreAccess.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ void centreOnScreen(QWidget* w) {
 
 } // namespace
 
-TfrmHighScores::TfrmHighScores(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+TfrmHighScores::TfrmHighScores(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess* store)
+    : QDialog(parent), game_(game), store_(store) {
     setObjectName(QStringLiteral("frmHighScores"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -167,9 +169,11 @@ void TfrmHighScores::FormCreate() {
 void TfrmHighScores::LoadHighScores() {
     // The window is not on screen yet: a failure is shown over the opener. The
     // rows read before a failure are shown all the same.
+    quorbel::StoreAccess ownStore;
     quorbel::guarded(parentWidget(), [&] {
-        quorbel::KeyStore store(quorbel::KeyStore::defaultPath());
-        quorbel::LoadHighScores(store, game_.window(), rows_);
+        (store_ ? *store_ : ownStore).use(parentWidget(), [&](quorbel::KeyStore& store) {
+            quorbel::LoadHighScores(store, game_.window(), rows_);
+        });
     });
     for (int k = 1; k <= places; ++k) {
         if (!rows_[static_cast<std::size_t>(k - 1)]) continue;

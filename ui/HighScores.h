@@ -18,6 +18,7 @@ class QWidget;
 
 namespace quorbel {
 class Game;
+class StoreAccess;
 }
 
 class TfrmHighScores : public QDialog {
@@ -26,7 +27,9 @@ public:
     // Builds the window and runs FormCreate: loads the rows from the store as
     // they are now, then GameInProgress := false. A store failure is shown in
     // an error box; the rows read before it are shown and the window opens.
-    TfrmHighScores(quorbel::Game& game, QWidget* parent);
+    // The store is reached through `store` (the main window's for the run),
+    // or without one through an access of its own.
+    TfrmHighScores(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess* store = nullptr);
 
     static constexpr int places = 10;
 
@@ -77,6 +80,7 @@ private:
     bool buttonWithinWindow() const;
 
     quorbel::Game& game_;
+    quorbel::StoreAccess* store_;
     bool noBorderIcons_ = false;
     quorbel::HighScoreRows rows_; // the stored texts in full, as loaded
 };

@@ -107,10 +107,8 @@ void TfrmMain::FormCreate() {
         InitImagePath();
         LoadRollImage();
         game_.ResetTotals();
-        {
-            KeyStore store(KeyStore::defaultPath());
-            CreateRegistryKeys(store, *this);
-        }
+        // A store that cannot be written is told and the game starts all the same.
+        store_.use(this, [this](KeyStore& store) { CreateRegistryKeys(store, *this); });
         game_.NewGame();
     });
 }
@@ -127,7 +125,7 @@ void TfrmMain::btnNewClick() { game_.btnNewClick(); }
 
 void TfrmMain::btnHighScoresClick() {
     flush();
-    TfrmHighScores window(game_, this);
+    TfrmHighScores window(game_, this, &store_);
     window.GameInProgress = true;
     // Narrower than its design: the table shows, the column of buttons does not.
     window.setOuterWidth(425);

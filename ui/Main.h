@@ -18,6 +18,7 @@
 #include "Game.h"
 #include "MainWidgets.h"
 #include "Quorbel.h"
+#include "StoreAccess.h"
 
 class MainImage;
 class QFrame;
@@ -48,6 +49,14 @@ public:
 
     // Shows the window centred on its screen.
     void showCentred();
+
+    // True once the player has closed the New Game dialog of the start-up
+    // without a name: there is no game to go on with, and the program ends
+    // (the entry does not show the window when FormCreate asked for it).
+    bool quitting() const { return quitting_; }
+
+    // The store as every window of the run reaches it.
+    quorbel::StoreAccess& storeAccess() { return store_; }
 
     quorbel::Game& game() { return game_; }
 
@@ -155,6 +164,8 @@ private:
 
     quorbel::SeededRandom random_;
     quorbel::Game game_;
+    quorbel::StoreAccess store_;
+    bool quitting_ = false;
     std::unique_ptr<quorbel::SoundPlayer> sound_;
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
     std::string spoken_;              // the spoken name being built

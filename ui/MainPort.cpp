@@ -105,8 +105,14 @@ void TfrmMain::showCelebration() {
 
 void TfrmMain::showNewGameDialog() {
     flush();
-    TfrmNew dialog(game_, this);
-    dialog.exec();
+    TfrmNew dialog(game_, this, &store_);
+    // Closed without Start, the game goes on with the names it held. Closed
+    // at start-up with no name, before the window is on screen, it ends the
+    // program: there is no game and nothing to return to.
+    if (dialog.exec() != QDialog::Accepted && game_.pPlayer1.empty() && !isVisible()) {
+        quitting_ = true;
+        close();
+    }
 }
 
 void TfrmMain::focusButton1() {
@@ -118,15 +124,14 @@ void TfrmMain::focusButton1() {
 void TfrmMain::EndGame(const GameEnd& end) {
     flush();
     HighScoreResult result;
-    {
-        KeyStore store(KeyStore::defaultPath());
+    store_.record(this, [&](KeyStore& store) {
         result = RecordHighScore(store, *this, end.player, end.score);
-    }
+    });
     if (!result.entered) return;
 
     const ResultScreen& screen = end.screen;
     {
-        TfrmHighScores window(game_, this);
+        TfrmHighScores window(game_, this, &store_);
         if (screen.hideNewGame) window.btnNewGame->hide();
         if (screen.outerWidth > 0) window.setOuterWidth(screen.outerWidth);
         window.setPlayerScore(QString::fromStdString(screen.caption.substr(0, screen.nameBytes)),

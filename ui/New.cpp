@@ -13,16 +13,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QValidator>
 
 #include <algorithm>
 
+#include "Characters.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "Game.h"
 #include "KeyStore.h"
+#include "NameLimit.h"
 #include "Registry.h"
-#include "Text.h"
+#include "StoreAccess.h"
 
 // The pictures stored with the window designs live in the window library's
 // resources, which a static library registers only when asked by name.
@@ -71,40 +72,6 @@ public:
 
 } // namespace
 
-namespace quorbel {
-
-// The typing limit of a name field. Like a limit set on the field itself it
-// refuses typed characters beyond `limit` and cuts a paste to what fits; unlike
-// QLineEdit::maxLength it leaves a longer text set by the program whole (a
-// remembered name stored by other means is shown in full) and only keeps it
-// from growing. The field's text must be announced by expect() before the
-// program sets it.
-class NameLimit final : public QValidator {
-public:
-    NameLimit(int limit, QLineEdit* field) : QValidator(field), limit_(limit) {
-        connect(field, &QLineEdit::textChanged, this, [this](const QString& t) { previous_ = t; });
-    }
-    void expect(const QString& text) { previous_ = text; }
-
-    State validate(QString& input, int& pos) const override {
-        const qsizetype allowed = std::max<qsizetype>(limit_, previous_.size());
-        const qsizetype excess = input.size() - allowed;
-        if (excess <= 0) return Acceptable;
-        // The characters just inserted end at the cursor: drop the ones that
-        // do not fit. Nothing left of the insertion refuses the edit.
-        if (excess > pos) return Invalid;
-        input.remove(pos - excess, excess);
-        pos -= static_cast<int>(excess);
-        return input == previous_ ? Invalid : Acceptable;
-    }
-
-private:
-    int limit_;
-    QString previous_;
-};
-
-} // namespace quorbel
-
 namespace {
 
 // An edit box painted in the control-face colour (a field that cannot be used).
@@ -123,7 +90,9 @@ void centreOnScreen(QWidget* w, QWidget* parent) {
 
 } // namespace
 
-TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess* store)
+    : QDialog(parent), game_(game), ownStore_(store ? nullptr : std::make_unique<quorbel::StoreAccess>()),
+      store_(store ? *store : *ownStore_) {
     setObjectName(QStringLiteral("frmNew"));
     // A title bar without system menu, close box or minimise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -215,7 +184,7 @@ TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent) : QDialog(parent), game_(
     quorbel::guarded(parent, [this] { FormCreate(); });
 }
 
-void TfrmNew::reject() {}
+TfrmNew::~TfrmNew() = default;
 
 void TfrmNew::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -223,8 +192,9 @@ void TfrmNew::showEvent(QShowEvent* event) {
 }
 
 void TfrmNew::FormCreate() {
-    quorbel::KeyStore store(quorbel::KeyStore::defaultPath());
-    const std::string name = quorbel::LoadCurrentPlayer(store, game_.window());
+    std::string name;
+    store_.use(parentWidget(),
+               [&](quorbel::KeyStore& store) { name = quorbel::LoadCurrentPlayer(store, game_.window()); });
     if (name.empty()) return;
     const QString text = QString::fromStdString(name);
     player1Limit_->expect(text);
@@ -260,11 +230,9 @@ void TfrmNew::btnOKClick() {
     }
     game_.DiceClickSound(true);
     const std::string player1 = edtPlayer1->text().toStdString();
-    game_.pPlayer1 = quorbel::cutChars(player1, maxNameLength);
-    game_.pPlayer2 = quorbel::cutChars(edtPlayer2->text().toStdString(), maxNameLength);
-    {
-        quorbel::KeyStore store(quorbel::KeyStore::defaultPath());
-        quorbel::SaveCurrentPlayer(store, game_.window(), player1);
-    }
+    game_.pPlayer1 = quorbel::firstCharacters(player1, maxNameLength);
+    game_.pPlayer2 = quorbel::firstCharacters(edtPlayer2->text().toStdString(), maxNameLength);
+    // A store that cannot be written does not keep the game from starting.
+    store_.use(this, [&](quorbel::KeyStore& store) { quorbel::SaveCurrentPlayer(store, game_.window(), player1); });
     accept();
 }

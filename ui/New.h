@@ -1,11 +1,13 @@
 #pragma once
 // The New Game dialog: asks for the player's name before every game. It
 // pre-fills the remembered name, and Start copies the names into the game,
-// remembers the name again and closes the dialog. Start is the only way out:
-// the dialog has no close box, and Escape or a close request from the window
-// system are ignored, so a game never begins without a name.
+// remembers the name again and closes the dialog. The dialog has no close
+// box: Start is its way out. Escape or a close request from the window system
+// (Alt+F4) closes it rejected, with nothing copied or saved.
 
 #include <QDialog>
+
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -16,14 +18,18 @@ class QRadioButton;
 namespace quorbel {
 class Game;
 class NameLimit;
+class StoreAccess;
 }
 
 class TfrmNew : public QDialog {
     Q_OBJECT
 public:
     // Builds the dialog and runs FormCreate (reads the remembered name). A
-    // store failure is shown in an error box; the dialog still opens.
-    TfrmNew(quorbel::Game& game, QWidget* parent);
+    // store failure is shown in an error box; the dialog still opens. The
+    // store is reached through `store`, the main window's for the run, or
+    // without one through an access of the dialog's own.
+    TfrmNew(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess* store = nullptr);
+    ~TfrmNew() override;
 
     QLabel* Image1;
     QGroupBox* GroupBox1;
@@ -35,12 +41,9 @@ public:
     QPushButton* btnOK;
     QLabel* Label3;
 
-    // The longest name that can be typed into a player field.
+    // The longest name that can be typed into a player field, in characters
+    // as a player sees them.
     static constexpr int maxNameLength = 30;
-
-public slots:
-    // Start is the only control that closes the dialog.
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,5 +56,7 @@ private:
     void btnOKClick();
 
     quorbel::Game& game_;
+    std::unique_ptr<quorbel::StoreAccess> ownStore_;
+    quorbel::StoreAccess& store_;
     quorbel::NameLimit* player1Limit_;
 };

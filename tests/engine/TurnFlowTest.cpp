@@ -133,6 +133,7 @@ TEST(RealRolls, TheFinishingTickPreviewsTheFacesTheDiceStoppedOn) {
     SeededRandom random(99);
     Game game(window, random);
     game.pMute = true;
+    game.pPlayer1 = "Ada"; // the name the dialog leaves
     game.NewGame();
     for (const char* label : {"Roll 1", "Roll 2", "Roll 3"}) {
         game.imgDiceRollClick();

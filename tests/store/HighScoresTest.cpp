@@ -87,6 +87,18 @@ TEST_F(TopTenTest, MergeTable) {
     }
 }
 
+// A nameless entry would be written as a free place: the merge keeps none.
+TEST_F(TopTenTest, NamelessScoreNeverEntersAndLeavesTheTableIntact) {
+    test::storeScores(store, {300, 200, 100});
+    const auto before = test::storedPlaces(store);
+    game.pPlayer1.clear();
+    finish(-1, 400, false);
+    const HighScoreResult result = test::recordGame(store, game, today);
+    EXPECT_FALSE(result.entered);
+    EXPECT_EQ(result.place, 0);
+    EXPECT_EQ(test::storedPlaces(store), before);
+}
+
 TEST_F(TopTenTest, SecondPlayerNameRecordsTheSecondSlot) {
     game.pPlayer2 = "Bob";
     game.aUTotal = {10, 63};

@@ -3,8 +3,10 @@
 
 #include <QFontInfo>
 
+#include "KeyStore.h"
 #include "MainImage.h"
 #include "MainTestSupport.h"
+#include "Registry.h"
 
 using namespace maintest;
 using quorbel::ScoreCategory;
@@ -65,11 +67,67 @@ TEST_F(MainFixture, MissingRollPictureShowsOneErrorAndOpensWithoutAGame) {
     EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll Dice"));
     EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player -"));
 
+    // No game is set up: the roll image and the score boxes do nothing.
+    click(w.imgDiceRoll);
+    click(w.box(ScoreCategory::Chance));
+    click(w.box(ScoreCategory::Quorbel));
+    EXPECT_EQ(script.log.size(), 1u);
+    EXPECT_TRUE(w.sounds.empty());
+    EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll Dice"));
+    EXPECT_FALSE(w.game().dice.anyTimerRunning());
+    EXPECT_TRUE(w.box(ScoreCategory::Chance)->text().isEmpty());
+
     // New Game asks first, since no game has reached its end.
     script.then(no());
     click(w.btnNew);
     EXPECT_EQ(script.log.back(), "ask:Do you really want to quit the current game?");
     EXPECT_EQ(w.game().TurnNumber, 0);
+}
+
+// Closing the New Game dialog without Start: at start-up with no name the
+// program ends; later the game goes on with the name it held, and without
+// one (a start-up that stopped before its dialog) no game is set up.
+TEST_F(MainFixture, ClosedNewGameDialogEndsTheFirstStartAndKeepsTheNameLater) {
+    const auto closeDialog = [](QWidget* dialog) {
+        qobject_cast<TfrmNew*>(dialog)->edtPlayer1->setText(QStringLiteral("Zed"));
+        dialog->close();
+    };
+    {
+        TestMain w;
+        ModalScript script;
+        script.then(closeDialog);
+        w.FormCreate();
+        EXPECT_EQ(script.log, Log{"newGame"});
+        EXPECT_TRUE(w.quitting());
+        EXPECT_FALSE(w.isVisible());
+    }
+    {
+        TestMain w;
+        w.assetFolder = assetCopyWithout(QStringLiteral("DiceRoll.jpg"));
+        ModalScript script;
+        script.then(ok()).then(yes()).then(closeDialog);
+        start(w);
+        click(w.btnNew);
+        EXPECT_EQ(script.log.back(), "newGame");
+        EXPECT_FALSE(w.quitting());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.game().TurnNumber, 0);
+        EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player -"));
+    }
+    TestMain w;
+    ModalScript script;
+    script.then(startAs(QStringLiteral("Ann"))).then(yes()).then(closeDialog);
+    start(w);
+    click(w.btnNew);
+    EXPECT_EQ(script.log, (Log{"newGame", "ask:Do you really want to quit the current game?", "newGame"}));
+    EXPECT_FALSE(w.quitting());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.game().pPlayer1, "Ann");
+    EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 1 - Ann"));
+    EXPECT_EQ(w.game().TurnNumber, 1);
+    quorbel::KeyStore store(quorbel::KeyStore::defaultPath());
+    ASSERT_TRUE(store.OpenKey(quorbel::curPlayerKeyPath));
+    EXPECT_EQ(store.ReadString("Name"), "Ann");
 }
 
 TEST_F(MainFixture, StoreThatCannotBeOpenedStopsTheStartBeforeTheDialog) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <functional>
 
 #include "Game.h"
 #include "KeyStore.h"
@@ -207,16 +208,64 @@ TEST_F(NewGameDialog, StoreFailuresShowAnErrorAndKeepTheDialogUsable) {
     EXPECT_EQ(window.take(), std::vector<std::string>{"sound:Hold"});
 }
 
-TEST_F(NewGameDialog, OnlyStartCloses) {
-    game.pPlayer1 = "before";
-    TfrmNew dlg(game, nullptr);
-    dlg.show();
-    type(dlg.edtPlayer1, "new");
-    key(dlg.edtPlayer1, Qt::Key_Escape);
-    EXPECT_TRUE(dlg.isVisible());
-    EXPECT_FALSE(dlg.close());
-    EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(game.pPlayer1, "before");
+// A close from the window system or Escape closes the dialog without Start:
+// nothing is copied into the game or remembered.
+TEST_F(NewGameDialog, CloseRequestOrEscapeClosesWithNothingCopiedOrSaved) {
+    remember("Mira");
+    const std::function<void(TfrmNew&)> closes[] = {
+        [](TfrmNew& d) { EXPECT_TRUE(d.close()); },
+        [](TfrmNew& d) { key(d.edtPlayer1, Qt::Key_Escape); },
+    };
+    for (const auto& closeIt : closes) {
+        game.pPlayer1 = "before";
+        TfrmNew dlg(game, nullptr);
+        QTimer::singleShot(0, [&] {
+            dlg.edtPlayer1->setText("new");
+            closeIt(dlg);
+        });
+        EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(game.pPlayer1, "before");
+        EXPECT_EQ(remembered(), "Mira");
+        EXPECT_TRUE(window.take().empty());
+    }
+}
+
+// The limit counts characters as a player sees them: an emoji, a flag or a
+// letter with its accent is one, and none is ever cut in part. What the game
+// and the store get is what the field shows.
+TEST_F(NewGameDialog, NameLimitCountsCharactersAsAPlayerSeesThem) {
+    const QString a29(29, 'a');
+    const QString grin = QString::fromUtf8("\U0001F600");
+    const QString flag = QString::fromUtf8("\U0001F1F8\U0001F1EA");
+    const QString accent = QString::fromUtf8("\u0301");
+    struct Case {
+        const char* what;
+        QString field;    // the text before the insertion, cursor at its end
+        QString inserted; // typed as one event, or pasted
+        QString shown;
+    };
+    const Case cases[] = {
+        {"an emoji as the 30th character", a29, grin, a29 + grin},
+        {"an emoji as the 31st character", a29 + "b", grin, a29 + "b"},
+        {"emoji count one each", QString(), QString(30, 'x').replace("x", grin), QString(30, 'x').replace("x", grin)},
+        {"a flag as the 30th character", a29, flag, a29 + flag},
+        {"an accent joins the 30th character", a29 + "e", accent, a29 + "e" + accent},
+        {"a paste is cut between whole emoji", QString(28, 'a'), grin + grin + grin, QString(28, 'a') + grin + grin},
+        {"a paste is cut between whole flags", a29, flag + flag, a29 + flag},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfrmNew dlg(game, nullptr);
+        dlg.show();
+        dlg.edtPlayer1->clear();
+        dlg.edtPlayer1->insert(c.field);
+        dlg.edtPlayer1->insert(c.inserted);
+        EXPECT_EQ(dlg.edtPlayer1->text(), c.shown);
+        dlg.btnOK->click();
+        EXPECT_EQ(QString::fromStdString(game.pPlayer1), c.shown);
+        EXPECT_EQ(QString::fromStdString(remembered()), c.shown);
+    }
 }
 
 } // namespace

@@ -1,0 +1,221 @@
+// Opening the store file: creating it, falling back to reading when it
+// cannot be written, recognising a file that is not a store, and finding the
+// account's store.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "KeyStore.h"
+#include "Sql.h"
+
+namespace quorbel {
+
+namespace {
+
+// Marks a file as this game's store ("QRB1"), so a foreign database is
+// recognised and never changed.
+constexpr std::int64_t applicationId = 0x51524231;
+constexpr int busyTimeoutMs = 10000;
+
+const char* const schema = R"sql(
+CREATE TABLE reg_keys(
+    id INTEGER PRIMARY KEY,
+    path TEXT NOT NULL UNIQUE,     -- case-folded, components joined by '\'
+    spelling TEXT NOT NULL         -- as its creator wrote it
+) STRICT;
+CREATE TABLE reg_values(
+    key INTEGER NOT NULL REFERENCES reg_keys(id) ON DELETE CASCADE,
+    name TEXT NOT NULL,            -- case-folded
+    spelling TEXT NOT NULL,
+    value ANY NOT NULL CHECK (typeof(value) IN ('integer', 'text')),
+    PRIMARY KEY (key, name)
+) STRICT, WITHOUT ROWID;
+INSERT INTO reg_keys(id, path, spelling) VALUES (0, '', '');
+PRAGMA application_id = 1364345393;
+PRAGMA user_version = 1;
+)sql";
+static_assert(applicationId == 1364345393);
+
+// A file name as an SQLite URI, for the parameters that only a URI carries.
+std::string fileUri(const std::string& name, const char* parameters) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : name) {
+        if (std::isalnum(c) || std::strchr("/-._~", c) != nullptr) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?" + parameters;
+}
+
+
+} // namespace
+
+KeyStore::KeyStore(std::filesystem::path file, Access access) : file_(std::move(file)) {
+    using Problem = StoreError::Problem;
+    const std::string name = file_.string();
+    // Create a missing file owner-only; SQLite gives its journal files the
+    // same mode. O_EXCL: an existing file is never truncated.
+    if (access == Access::ReadOnly && ::access(name.c_str(), F_OK) != 0) throw whyReadOnly();
+    int fd = access == Access::ReadOnly ? -1 : ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 || access == Access::ReadOnly) {
+        if (fd >= 0) ::close(fd);
+    } else if (errno == EACCES || errno == EROFS || errno == EPERM) {
+        const std::filesystem::path folder = file_.parent_path();
+        throw StoreError("Store \"" + name + "\": the folder is read-only", Problem::FolderReadOnly,
+                         folder.empty() ? "." : folder);
+    } else if (errno != EEXIST) {
+        const std::string cause = std::strerror(errno);
+        throw StoreError("Store \"" + name + "\": cannot create the file: " + cause, Problem::FileNotCreated, file_,
+                         cause);
+    }
+    // A file the account cannot write opens read-only by itself (SQLite falls
+    // back); a folder that refuses the journal files makes even the reading
+    // fail, and then the file is read as it lies, with no journal: first
+    // sharing the journal of a copy that has one open, then on its own.
+    struct Attempt {
+        int flags;
+        const char* parameters; // URI parameters, or none
+    };
+    const Attempt attempts[] = {
+        {SQLITE_OPEN_READWRITE, nullptr},
+        {SQLITE_OPEN_READONLY, nullptr},
+        {SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "mode=ro&immutable=1"},
+    };
+    for (std::size_t i = access == Access::ReadWrite ? 0 : 1; i < std::size(attempts); ++i) {
+        const Attempt& a = attempts[i];
+        const bool last = i + 1 == std::size(attempts);
+        try {
+            open(a.flags, a.parameters ? fileUri(name, a.parameters) : name);
+            initialise();
+            break;
+        } catch (const StoreError& e) {
+            close();
+            if (!e.unwritable() || last) throw;
+        }
+    }
+    narrowPermissions();
+}
+
+KeyStore::~KeyStore() { close(); }
+
+void KeyStore::open(int flags, const std::string& name) {
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        const std::string cause = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        close();
+        throw StoreError("Store \"" + file_.string() + "\": cannot open the file: " + cause,
+                         StoreError::Problem::FileNotOpened, file_, cause);
+    }
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+}
+
+void KeyStore::close() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void KeyStore::narrowPermissions() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string name = file_.string() + suffix;
+        struct stat info {};
+        if (::stat(name.c_str(), &info) != 0 || info.st_uid != ::geteuid()) continue;
+        if ((info.st_mode & 077) != 0) ::chmod(name.c_str(), info.st_mode & 0700); // best effort
+    }
+}
+
+StoreError KeyStore::whyReadOnly() const { return sql::unwritableError(file_, "the store is opened to read only"); }
+
+void KeyStore::exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        sql::fail(db_, file_.string(), readOnly_ ? "cannot read" : "cannot write");
+}
+
+void KeyStore::initialise() {
+    const std::string name = file_.string();
+    // Read-only checks first: nothing is written to a file that is not ours.
+    std::int64_t objects = 0, appId = 0;
+    try {
+        sql::Statement count(db_, name, "SELECT count(*) FROM sqlite_schema");
+        count.step();
+        objects = count.integer(0);
+        sql::Statement id(db_, name, "PRAGMA application_id");
+        id.step();
+        appId = id.integer(0);
+    } catch (const StoreError& e) {
+        if (e.problem != StoreError::Problem::NotAStore) throw;
+        throw StoreError("Store \"" + name + "\" is not a valid database: " + sqlite3_errmsg(db_),
+                         StoreError::Problem::NotAStore, file_);
+    }
+    const bool empty = objects == 0 && appId == 0;
+    if (!empty && appId != applicationId)
+        throw StoreError("Store \"" + name + "\" is a database of another program", StoreError::Problem::NotAStore,
+                         file_);
+    if (!empty) {
+        sql::Statement check(db_, name, "PRAGMA quick_check");
+        std::string verdict;
+        try {
+            if (check.step()) verdict = check.text(0);
+        } catch (const StoreError& e) {
+            if (e.unwritable()) throw;
+            verdict = sqlite3_errmsg(db_);
+        }
+        if (verdict != "ok") throw StoreError("Store \"" + name + "\" is damaged: " + verdict);
+    }
+    if (readOnly_) {
+        // A new store that cannot be written holds nothing to read.
+        if (empty) throw whyReadOnly();
+        exec("PRAGMA foreign_keys = ON");
+        return;
+    }
+    exec("PRAGMA journal_mode = WAL");
+    exec("PRAGMA synchronous = FULL");
+    exec("PRAGMA foreign_keys = ON");
+    if (empty) {
+        // Two copies starting on a new file at once: only one creates the tables.
+        Transaction transaction(*this);
+        sql::Statement count(db_, name, "SELECT count(*) FROM sqlite_schema");
+        count.step();
+        if (count.integer(0) == 0) exec(schema);
+        transaction.commit();
+    }
+}
+
+std::filesystem::path KeyStore::defaultPath() {
+    namespace fs = std::filesystem;
+    fs::path base;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && fs::path(config).is_absolute()) {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || *home == '\0')
+            throw StoreError("Store: neither XDG_CONFIG_HOME nor HOME is set",
+                             StoreError::Problem::FolderNotCreated, "~/.config", "HOME is not set");
+        base = fs::path(home) / ".config";
+    }
+    const fs::path folder = base / "Kelvora" / "Quorbel";
+    // Create each missing folder owner-only; folders that exist keep their mode.
+    fs::path partial;
+    for (const fs::path& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(partial))) continue;
+        // A file in the folder's place is not a directory either.
+        const std::string cause = std::strerror(errno == EEXIST ? ENOTDIR : errno);
+        throw StoreError("Store: cannot create the folder \"" + partial.string() + "\": " + cause,
+                         StoreError::Problem::FolderNotCreated, partial, cause);
+    }
+    return folder / "store.db";
+}
+
+} // namespace quorbel

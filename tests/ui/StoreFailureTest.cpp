@@ -1,0 +1,139 @@
+// A store the account cannot write never stops play: the game starts and
+// plays, nothing is remembered, and the player is told once, in words that
+// name the file or folder; again only when a score could not be saved.
+
+#include "KeyStore.h"
+#include "MainTestSupport.h"
+#include "Registry.h"
+#include "ScriptedWindow.h"
+
+using namespace maintest;
+using quorbel::KeyStore;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class StoreFailure : public MainFixture {
+protected:
+    QString storeFile() const { return config_.path() + QStringLiteral("/Kelvora/Quorbel/store.db"); }
+
+    // A set-up store remembering "Mira", with "p1" 300 at place 1.
+    void fillStore() {
+        KeyStore store(KeyStore::defaultPath());
+        quorbel::test::ScriptedWindow window;
+        quorbel::CreateRegistryKeys(store, window);
+        ASSERT_TRUE(store.OpenKey(quorbel::curPlayerKeyPath));
+        store.WriteString("Name", "Mira");
+        ASSERT_TRUE(store.OpenKey(quorbel::highScoresKeyPath));
+        store.WriteString("HS1Name", "p1");
+        store.WriteInteger("HS1Value", 300);
+        store.WriteString("HS1Date", "d1");
+    }
+
+    // The remembered name and place 1 as the store holds them now.
+    std::string stored() const {
+        KeyStore store(storeFile().toStdString());
+        store.OpenKey(quorbel::curPlayerKeyPath);
+        std::string out = store.ReadString("Name");
+        store.OpenKey(quorbel::highScoresKeyPath);
+        return out + "|" + store.ReadString("HS1Name") + "|" + store.ReadString("HS2Name");
+    }
+};
+
+TEST_F(StoreFailure, StoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
+    enum class When { StartUp, AtStart };
+    const QString cannotWrite = QStringLiteral("The file “%1” cannot be written.");
+    struct Case {
+        const char* what;
+        When when;
+        std::function<void(TestMain&)> makeUnwritable;
+        QString reason;     // %1: the config folder
+        bool readable;      // the remembered name and the top ten still show
+    };
+    const Case cases[] = {
+        {"a read-only store", When::StartUp,
+         [this](TestMain& w) {
+             fillStore();
+             w.storeAccess().access = KeyStore::Access::ReadOnly;
+         },
+         cannotWrite.arg(QStringLiteral("%1/Kelvora/Quorbel/store.db")), true},
+        {"a config folder that is a plain file", When::StartUp,
+         [this](TestMain&) {
+             const QString plain = config_.path() + QStringLiteral("/plain");
+             QFile file(plain);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             qputenv("XDG_CONFIG_HOME", plain.toLocal8Bit());
+         },
+         QStringLiteral("The folder “%1/plain” cannot be created: Not a directory."), false},
+        {"a store that becomes read-only while the dialog is open", When::AtStart,
+         [](TestMain& w) { w.storeAccess().access = KeyStore::Access::ReadOnly; },
+         cannotWrite.arg(QStringLiteral("%1/Kelvora/Quorbel/store.db")), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        QDir(config_.path()).removeRecursively();
+        QDir().mkpath(config_.path());
+        const std::string reason = text(c.reason.arg(config_.path()));
+        const std::string told = "message:Your name and scores will not be saved.\n\n" + reason;
+
+        TestMain w;
+        if (c.when == When::AtStart) {
+            fillStore();
+        } else {
+            c.makeUnwritable(w);
+        }
+        const std::string before = c.readable ? stored() : "";
+        ModalScript script;
+        QString offered;
+        if (c.when == When::StartUp) script.then(ok());
+        script.then([&](QWidget* dialog) {
+            offered = qobject_cast<TfrmNew*>(dialog)->edtPlayer1->text();
+            if (c.when == When::AtStart) c.makeUnwritable(w);
+            // Pressed from the dialog's own loop: the box it opens is answered
+            // by the script, which waits for this answer to return.
+            QTimer::singleShot(0, dialog, [dialog] { startAs(QStringLiteral("Ann"))(dialog); });
+        });
+        if (c.when == When::AtStart) script.then(ok());
+        start(w);
+
+        const Log expected = c.when == When::StartUp ? Log{told, "newGame"} : Log{"newGame", told};
+        EXPECT_EQ(script.log, expected);
+        EXPECT_EQ(offered, c.readable ? QStringLiteral("Mira") : QString());
+        EXPECT_EQ(w.game().TurnNumber, 1);
+        EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 1 - Ann"));
+
+        // The top ten still shows when the store can be read.
+        bool placeShown = false;
+        script.then([&](QWidget* window) {
+            auto* hs = qobject_cast<TfrmHighScores*>(window);
+            placeShown = !hs->lblHSName[0]->isHidden() && hs->lblHSName[0]->text() == QStringLiteral("p1");
+            hs->done(0);
+        });
+        click(w.btnHighScores);
+        EXPECT_EQ(placeShown, c.readable);
+
+        // A score that would enter is told again; no result screen.
+        script.log.clear();
+        w.game().aUTotal[0] = -1;
+        w.game().aLTotal[0] = 400;
+        w.game().pFinishedGame = 1;
+        script.then(ok());
+        w.EndGame(w.game().gameEnd());
+        EXPECT_EQ(script.log, Log{"message:Your score could not be saved.\n\n" + reason});
+
+        // The next game is not told again, and the store kept what it held.
+        script.log.clear();
+        script.then(startAs(QStringLiteral("Bo")));
+        w.game().NewGame();
+        EXPECT_EQ(script.log, Log{"newGame"});
+        EXPECT_EQ(w.game().pPlayer1, "Bo");
+        EXPECT_EQ(w.game().playerOnTurn, 0);
+        if (c.readable) {
+            EXPECT_EQ(stored(), before);
+        }
+    }
+}
+
+} // namespace
