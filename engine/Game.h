@@ -56,7 +56,6 @@ public:
     std::string ImagePath;   // program folder without a trailing separator
     std::string pPlayer1;    // at most 30 characters
     std::string pPlayer2;    // empty in solo play
-    bool isStartNewGame = false;
     bool pMute = false;
 
     // ---- State carried by controls. ----

@@ -229,15 +229,9 @@ void TfrmHighScores::FormShow() {
     }
 }
 
-void TfrmHighScores::btnCloseClick() {
-    game_.isStartNewGame = false;
-    done(QDialog::Rejected);
-}
+void TfrmHighScores::btnCloseClick() { done(QDialog::Rejected); }
 
-void TfrmHighScores::btnNewGameClick() {
-    game_.isStartNewGame = true;
-    done(QDialog::Accepted);
-}
+void TfrmHighScores::btnNewGameClick() { done(QDialog::Accepted); }
 
 void TfrmHighScores::setOuterWidth(int width) {
     constexpr int frame = 2 * 4; // a fixed single border on either side

@@ -29,6 +29,9 @@ public:
     // an error box; the rows read before it are shown and the window opens.
     // The store is reached through `store` (the main window's for the run),
     // or without one through an access of its own.
+    //
+    // exec() returns the choice on the result screen: QDialog::Accepted for
+    // New Game, QDialog::Rejected for Close (and for any other way out).
     TfrmHighScores(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess* store = nullptr);
 
     static constexpr int places = 10;

@@ -99,7 +99,7 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
 
 void TfrmMain::showCelebration() {
     flush();
-    TfrmQuorbel window(game_, [this] { playSound(Sound::Quorbel); }, this, celebrationIntervals);
+    TfrmQuorbel window(game_.pMute, [this] { playSound(Sound::Quorbel); }, this, celebrationIntervals);
     window.exec();
 }
 
@@ -130,6 +130,7 @@ void TfrmMain::EndGame(const GameEnd& end) {
     if (!result.entered) return;
 
     const ResultScreen& screen = end.screen;
+    bool newGame = false;
     {
         TfrmHighScores window(game_, this, &store_);
         if (screen.hideNewGame) window.btnNewGame->hide();
@@ -139,11 +140,11 @@ void TfrmMain::EndGame(const GameEnd& end) {
         window.NewTopScorePlace = result.place;
         window.btnClose->show();
         window.clearBorderIcons(); // the two buttons are the way out
-        window.exec();
+        newGame = window.exec() == QDialog::Accepted;
     }
 
     if (!end.endsPlay) return;
-    if (game_.isStartNewGame)
+    if (newGame)
         game_.NewGame();
     else
         close();

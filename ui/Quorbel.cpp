@@ -10,7 +10,6 @@
 
 #include "ErrorBox.h"
 #include "Fonts.h"
-#include "Game.h"
 
 // The pictures stored with the window designs live in the window library's
 // resources, which a static library registers only when asked by name.
@@ -28,9 +27,9 @@ constexpr int maxExposeWaits = 50;
 
 } // namespace
 
-TfrmQuorbel::TfrmQuorbel(quorbel::Game& game, std::function<void()> playSound, QWidget* parent,
+TfrmQuorbel::TfrmQuorbel(bool mute, std::function<void()> playSound, QWidget* parent,
                          CelebrationIntervals intervals)
-    : QDialog(parent), game_(game), playSound_(std::move(playSound)) {
+    : QDialog(parent), mute_(mute), playSound_(std::move(playSound)) {
     setObjectName(QStringLiteral("frmQuorbel"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(quorbel::designFont("Tahoma", 11));
@@ -78,7 +77,7 @@ void TfrmQuorbel::Timer2Timer() {
     }
     Timer2->stop();
     if (isVisible()) repaint();
-    if (!game_.pMute) playSound_();
+    if (!mute_) playSound_();
 }
 
 void TfrmQuorbel::reject() {}

@@ -16,10 +16,6 @@
 class QLabel;
 class QTimer;
 
-namespace quorbel {
-class Game;
-}
-
 // The two timer intervals; tests shorten them.
 struct CelebrationIntervals {
     int close = 4000; // Timer1, ms
@@ -30,7 +26,7 @@ class TfrmQuorbel : public QDialog {
     Q_OBJECT
 public:
     // `playSound` plays the five-of-a-kind sound to its end (synchronously).
-    TfrmQuorbel(quorbel::Game& game, std::function<void()> playSound, QWidget* parent,
+    TfrmQuorbel(bool mute, std::function<void()> playSound, QWidget* parent,
                 CelebrationIntervals intervals = {});
 
     QLabel* Image1;
@@ -47,7 +43,7 @@ private:
     void Timer1Timer();
     void Timer2Timer();
 
-    quorbel::Game& game_;
+    bool mute_;
     std::function<void()> playSound_;
     int exposeWaits_ = 0;
 };

@@ -54,6 +54,36 @@ void BM_EvaluateDiceAllRolls(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateDiceAllRolls)->Unit(benchmark::kMicrosecond);
 
+// A click on a score box that commits its shown number, through the engine's
+// whole rule (totals, slots, the end of the turn, the next turn's start),
+// sound off. Each iteration is a game started afresh with twelve such commits
+// after a roll that ended on 1-2-3-4-6 (every category but Quorbel, whose
+// zero needs a question); items are commits.
+void BM_CommitClick(benchmark::State& state) {
+    SilentWindow window;
+    SeededRandom random(1);
+    Game game(window, random);
+    game.pMute = true;
+    game.pPlayer1 = "Benchmark";
+    const Faces roll{1, 2, 3, 4, 6};
+    for (auto _ : state) {
+        game.NewGame();
+        for (const CategoryInfo& c : categories) {
+            if (c.category == ScoreCategory::Quorbel) continue;
+            game.rollPhase = RollPhase::Roll3;
+            for (int n = 1; n <= 5; ++n) game.dice.die(n).face = roll[static_cast<std::size_t>(n - 1)];
+            game.ClearPreviews();
+            game.EvaluateDice();
+            ScoreBox& b = game.box(c.category);
+            if (b.empty()) b.text.assign(1, '0'); // as a Yes to the zero question leaves it
+            benchmark::DoNotOptimize(game.categoryClick(c.category));
+        }
+        if (game.TurnNumber != 13) state.SkipWithError("a click did not commit");
+    }
+    state.SetItemsProcessed(state.iterations() * 12);
+}
+BENCHMARK(BM_CommitClick)->Unit(benchmark::kMicrosecond);
+
 // Whole solo games with random play, every tick of every roll included, each
 // commit checked; items are games.
 void BM_RandomGames(benchmark::State& state) {

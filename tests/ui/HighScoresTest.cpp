@@ -112,16 +112,14 @@ TEST_F(HighScoresWindow, PlainViewShowsOnlyTheTable) {
     EXPECT_FALSE(highlighted(w.lblHSName[0]));
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
 
-    game.isStartNewGame = true;
     EXPECT_TRUE(w.close());
-    EXPECT_TRUE(game.isStartNewGame);
+    EXPECT_EQ(w.result(), QDialog::Rejected);
 }
 
 TEST_F(HighScoresWindow, ResultScreenHighlightsThePlaceAndItsButtonsDecide) {
     setPlace(1, "Ann", 310, "04 Mar 2024");
     setPlace(2, "Bo", 250, "05 Mar 2024");
     for (bool newGame : {true, false}) {
-        game.isStartNewGame = !newGame;
         TfrmHighScores w(game, nullptr);
         w.pnlPlayerScore->setText("Bo's Score 250");
         w.NewTopScorePlace = 2;
@@ -140,9 +138,8 @@ TEST_F(HighScoresWindow, ResultScreenHighlightsThePlaceAndItsButtonsDecide) {
             EXPECT_TRUE(w.isVisible());
             (newGame ? w.btnNewGame : w.btnClose)->click();
         });
-        w.exec();
+        EXPECT_EQ(w.exec() == QDialog::Accepted, newGame);
         EXPECT_FALSE(w.isVisible());
-        EXPECT_EQ(game.isStartNewGame, newGame);
     }
 }
 
@@ -188,7 +185,6 @@ TEST_F(HighScoresWindow, KeyboardClosesThePlainViewAndReachesTheResultButtons) {
                  {{Qt::Key_Tab, Qt::Key_Space}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys.size());
-        game.isStartNewGame = !c.newGame;
         TfrmHighScores w(game, nullptr);
         w.NewTopScorePlace = 1;
         w.btnClose->setVisible(true);
@@ -210,9 +206,8 @@ TEST_F(HighScoresWindow, KeyboardClosesThePlainViewAndReachesTheResultButtons) {
             ADD_FAILURE() << "still open";
             w.done(0);
         });
-        w.exec();
+        EXPECT_EQ(w.exec() == QDialog::Accepted, c.newGame);
         EXPECT_FALSE(w.isVisible());
-        EXPECT_EQ(game.isStartNewGame, c.newGame);
     }
 }
 

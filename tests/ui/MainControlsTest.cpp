@@ -166,7 +166,6 @@ TEST_F(MainControls, PlainHighScoreViewLeavesTheGameUntouched) {
     const quorbel::DiceArea dice = w.game().dice;
     const auto boxes = w.game().boxes;
     const quorbel::RollPhase phase = w.game().rollPhase;
-    const bool startNew = w.game().isStartNewGame;
 
     bool narrowed = false, newGameHidden = false;
     script.then([&](QWidget* window) {
@@ -184,7 +183,6 @@ TEST_F(MainControls, PlainHighScoreViewLeavesTheGameUntouched) {
     EXPECT_TRUE(w.game().dice == dice);
     for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(w.game().boxes[i].text, boxes[i].text);
     EXPECT_EQ(w.game().rollPhase, phase);
-    EXPECT_EQ(w.game().isStartNewGame, startNew);
 }
 
 TEST_F(MainControls, RealTimersTumbleTheDiceAfterTheRattleAndStop) {

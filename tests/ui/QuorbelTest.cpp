@@ -13,10 +13,7 @@
 #include <optional>
 #include <thread>
 
-#include "Game.h"
 #include "Quorbel.h"
-#include "Random.h"
-#include "ScriptedWindow.h"
 
 namespace {
 
@@ -31,16 +28,12 @@ struct Outcome {
 // Builds the window, runs it modally to its end and reports what happened.
 // `soundMs` is the length of the sound; a missing file plays for 0 ms.
 Outcome celebrate(bool mute, int soundMs, const std::function<void(TfrmQuorbel&)>& meanwhile = {}) {
-    quorbel::test::ScriptedWindow window;
-    quorbel::SeededRandom random{1};
-    quorbel::Game game(window, random);
-    game.pMute = mute;
     Outcome run;
     QElapsedTimer clock;
     clock.start();
     TfrmQuorbel* self = nullptr;
     TfrmQuorbel w(
-        game,
+        mute,
         [&] {
             run.soundAt = clock.elapsed();
             run.pictureShownFirst = self->isVisible() && self->windowHandle()->isExposed() &&
@@ -56,10 +49,7 @@ Outcome celebrate(bool mute, int soundMs, const std::function<void(TfrmQuorbel&)
 }
 
 TEST(CelebrationWindow, IsAFramelessPicture) {
-    quorbel::test::ScriptedWindow window;
-    quorbel::SeededRandom random{1};
-    quorbel::Game game(window, random);
-    TfrmQuorbel w(game, [] {}, nullptr);
+    TfrmQuorbel w(false, [] {}, nullptr);
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w.size(), QSize(650, 272));
     EXPECT_EQ(w.Image1->geometry(), QRect(0, 0, 650, 272));
