@@ -78,14 +78,16 @@ std::string stateLine(const Game& g) {
            card + " | " + totals;
 }
 
-// "picture:Dice3:/q/Images/Dice5.jpg" as "3=5"; other lines as they are.
-std::string tickEntry(const std::string& line) {
+// "picture:Dice3:/q/Images/Dice5.jpg" puts '5' at index 2 of `faces` and
+// returns true; any other line returns false.
+bool tickEntry(const std::string& line, std::string& faces) {
     const std::string prefix = "picture:Dice";
     const std::string face = "/q/Images/Dice";
     const auto at = line.find(face);
     if (line.rfind(prefix, 0) != 0 || at == std::string::npos || line[prefix.size()] == 'R')
-        return {};
-    return line.substr(prefix.size(), 1) + "=" + line.substr(at + face.size(), 1);
+        return false;
+    faces.at(static_cast<std::size_t>(line[prefix.size()] - '1')) = line[at + face.size()];
+    return true;
 }
 
 class Player {
@@ -134,6 +136,16 @@ private:
     bool closed_ = false;
     bool restarted_ = false; // the result screen started the next game
 
+    std::string lastState_;
+
+    // The state a player sees, written when it differs from the last written.
+    void state() {
+        std::string now = stateLine(game_);
+        if (now == lastState_) return;
+        out_ += now + "\n";
+        lastState_ = std::move(now);
+    }
+
     int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
 
     void answerNext() {
@@ -156,7 +168,7 @@ private:
         out_ += "> " + what + "\n";
         action();
         flush();
-        out_ += stateLine(game_) + "\n";
+        state();
     }
 
     void tickRound() {
@@ -178,19 +190,15 @@ private:
             follow(game_.tmrDiceTimer(n));
         }
         dice_.to = 0;
-        std::string faces;
+        std::string faces(5, '.');
         std::vector<std::string> rest;
-        for (const std::string& line : window_.take()) {
-            if (const std::string e = tickEntry(line); !e.empty())
-                faces += " " + e;
-            else
-                rest.push_back(line);
-        }
-        out_ += "tick" + faces + "\n";
+        for (const std::string& line : window_.take())
+            if (!tickEntry(line, faces)) rest.push_back(line);
+        out_ += "tick " + faces + "\n";
         for (const std::string& line : rest) out_ += line + "\n";
         if (wasRolling && !game_.dice.anyTimerRunning()) {
             loaded_ = false;
-            out_ += stateLine(game_) + "\n";
+            state();
         }
     }
 

@@ -12,8 +12,9 @@
 //                                         the player's action (tick: one round
 //                                         of the five dice timers)
 //   ask:..., sound:..., repaint:..., ...  the window's conversation (ScriptedWindow)
-//   tick 1=4 3=2                          pictures the round loaded: die=face
-//   = Roll 2 | Player 1 - Ada | ...       the state after the action:
+//   tick 4.2..                            faces the round loaded, dice 1 to 5
+//                                         ('.': no picture)
+//   = Roll 2 | Player 1 - Ada | ...       the state after the action, when it changed:
 //       roll label | player label | dice | roll image | card | totals
 //     dice, per die: face, then v (image shown) e (image enabled) H (held)
 //     B (hold bar) E (hold button enabled) and the caption when not "Hold";
