@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "Main.h"
+#include "GameTexts.h"
 #include "MainImage.h"
 #include "MainLook.h"
 #include "PlayerText.h"
@@ -166,7 +167,7 @@ void TfrmMain::renderScorecard() {
         setText(edit, model.text);
         setTextColour(edit, model.committed ? look::black : look::aqua);
         setCursorShape(edit, model.open ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        scoreBoxName(spoken_, c.caption, model);
+        scoreBoxName(spoken_, categoryCaptionEnglish(c.category), model);
         setSpokenName(edit, spoken_);
     }
     setText(edtUTotalScore, game_.edtUTotalScore.text);

@@ -273,7 +273,7 @@ private:
             return;
         }
         const ResultScreen& screen = end.screen;
-        out_ += "end: place " + std::to_string(result.place) + " | " + screen.caption +
+        out_ += "end: place " + std::to_string(result.place) + " | " + test::resultCaption(screen) +
                 (screen.hideNewGame ? " | New Game hidden" : "") +
                 (screen.outerWidth > 0 ? " | width " + std::to_string(screen.outerWidth) : "") +
                 "\n";
