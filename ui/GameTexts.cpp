@@ -47,6 +47,13 @@ QString categoryCaption(ScoreCategory category) { return translated(categoryCapt
 
 const char* categoryCaptionEnglish(ScoreCategory category) { return captions[index(category)]; }
 
+QString holdCaptionText(HoldCaption caption) { return translated(holdCaptionEnglish(caption)); }
+
+const char* holdCaptionEnglish(HoldCaption caption) {
+    return caption == HoldCaption::Release ? QT_TRANSLATE_NOOP("Game", "Release")
+                                           : QT_TRANSLATE_NOOP("Game", "Hold");
+}
+
 QString questionText(Question question, std::optional<ScoreCategory> category) {
     switch (question) {
     case Question::FinishTurnEarly:

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "DiceArea.h"
 #include "EndGame.h"
 #include "GameWindow.h"
 
@@ -18,6 +19,11 @@ namespace quorbel {
 QString categoryCaption(ScoreCategory category);
 // The same caption untranslated, for the screen reader names built in place.
 const char* categoryCaptionEnglish(ScoreCategory category);
+
+// A hold button's caption ("Hold", "Release").
+QString holdCaptionText(HoldCaption caption);
+// The same caption untranslated, for the screen reader names built in place.
+const char* holdCaptionEnglish(HoldCaption caption);
 
 // The question's text; ScoreZero names its category ("Enter 0 for your Ones?").
 QString questionText(Question question, std::optional<ScoreCategory> category);

@@ -259,7 +259,7 @@ void TfrmMain::createDicePanel() {
         shpDice[static_cast<std::size_t>(i)] = bar;
 
         // Each hold button is a toggle of its own: down means the die is held.
-        auto* hold = new HoldButton(QStringLiteral("Hold"), pnlDice);
+        auto* hold = new HoldButton(holdCaptionText(HoldCaption::Hold), pnlDice);
         hold->setObjectName(QStringLiteral("spdDice") + n);
         hold->setGeometry(holdLeft[i], 137, 65, 27);
         hold->setAutoDefault(false);

@@ -125,7 +125,7 @@ void dieName(std::string& out, int n, const Die& die) {
 
 // "Hold die 2", "Release die 2": the button's caption and its die.
 void holdName(std::string& out, int n, const Die& die) {
-    out.assign(die.holdCaption);
+    out.assign(holdCaptionEnglish(die.holdCaption));
     out += " die ";
     out += static_cast<char>('0' + n);
 }
@@ -204,7 +204,8 @@ void TfrmMain::renderDicePanel() {
             hold->setChecked(die.held);
         }
         setEnabledState(hold, die.holdEnabled);
-        if (hold->text() != qt(die.holdCaption)) hold->setText(qt(die.holdCaption));
+        const QString caption = holdCaptionText(die.holdCaption);
+        if (hold->text() != caption) hold->setText(caption);
         dieName(spoken_, n, die);
         setSpokenName(imgDice[i], spoken_);
         holdName(spoken_, n, die);

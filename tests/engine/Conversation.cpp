@@ -41,7 +41,7 @@ std::string dieText(const Die& d) {
     if (d.held) s += 'H';
     if (d.barVisible) s += 'B';
     if (d.holdEnabled) s += 'E';
-    if (d.holdCaption != "Hold") s += "'" + d.holdCaption + "'";
+    if (d.holdCaption == HoldCaption::Release) s += "'Release'";
     return s;
 }
 
