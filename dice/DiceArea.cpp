@@ -59,7 +59,7 @@ void DiceArea::imgDiceClick(int n, DicePort& port, bool mute) {
 }
 
 void DiceArea::UpdateHoldCaptions() {
-    for (Die& d : dice) d.holdCaption = d.held ? "Release" : "Hold";
+    for (Die& d : dice) d.holdCaption = d.held ? HoldCaption::Release : HoldCaption::Hold;
 }
 
 void DiceArea::ShowDice() {

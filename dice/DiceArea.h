@@ -24,6 +24,10 @@ struct DiceTimer {
     bool operator==(const DiceTimer&) const = default;
 };
 
+// What a hold button offers: to hold its die or to release it. It follows the
+// hold only when the captions are updated, so it is kept apart from `held`.
+enum class HoldCaption { Hold, Release };
+
 // Which roll picture the roll image shows.
 enum class RollPicture { None, Idle, Rolling };
 
@@ -36,7 +40,7 @@ struct Die {
     std::int16_t picture = 0; // face whose picture the image shows; 0: none loaded yet
     bool held = false;        // the hold button is down
     bool holdEnabled = false;
-    std::string holdCaption = "Hold";
+    HoldCaption holdCaption = HoldCaption::Hold;
     bool barVisible = false;  // the hold bar under the die
     bool operator==(const Die&) const = default;
 };

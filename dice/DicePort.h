@@ -16,6 +16,11 @@ enum class Control { DicePanel, ClearHolds, NewGameButton };
 // The image controls a picture file is loaded into: the roll image and dice 1 to 5.
 enum class ImageTarget { DiceRoll, Dice1, Dice2, Dice3, Dice4, Dice5 };
 
+// What the dice tell the player in a message box; the window words it.
+enum class Notice {
+    AllDiceHeld // a roll was asked for with every die held
+};
+
 class DicePort {
 public:
     virtual ~DicePort() = default;
@@ -31,8 +36,8 @@ public:
     // caller's operation then stops at that step.
     virtual void loadPicture(ImageTarget target, const std::string& path) = 0;
 
-    // A plain message box with an OK button; returns when it is dismissed.
-    virtual void showMessage(const std::string& text) = 0;
+    // The notice in a message box with an OK button; returns when it is dismissed.
+    virtual void showNotice(Notice notice) = 0;
 };
 
 } // namespace quorbel

@@ -31,7 +31,7 @@ void DiceArea::imgDiceRollClick(DicePort& port, RandomSource& random, bool mute,
     if (!rollImageVisible || !rollImageEnabled) return; // the image takes no clicks
 
     if (allHeld()) {
-        port.showMessage("You have all you dice on hold.\r\rRemove at least one hold and roll again.");
+        port.showNotice(Notice::AllDiceHeld);
         return;
     }
 

@@ -6,11 +6,6 @@
 
 namespace quorbel {
 
-namespace {
-constexpr const char* earlyFinishQuestion =
-    "You still have more rolls.\r\rAre you sure you want to finish your turn?";
-} // namespace
-
 Committed Game::categoryClick(ScoreCategory c) {
     committed_ = {};
     // The clicked box has taken the keyboard focus: Clear All Holds no longer
@@ -43,7 +38,7 @@ void Game::commit(ScoreCategory c) {
 }
 
 bool Game::askZero(ScoreCategory c) {
-    if (!window_.askYesNo(std::string(info(c).zeroQuestion))) return false;
+    if (!window_.askYesNo(Question::ScoreZero, c)) return false;
     box(c).text.assign(1, '0'); // not `= "0"`: GCC 12 warns falsely (-Wrestrict) on that
     return true;
 }
@@ -52,7 +47,8 @@ void Game::fullRule(ScoreCategory c, bool soundMoved) {
     const ScoreBox& b = box(c);
     if (rollPhase == RollPhase::BeforeFirstRoll || b.committed) return;
 
-    const bool early = rollPhase != RollPhase::Roll3 && window_.askYesNo(earlyFinishQuestion);
+    const bool early = rollPhase != RollPhase::Roll3 &&
+                       window_.askYesNo(Question::FinishTurnEarly, std::nullopt);
     if (early) {
         if (b.open && !b.empty())
             commit(c);
@@ -88,7 +84,8 @@ void Game::zeroOnlyRule(ScoreCategory c) {
     // A box with a number (a five of a kind, or a zero) is not tested for its colour.
     if (rollPhase == RollPhase::BeforeFirstRoll || !b.empty()) return;
 
-    const bool early = rollPhase != RollPhase::Roll3 && window_.askYesNo(earlyFinishQuestion);
+    const bool early = rollPhase != RollPhase::Roll3 &&
+                       window_.askYesNo(Question::FinishTurnEarly, std::nullopt);
     if (early) {
         if (b.open && askZero(c)) commit(c);
         return;

@@ -1,9 +1,5 @@
 #include "EndGame.h"
 
-#include <algorithm>
-
-#include "Text.h"
-
 namespace quorbel {
 
 ResultScreen resultScreen(const std::string& pPlayer1, const std::string& pPlayer2,
@@ -13,10 +9,8 @@ ResultScreen resultScreen(const std::string& pPlayer1, const std::string& pPlaye
         r.hideNewGame = true;
         r.outerWidth = 425;
     }
-    const std::string& name = pFinishedGame == 1 ? pPlayer1 : pPlayer2;
-    const std::string head = cutChars(name + "'s Score ", 39);
-    r.nameBytes = std::min(head.size(), name.size());
-    r.caption = head + grandTotalText;
+    r.name = pFinishedGame == 1 ? pPlayer1 : pPlayer2;
+    r.total = grandTotalText;
     return r;
 }
 

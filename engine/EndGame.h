@@ -11,16 +11,19 @@ namespace quorbel {
 struct ResultScreen {
     bool hideNewGame = false; // the New Game button is hidden
     int outerWidth = 0;       // the window's outer width; 0 keeps the design width
-    std::string caption;      // the caption of the score panel
-    std::size_t nameBytes = 0; // the caption's leading bytes that are the player's name
+    std::string name;         // the player whose score the caption names
+    std::string total;        // the grand total as the scorecard shows it
 };
 
-// The result screen's settings. The caption is the name of the player whose
-// score was recorded (pPlayer1 when pFinishedGame is 1, else pPlayer2) and
-// "'s Score ", the two cut to 39 characters together, then the grand total's
-// text. With a second player, after the last turn, New Game is hidden and the
-// window narrowed to 425 pixels. The window may shorten the name part of the
-// caption to fit; the score words and the total are always shown whole.
+// The score panel's caption is the name followed by the score words, the two
+// cut together to this many characters, then the total whole. The window
+// words it and may shorten the name part further to fit; the score words and
+// the total are always shown whole.
+inline constexpr std::size_t resultHeadChars = 39;
+
+// The result screen's settings. The caption names pPlayer1 when pFinishedGame
+// is 1, else pPlayer2, with the grand total's text. With a second player,
+// after the last turn, New Game is hidden and the window narrowed to 425 pixels.
 ResultScreen resultScreen(const std::string& pPlayer1, const std::string& pPlayer2,
                           std::uint8_t pFinishedGame, const std::string& grandTotalText);
 

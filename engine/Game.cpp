@@ -4,10 +4,6 @@
 
 namespace quorbel {
 
-namespace {
-constexpr const char* newGameQuestion = "Do you really want to quit the current game?";
-} // namespace
-
 Game::Game(GameWindow& window, RandomSource& random) : window_(window), random_(random) {}
 
 std::array<std::int16_t, 5> Game::faces() const {
@@ -97,7 +93,7 @@ void Game::DisableDice() { dice.DisableDice(); }
 
 void Game::btnNewClick() {
     // The bound is 13 turns whatever pMaxTurns is.
-    if (TurnNumber > 13 || window_.askYesNo(newGameQuestion)) NewGame();
+    if (TurnNumber > 13 || window_.askYesNo(Question::QuitGame, std::nullopt)) NewGame();
     window_.repaint(Control::NewGameButton);
 }
 

@@ -155,7 +155,7 @@ private:
     void fullRule(ScoreCategory c, bool soundMoved);
     void fixedScoreRule(ScoreCategory c);
     void zeroOnlyRule(ScoreCategory c);
-    bool askZero(ScoreCategory c); // the zero question; on Yes the box reads "0"
+    bool askZero(ScoreCategory c); // the zero question; on Yes the box shows 0
     void focusStep();
     void endGame(); // the commit that ended the game
     Committed committed_;
@@ -163,9 +163,5 @@ private:
     GameWindow& window_;
     RandomSource& random_;
 };
-
-// Offset of the second player's " Ready" notice from the main window's corner.
-inline constexpr int readyNoticeDx = 454 + 20;
-inline constexpr int readyNoticeDy = 55 + 121;
 
 } // namespace quorbel

@@ -19,13 +19,14 @@ public:
     explicit RandomWindow(std::mt19937_64& rng) : rng_(rng) {}
     int celebrations = 0;
 
-    bool askYesNo(const std::string&) override { return (rng_() & 1) != 0; }
-    void showMessageAt(const std::string&, int, int) override {}
+    bool askYesNo(Question, std::optional<ScoreCategory>) override { return (rng_() & 1) != 0; }
+    void showReadyNotice(const std::string&) override {}
     void showCelebration() override { ++celebrations; }
     void showNewGameDialog() override {}
     void playSound(Sound) override {}
     void repaint(Control) override {}
     void loadPicture(ImageTarget, const std::string&) override {}
+    void showNotice(Notice) override {}
     void showMessage(const std::string&) override {}
 
 private:

@@ -10,8 +10,6 @@ namespace quorbel {
 
 namespace {
 
-constexpr std::size_t readyNoticeChars = 36;   // a 30-character name and " Ready"
-
 // The number a total box shows; an empty box counts as 0. Kept to 16 bits.
 std::uint16_t shown16(const TotalBox& b) {
     return b.empty() ? 0 : static_cast<std::uint16_t>(toNumber(b.text));
@@ -103,8 +101,7 @@ void Game::FinishTurn() {
     // TurnNumber is still the turn just played: no notice follows the last one.
     if (!pPlayer2.empty() && TurnNumber < pMaxTurns) {
         const std::string& next = playerSlot() == 0 ? pPlayer2 : pPlayer1;
-        window_.showMessageAt(cutChars(next + " Ready", readyNoticeChars), readyNoticeDx,
-                              readyNoticeDy);
+        window_.showReadyNotice(next);
     }
 
     ClearPreviews();

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -91,9 +92,10 @@ public:
     void btnAboutClick();
 
     // ---- GameWindow. ----
-    bool askYesNo(const std::string& text) override;
+    bool askYesNo(quorbel::Question question, std::optional<quorbel::ScoreCategory> category) override;
+    void showNotice(quorbel::Notice notice) override;
     void showMessage(const std::string& text) override;
-    void showMessageAt(const std::string& text, int dx, int dy) override;
+    void showReadyNotice(const std::string& name) override;
     void playSound(quorbel::Sound sound) override;
     void repaint(quorbel::Control control) override;
     void loadPicture(quorbel::ImageTarget target, const std::string& path) override;

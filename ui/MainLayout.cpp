@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "GameTexts.h"
 #include "Main.h"
 #include "MainImage.h"
 #include "MainLook.h"
@@ -197,7 +198,7 @@ void TfrmMain::createScorecard() {
     };
     int top = 48;
     for (const auto& row : upper) {
-        label(Panel2, QString::fromLatin1(info(row.category).caption.data()), {12, top + 3}, caption);
+        label(Panel2, categoryCaption(row.category), {12, top + 3}, caption);
         explain(row.explanation, top, scoreBox(Panel2, row.category, top));
         top += 33;
     }
@@ -219,7 +220,7 @@ void TfrmMain::createScorecard() {
                             ScoreCategory::FullHouse, ScoreCategory::SmallStraight,
                             ScoreCategory::LargeStraight, ScoreCategory::Quorbel,
                             ScoreCategory::Chance}) {
-        label(Panel3, QString::fromLatin1(info(c).caption.data()), {12, top + 3}, caption);
+        label(Panel3, categoryCaption(c), {12, top + 3}, caption);
         scoreBox(Panel3, c, top);
         top += 33;
     }
@@ -258,7 +259,7 @@ void TfrmMain::createDicePanel() {
         shpDice[static_cast<std::size_t>(i)] = bar;
 
         // Each hold button is a toggle of its own: down means the die is held.
-        auto* hold = new HoldButton(QStringLiteral("Hold"), pnlDice);
+        auto* hold = new HoldButton(holdCaptionText(HoldCaption::Hold), pnlDice);
         hold->setObjectName(QStringLiteral("spdDice") + n);
         hold->setGeometry(holdLeft[i], 137, 65, 27);
         hold->setAutoDefault(false);

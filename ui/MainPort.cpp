@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "EndGame.h"
+#include "GameTexts.h"
 #include "HighScores.h"
 #include "../store/HighScores.h" // RecordHighScore; ui/HighScores.h is the window
 #include "KeyStore.h"
@@ -22,18 +23,17 @@ using namespace quorbel;
 namespace {
 
 // The game's texts use "\r" for a line break.
-QString messageText(const std::string& text) {
-    QString t = QString::fromStdString(text);
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
+QString messageText(QString text) {
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
 }
 
 } // namespace
 
-bool TfrmMain::askYesNo(const std::string& text) {
+bool TfrmMain::askYesNo(Question question, std::optional<ScoreCategory> category) {
     flush();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorbel"), messageText(text),
-                    QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorbel"),
+                    messageText(questionText(question, category)), QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     // Enter answers Yes, Escape No; Y and N answer too (the buttons' mnemonics).
     box.setDefaultButton(QMessageBox::Yes);
@@ -41,20 +41,23 @@ bool TfrmMain::askYesNo(const std::string& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+void TfrmMain::showNotice(Notice notice) { showMessage(noticeText(notice).toStdString()); }
+
 void TfrmMain::showMessage(const std::string& text) {
     flush();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(text),
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(QString::fromStdString(text)),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText); // a message may carry a player's name
     box.exec();
 }
 
-void TfrmMain::showMessageAt(const std::string& text, int dx, int dy) {
+void TfrmMain::showReadyNotice(const std::string& name) {
     flush();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(text),
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(readyNoticeText(name)),
                     QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText); // a message may carry a player's name
-    box.move(frameGeometry().topLeft() + QPoint(dx, dy)); // a moved box is not re-centred
+    box.setTextFormat(Qt::PlainText); // the notice carries a player's name
+    // A moved box is not re-centred.
+    box.move(frameGeometry().topLeft() + QPoint(readyNoticeDx, readyNoticeDy));
     box.exec();
 }
 
@@ -135,8 +138,8 @@ void TfrmMain::EndGame(const GameEnd& end) {
         TfrmHighScores window(game_, this, &store_);
         if (screen.hideNewGame) window.btnNewGame->hide();
         if (screen.outerWidth > 0) window.setOuterWidth(screen.outerWidth);
-        window.setPlayerScore(QString::fromStdString(screen.caption.substr(0, screen.nameBytes)),
-                              QString::fromStdString(screen.caption.substr(screen.nameBytes)));
+        const ResultCaption caption = resultCaption(screen);
+        window.setPlayerScore(caption.name, caption.rest);
         window.NewTopScorePlace = result.place;
         window.btnClose->show();
         window.clearBorderIcons(); // the two buttons are the way out

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "Main.h"
+#include "GameTexts.h"
 #include "MainImage.h"
 #include "MainLook.h"
 #include "PlayerText.h"
@@ -124,7 +125,7 @@ void dieName(std::string& out, int n, const Die& die) {
 
 // "Hold die 2", "Release die 2": the button's caption and its die.
 void holdName(std::string& out, int n, const Die& die) {
-    out.assign(die.holdCaption);
+    out.assign(holdCaptionEnglish(die.holdCaption));
     out += " die ";
     out += static_cast<char>('0' + n);
 }
@@ -166,7 +167,7 @@ void TfrmMain::renderScorecard() {
         setText(edit, model.text);
         setTextColour(edit, model.committed ? look::black : look::aqua);
         setCursorShape(edit, model.open ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        scoreBoxName(spoken_, c.caption, model);
+        scoreBoxName(spoken_, categoryCaptionEnglish(c.category), model);
         setSpokenName(edit, spoken_);
     }
     setText(edtUTotalScore, game_.edtUTotalScore.text);
@@ -203,7 +204,8 @@ void TfrmMain::renderDicePanel() {
             hold->setChecked(die.held);
         }
         setEnabledState(hold, die.holdEnabled);
-        if (hold->text() != qt(die.holdCaption)) hold->setText(qt(die.holdCaption));
+        const QString caption = holdCaptionText(die.holdCaption);
+        if (hold->text() != caption) hold->setText(caption);
         dieName(spoken_, n, die);
         setSpokenName(imgDice[i], spoken_);
         holdName(spoken_, n, die);

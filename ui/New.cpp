@@ -213,19 +213,19 @@ void TfrmNew::rdoPlayer1Click() {
         edtPlayer1->setFocus();
         return;
     }
-    game_.window().showMessage("Option not yet implemented");
+    game_.window().showMessage(tr("Option not yet implemented").toStdString());
     rdoPlayer1->setChecked(true); // runs this handler again, through the branch above
 }
 
 void TfrmNew::btnOKClick() {
     if (edtPlayer1->text().isEmpty()) {
         edtPlayer1->setFocus();
-        game_.window().showMessage("Require a name for Player 1");
+        game_.window().showMessage(tr("Require a name for Player 1").toStdString());
         return;
     }
     if (rdoPlayer2->isChecked() && edtPlayer2->text().isEmpty()) {
         edtPlayer2->setFocus();
-        game_.window().showMessage("Require a name for Player 2");
+        game_.window().showMessage(tr("Require a name for Player 2").toStdString());
         return;
     }
     game_.DiceClickSound(true);

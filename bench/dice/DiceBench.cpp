@@ -17,7 +17,7 @@ public:
     void playSound(Sound) override {}
     void repaint(Control) override {}
     void loadPicture(ImageTarget, const std::string& path) override { benchmark::DoNotOptimize(path.data()); }
-    void showMessage(const std::string&) override {}
+    void showNotice(Notice) override {}
 };
 
 const std::string imagePath = "/usr/local/lib/quorbel";

@@ -38,7 +38,7 @@ TEST_F(HoldTest, ButtonAndImageClicksToggleTheSameHold) {
         click(3);
         EXPECT_EQ(window.take(), c.log);
         EXPECT_TRUE(area.die(3).held);
-        EXPECT_EQ(area.die(3).holdCaption, "Release");
+        EXPECT_EQ(area.die(3).holdCaption, HoldCaption::Release);
         EXPECT_TRUE(area.die(3).barVisible);
         EXPECT_TRUE(area.clearHoldsEnabled);
 
@@ -46,15 +46,15 @@ TEST_F(HoldTest, ButtonAndImageClicksToggleTheSameHold) {
         click(3);
         EXPECT_EQ(window.take(), c.log);
         EXPECT_FALSE(area.die(3).held);
-        EXPECT_EQ(area.die(3).holdCaption, "Hold");
+        EXPECT_EQ(area.die(3).holdCaption, HoldCaption::Hold);
         EXPECT_FALSE(area.die(3).barVisible);
         EXPECT_TRUE(area.clearHoldsEnabled) << "die 5 is still held";
         EXPECT_TRUE(area.die(5).held);
-        EXPECT_EQ(area.die(5).holdCaption, "Release");
+        EXPECT_EQ(area.die(5).holdCaption, HoldCaption::Release);
 
         click(5);
         EXPECT_FALSE(area.clearHoldsEnabled) << "no die held any more";
-        for (const Die& d : area.dice) EXPECT_EQ(d.holdCaption, "Hold");
+        for (const Die& d : area.dice) EXPECT_EQ(d.holdCaption, HoldCaption::Hold);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(HoldTest, ClearAllHoldsSoundsOnlyWhenThePlayerClickedIt) {
         EXPECT_EQ(window.take(), c.log);
         for (const Die& d : area.dice) {
             EXPECT_FALSE(d.held);
-            EXPECT_EQ(d.holdCaption, "Hold");
+            EXPECT_EQ(d.holdCaption, HoldCaption::Hold);
             EXPECT_FALSE(d.barVisible);
         }
         EXPECT_FALSE(area.clearHoldsEnabled);

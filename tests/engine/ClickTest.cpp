@@ -11,7 +11,7 @@ using C = ScoreCategory;
 
 const std::string early = "ask:You still have more rolls.\r\rAre you sure you want to finish your turn?";
 const std::string select = "sound:Select";
-std::string zero(C c) { return "ask:" + std::string(info(c).zeroQuestion); }
+std::string zero(C c) { return "ask:" + test::text(Question::ScoreZero, c); }
 std::string yes(const std::string& q) { return q + "=yes"; }
 std::string no(const std::string& q) { return q + "=no"; }
 

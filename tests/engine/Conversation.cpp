@@ -41,7 +41,7 @@ std::string dieText(const Die& d) {
     if (d.held) s += 'H';
     if (d.barVisible) s += 'B';
     if (d.holdEnabled) s += 'E';
-    if (d.holdCaption != "Hold") s += "'" + d.holdCaption + "'";
+    if (d.holdCaption == HoldCaption::Release) s += "'Release'";
     return s;
 }
 
@@ -281,7 +281,7 @@ private:
             return;
         }
         const ResultScreen& screen = end.screen;
-        out_ += "end: place " + std::to_string(result.place) + " | " + screen.caption +
+        out_ += "end: place " + std::to_string(result.place) + " | " + test::resultCaption(screen) +
                 (screen.hideNewGame ? " | New Game hidden" : "") +
                 (screen.outerWidth > 0 ? " | width " + std::to_string(screen.outerWidth) : "") +
                 "\n";

@@ -69,7 +69,8 @@ TEST_F(GameTest, OnlyTheLastCommitEndsTheGame) {
     ASSERT_TRUE(last.gameEnd.has_value());
     EXPECT_EQ(last.gameEnd->player, "Ada");
     EXPECT_EQ(last.gameEnd->score, 4);
-    EXPECT_EQ(last.gameEnd->screen.caption, "Ada's Score 4");
+    EXPECT_EQ(last.gameEnd->screen.name, "Ada");
+    EXPECT_EQ(last.gameEnd->screen.total, "4");
     EXPECT_TRUE(last.gameEnd->endsPlay);
 }
 

@@ -4,13 +4,14 @@
 // short lines, so a test can compare a whole conversation at once:
 //
 //   "ask:Enter 0 for your Ones?=yes"    a question and the answer given
-//   "message:<text>"                    a message box
-//   "messageAt:<text>@474,176"          a placed message box
+//   "message:<text>"                    a notice or message box
+//   "messageAt:Anna Ready@474,176"      the second player's ready notice
 //   "sound:Hold"                        a sound played to its end
 //   "repaint:DicePanel"                 an immediate repaint
 //   "picture:Dice3:<path>"              a picture loaded into an image
 //   "celebration", "newGameDialog"
 //
+// The questions and notices are logged in their English words (EnglishTexts.h).
 // Picture loads fail (throw) for paths listed in `failingPictures`.
 
 #include <deque>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "EnglishTexts.h"
 #include "GameWindow.h"
 
 namespace quorbel::test {
@@ -69,18 +71,20 @@ public:
     std::function<void()> onNewGameDialog;
     std::function<void()> onCelebration;
 
-    bool askYesNo(const std::string& text) override {
+    bool askYesNo(Question question, std::optional<ScoreCategory> category) override {
         bool yes = defaultAnswer;
         if (!answers.empty()) {
             yes = answers.front();
             answers.pop_front();
         }
-        log.push_back("ask:" + text + (yes ? "=yes" : "=no"));
+        log.push_back("ask:" + text(question, category) + (yes ? "=yes" : "=no"));
         return yes;
     }
+    void showNotice(Notice notice) override { log.push_back("message:" + text(notice)); }
     void showMessage(const std::string& text) override { log.push_back("message:" + text); }
-    void showMessageAt(const std::string& text, int dx, int dy) override {
-        log.push_back("messageAt:" + text + "@" + std::to_string(dx) + "," + std::to_string(dy));
+    void showReadyNotice(const std::string& name) override {
+        log.push_back("messageAt:" + readyNotice(name) + "@" + std::to_string(readyNoticeDx) + "," +
+                      std::to_string(readyNoticeDy));
     }
     void playSound(Sound s) override { log.push_back(std::string("sound:") + name(s)); }
     void repaint(Control c) override { log.push_back(std::string("repaint:") + name(c)); }

@@ -8,13 +8,14 @@ namespace quorbel::test {
 
 class SilentWindow final : public GameWindow {
 public:
-    bool askYesNo(const std::string&) override { return false; }
-    void showMessageAt(const std::string&, int, int) override {}
+    bool askYesNo(Question, std::optional<ScoreCategory>) override { return false; }
+    void showReadyNotice(const std::string&) override {}
     void showCelebration() override {}
     void showNewGameDialog() override {}
     void playSound(Sound) override {}
     void repaint(Control) override {}
     void loadPicture(ImageTarget, const std::string&) override {}
+    void showNotice(Notice) override {}
     void showMessage(const std::string&) override {}
 };
 

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 
+#include "GameTexts.h"
 #include "MainImage.h"
 #include "MainTestSupport.h"
 
@@ -45,7 +46,7 @@ protected:
             int points = 0;
             for (int n = 1; n <= 5; ++n) points += face(n) == value ? value : 0;
             const auto c = static_cast<ScoreCategory>(value - 1);
-            const QString caption = QString::fromLatin1(quorbel::info(c).caption.data());
+            const QString caption = quorbel::categoryCaption(c);
             EXPECT_EQ(spoken(w.box(c)), points ? QStringLiteral("%1: %2, preview").arg(caption).arg(points)
                                                : caption + QStringLiteral(": open"));
         }
@@ -63,7 +64,7 @@ protected:
 
 TEST_F(MainAccessibility, FreshGameNamesEveryControl) {
     for (const quorbel::CategoryInfo& c : quorbel::categories)
-        EXPECT_EQ(spoken(w.box(c.category)), QString::fromLatin1(c.caption.data()) + QStringLiteral(": open"));
+        EXPECT_EQ(spoken(w.box(c.category)), quorbel::categoryCaption(c.category) + QStringLiteral(": open"));
     EXPECT_EQ(spoken(w.box(ScoreCategory::One), QAccessible::Description),
               QStringLiteral("Count and add only ones"));
 

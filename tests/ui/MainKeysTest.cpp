@@ -258,7 +258,7 @@ TEST_F(MainKeys, QuestionsAnswerToEnterEscapeYAndN) {
             QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, text);
             QApplication::sendEvent(focus, &release);
         });
-        EXPECT_EQ(t.w.askYesNo("Do you really want to quit the current game?"), c.yes);
+        EXPECT_EQ(t.w.askYesNo(quorbel::Question::QuitGame, std::nullopt), c.yes);
     }
 }
 
