@@ -91,7 +91,12 @@ TEST_F(MainKeys, EachKeyActsAsItsClickAndNowhereElse) {
              EXPECT_EQ(t.w.game().rollPhase, quorbel::RollPhase::Roll1);
              EXPECT_TRUE(t.w.game().dice.anyTimerRunning());
          }},
-        {"R while the dice tumble", [](Session& t) { key(&t.w, Qt::Key_R); }, Qt::Key_R, {}, {}},
+        // The real timers go on tumbling meanwhile, so the dice are not compared:
+        // no second roll is what shows (no rattle, still the first roll).
+        {"R while the dice tumble", [](Session& t) { key(&t.w, Qt::Key_R); }, Qt::Key_R, {}, [](Session& t) {
+             EXPECT_EQ(t.w.game().rollPhase, quorbel::RollPhase::Roll1);
+             EXPECT_TRUE(t.w.sounds.empty());
+         }},
         {"R after the third roll", [&](Session& t) { rolls(t, 3); }, Qt::Key_R, {}, {}},
         {"R after Game Over", [](Session& t) { t.w.game().rollPhase = quorbel::RollPhase::GameOver; }, Qt::Key_R, {}, {}},
         {"1 holds die 1", rolled, Qt::Key_1, {}, [](Session& t) {
