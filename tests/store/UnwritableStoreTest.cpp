@@ -22,8 +22,7 @@ using test::TempDir;
 // A store with a remembered name and the places with these scores, closed.
 void fillStore(const std::filesystem::path& file, const std::vector<std::int32_t>& scores = {300}) {
     KeyStore store(file);
-    test::ScriptedWindow window;
-    CreateRegistryKeys(store, window);
+    ASSERT_EQ(CreateRegistryKeys(store), std::nullopt);
     ASSERT_TRUE(store.OpenKey(curPlayerKeyPath));
     store.WriteString("Name", "Mira");
     store.CloseKey();
