@@ -25,9 +25,9 @@ inline constexpr int topTenPlaces = 10;
 
 // A key of the layout above that is missing where a routine needs it.
 enum class KeyFault {
-    RootNotCreated,         // the first-run set-up could not open the root key it created
-    CurrentPlayerNotCreated, // ... nor CurrentPlayer
-    HighScoresNotCreated,    // ... nor HighScores
+    RootNotCreated,          // the first-run set-up could not open the root key it created
+    CurrentPlayerNotCreated, // ... the CurPlayer key it created
+    HighScoresNotCreated,    // ... the HighScores key it created
     CurrentPlayerNotOpened,  // CurPlayer is missing from a set-up store
     HighScoresNotOpened,     // HighScores is missing from a set-up store
 };

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <optional>
+
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "Game.h"

@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 
 #include "Characters.h"
 #include "ErrorBox.h"

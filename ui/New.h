@@ -7,8 +7,6 @@
 
 #include <QDialog>
 
-#include <memory>
-
 class QGroupBox;
 class QLabel;
 class QLineEdit;
