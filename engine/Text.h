@@ -1,5 +1,5 @@
 #pragma once
-// Text helpers shared by the game and the store.
+// Text helpers of the rules.
 
 #include <cstddef>
 #include <stdexcept>

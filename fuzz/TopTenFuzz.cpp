@@ -11,9 +11,8 @@
 
 #include <unistd.h>
 
-#include "HighScores.h"
 #include "KeyStore.h"
-#include "ScriptedWindow.h"
+#include "TopTen.h"
 
 namespace {
 
@@ -76,28 +75,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             writeValue(s, in, "HS" + std::to_string(k) + field);
     s.CloseKey();
 
-    test::ScriptedWindow window;
     HighScoreRows rows;
     try {
-        LoadHighScores(s, window, rows);
+        (void)LoadHighScores(s, rows);
     } catch (const StoreError&) {
     }
     s.CloseKey();
 
-    SeededRandom random(1);
-    Game game(window, random);
-    game.pPlayer1 = in.text();
-    game.aUTotal[0] = static_cast<std::int16_t>(in.int32());
-    game.aLTotal[0] = static_cast<std::int16_t>(in.int32());
-    if (in.byte() & 1) game.edtUBonus.text = "35";
+    const std::string player = in.text();
+    const auto score = static_cast<std::uint16_t>(in.int32());
     try {
-        const GameEnd end = game.gameEnd();
         const HighScoreResult result =
-            RecordHighScore(s, window, end.player, end.score, [] { return std::string("16 Dec 2026"); });
+            RecordHighScore(s, player, score, [] { return std::string("16 Dec 2026"); });
         if (result.entered != (result.place >= 1 && result.place <= 10)) __builtin_trap();
         s.CloseKey();
         HighScoreRows after;
-        LoadHighScores(s, window, after); // a merged table always reads back
+        if (LoadHighScores(s, after)) __builtin_trap(); // a merged table always reads back
     } catch (const StoreError&) {
     }
     s.CloseKey();

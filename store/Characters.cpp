@@ -33,4 +33,16 @@ std::string firstCharacters(std::string_view utf8, std::size_t count) {
     return text.left(end).toStdString();
 }
 
+std::string firstCodePoints(std::string_view utf8, std::size_t count) {
+    std::size_t points = 0;
+    std::size_t i = 0;
+    while (i < utf8.size() && points < count) {
+        // Step over a lead byte and its continuation bytes.
+        ++i;
+        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
+        ++points;
+    }
+    return std::string(utf8.substr(0, i));
+}
+
 } // namespace quorbel

@@ -15,4 +15,8 @@ std::size_t characterCount(std::string_view utf8);
 // The first `count` characters of a UTF-8 text, never cutting inside one.
 std::string firstCharacters(std::string_view utf8, std::size_t count);
 
+// The first `count` code points of a UTF-8 text, never cutting inside one:
+// the measure of the stored dates, which are counted in code points.
+std::string firstCodePoints(std::string_view utf8, std::size_t count);
+
 } // namespace quorbel

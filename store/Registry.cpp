@@ -2,40 +2,35 @@
 
 namespace quorbel {
 
-namespace {
-const char* const curPlayerOpenError = "Error Opening Registry Value:\rQuorbel - Current User";
-} // namespace
-
 std::string placeValueName(int place, const char* field) {
     return "HS" + std::to_string(place) + field;
 }
 
-void CreateRegistryKeys(KeyStore& store, GameWindow& window) {
+std::optional<KeyFault> CreateRegistryKeys(KeyStore& store) {
     KeyCloser closer(store);
     // Two copies starting at once: the check and the creation are one step.
     KeyStore::Transaction transaction(store);
-    if (store.KeyExists(rootKeyPath)) return;
+    if (store.KeyExists(rootKeyPath)) return std::nullopt;
 
+    // A key that does not open after its creation ends the set-up; what was
+    // created before it is kept, as the set-up has always done.
     store.CreateKey(rootKeyPath);
     if (!store.OpenKey(rootKeyPath)) {
         transaction.commit();
-        window.showMessage("Error Creating Registry Value:\rQuorbel");
-        return;
+        return KeyFault::RootNotCreated;
     }
     store.CreateKey(curPlayerKeyPath);
     if (!store.OpenKey(curPlayerKeyPath)) {
         store.CloseKey();
         transaction.commit();
-        window.showMessage("Error Creating Registry Value:\rQuorbel - Current User");
-        return;
+        return KeyFault::CurrentPlayerNotCreated;
     }
     store.WriteString("Name", "");
     store.CreateKey(highScoresKeyPath);
     if (!store.OpenKey(highScoresKeyPath)) {
         store.CloseKey();
         transaction.commit();
-        window.showMessage("Error Creating Registry Value:\rQuorbel - High Scores");
-        return;
+        return KeyFault::HighScoresNotCreated;
     }
     for (int k = 1; k <= topTenPlaces; ++k) {
         store.WriteString(placeValueName(k, "Name"), "");
@@ -44,24 +39,20 @@ void CreateRegistryKeys(KeyStore& store, GameWindow& window) {
     }
     store.CloseKey();
     transaction.commit();
+    return std::nullopt;
 }
 
-std::string LoadCurrentPlayer(KeyStore& store, GameWindow& window) {
+RememberedName LoadCurrentPlayer(KeyStore& store) {
     KeyCloser closer(store);
-    if (!store.OpenKey(curPlayerKeyPath)) {
-        window.showMessage(curPlayerOpenError);
-        return {};
-    }
-    return store.ReadString("Name");
+    if (!store.OpenKey(curPlayerKeyPath)) return {{}, KeyFault::CurrentPlayerNotOpened};
+    return {store.ReadString("Name"), std::nullopt};
 }
 
-void SaveCurrentPlayer(KeyStore& store, GameWindow& window, const std::string& text) {
+std::optional<KeyFault> SaveCurrentPlayer(KeyStore& store, const std::string& text) {
     KeyCloser closer(store);
-    if (!store.OpenKey(curPlayerKeyPath)) {
-        window.showMessage(curPlayerOpenError);
-        return;
-    }
+    if (!store.OpenKey(curPlayerKeyPath)) return KeyFault::CurrentPlayerNotOpened;
     if (!text.empty()) store.WriteString("Name", text);
+    return std::nullopt;
 }
 
 } // namespace quorbel

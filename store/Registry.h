@@ -7,11 +7,13 @@
 //   \Software\Kelvora\Quorbel\HighScores   "HS1Name" "HS1Value" "HS1Date" ...
 //                                          "HS10Date": the ten places
 //
-// Each routine leaves no key open when it returns, also by an error.
+// Each routine leaves no key open when it returns, also by an error. A key
+// that cannot be opened or created is not an error of the store: the routine
+// returns it as a KeyFault and the caller tells the player.
 
+#include <optional>
 #include <string>
 
-#include "GameWindow.h"
 #include "KeyStore.h"
 
 namespace quorbel {
@@ -21,26 +23,39 @@ inline constexpr const char* curPlayerKeyPath = "\\Software\\Kelvora\\Quorbel\\C
 inline constexpr const char* highScoresKeyPath = "\\Software\\Kelvora\\Quorbel\\HighScores";
 inline constexpr int topTenPlaces = 10;
 
+// A key of the layout above that is missing where a routine needs it.
+enum class KeyFault {
+    RootNotCreated,          // the first-run set-up could not open the root key it created
+    CurrentPlayerNotCreated, // ... the CurPlayer key it created
+    HighScoresNotCreated,    // ... the HighScores key it created
+    CurrentPlayerNotOpened,  // CurPlayer is missing from a set-up store
+    HighScoresNotOpened,     // HighScores is missing from a set-up store
+};
+
 // The value names of place k (1 to 10): "HS<k>Name", "HS<k>Value", "HS<k>Date".
 std::string placeValueName(int place, const char* field);
 
 // First-run set-up: when the root key is missing, creates the three keys, an
 // empty "Name" and the ten empty places (31 values). When the root key exists
 // nothing is looked at or written, so a partial store is never repaired. A
-// sub-key that does not open after its creation is reported in a message and
-// ends the set-up. The whole set-up is one transaction: a store failure
-// (StoreError) leaves the store as it was, and the next start tries again.
-void CreateRegistryKeys(KeyStore& store, GameWindow& window);
+// key that does not open after its creation ends the set-up and is returned
+// (the keys before it stay). The whole set-up is one transaction: a store
+// failure (StoreError) leaves the store as it was, and the next start tries
+// again.
+[[nodiscard]] std::optional<KeyFault> CreateRegistryKeys(KeyStore& store);
 
-// The remembered player name; empty when none is stored. A missing CurPlayer
-// key is reported in a message ("Error Opening Registry Value:\rQuorbel -
-// Current User") and gives an empty name. A "Name" stored as an integer throws
-// StoreError.
-std::string LoadCurrentPlayer(KeyStore& store, GameWindow& window);
+// The remembered player name: empty when none is stored, and also when the
+// CurPlayer key is missing, which `fault` then says.
+struct RememberedName {
+    std::string name;
+    std::optional<KeyFault> fault;
+};
+// A "Name" stored as an integer throws StoreError.
+[[nodiscard]] RememberedName LoadCurrentPlayer(KeyStore& store);
 
 // Stores `text` (the Player 1 box as typed) as the remembered name; an empty
-// text writes nothing. A missing CurPlayer key is reported in the same message
-// as above; a refused write throws StoreError.
-void SaveCurrentPlayer(KeyStore& store, GameWindow& window, const std::string& text);
+// text writes nothing. A missing CurPlayer key writes nothing and is
+// returned; a refused write throws StoreError.
+[[nodiscard]] std::optional<KeyFault> SaveCurrentPlayer(KeyStore& store, const std::string& text);
 
 } // namespace quorbel

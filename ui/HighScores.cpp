@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <optional>
+
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "Game.h"
@@ -98,7 +100,7 @@ void centreOnScreen(QWidget* w) {
 
 } // namespace
 
-TfrmHighScores::TfrmHighScores(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess* store)
+TfrmHighScores::TfrmHighScores(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess& store)
     : QDialog(parent), game_(game), store_(store) {
     setObjectName(QStringLiteral("frmHighScores"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -169,11 +171,10 @@ void TfrmHighScores::FormCreate() {
 void TfrmHighScores::LoadHighScores() {
     // The window is not on screen yet: a failure is shown over the opener. The
     // rows read before a failure are shown all the same.
-    quorbel::StoreAccess ownStore;
     quorbel::guarded(parentWidget(), [&] {
-        (store_ ? *store_ : ownStore).use(parentWidget(), [&](quorbel::KeyStore& store) {
-            quorbel::LoadHighScores(store, game_.window(), rows_);
-        });
+        std::optional<quorbel::KeyFault> fault;
+        store_.use(parentWidget(), [&](quorbel::KeyStore& store) { fault = quorbel::LoadHighScores(store, rows_); });
+        if (fault) game_.window().showMessage(quorbel::StoreAccess::faultText(*fault).toStdString());
     });
     for (int k = 1; k <= places; ++k) {
         if (!rows_[static_cast<std::size_t>(k - 1)]) continue;

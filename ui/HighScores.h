@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "../store/HighScores.h" // the stored rows (same file name as this window's unit)
+#include "TopTen.h"
 
 class QLabel;
 class QPushButton;
@@ -27,12 +27,11 @@ public:
     // Builds the window and runs FormCreate: loads the rows from the store as
     // they are now, then GameInProgress := false. A store failure is shown in
     // an error box; the rows read before it are shown and the window opens.
-    // The store is reached through `store` (the main window's for the run),
-    // or without one through an access of its own.
+    // The store is reached through `store`, the main window's for the run.
     //
     // exec() returns the choice on the result screen: QDialog::Accepted for
     // New Game, QDialog::Rejected for Close (and for any other way out).
-    TfrmHighScores(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess* store = nullptr);
+    TfrmHighScores(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess& store);
 
     static constexpr int places = 10;
 
@@ -83,7 +82,7 @@ private:
     bool buttonWithinWindow() const;
 
     quorbel::Game& game_;
-    quorbel::StoreAccess* store_;
+    quorbel::StoreAccess& store_;
     bool noBorderIcons_ = false;
     quorbel::HighScoreRows rows_; // the stored texts in full, as loaded
 };

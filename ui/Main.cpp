@@ -108,7 +108,9 @@ void TfrmMain::FormCreate() {
         LoadRollImage();
         game_.ResetTotals();
         // A store that cannot be written is told and the game starts all the same.
-        store_.use(this, [this](KeyStore& store) { CreateRegistryKeys(store, *this); });
+        std::optional<KeyFault> fault;
+        store_.use(this, [&](KeyStore& store) { fault = CreateRegistryKeys(store); });
+        if (fault) showMessage(StoreAccess::faultText(*fault).toStdString());
         game_.NewGame();
     });
 }
@@ -125,7 +127,7 @@ void TfrmMain::btnNewClick() { game_.btnNewClick(); }
 
 void TfrmMain::btnHighScoresClick() {
     flush();
-    TfrmHighScores window(game_, this, &store_);
+    TfrmHighScores window(game_, this, store_);
     window.GameInProgress = true;
     // Narrower than its design: the table shows, the column of buttons does not.
     window.setOuterWidth(425);

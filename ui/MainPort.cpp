@@ -8,7 +8,6 @@
 #include "EndGame.h"
 #include "GameTexts.h"
 #include "HighScores.h"
-#include "../store/HighScores.h" // RecordHighScore; ui/HighScores.h is the window
 #include "KeyStore.h"
 #include "Main.h"
 #include "MainImage.h"
@@ -17,6 +16,8 @@
 #include "PictureCache.h"
 #include "Quorbel.h"
 #include "SoundPlayer.h"
+#include "StoreAccess.h"
+#include "TopTen.h"
 
 using namespace quorbel;
 
@@ -108,7 +109,7 @@ void TfrmMain::showCelebration() {
 
 void TfrmMain::showNewGameDialog() {
     flush();
-    TfrmNew dialog(game_, this, &store_);
+    TfrmNew dialog(game_, this, store_);
     // Closed without Start, the game goes on with the names it held. Closed
     // at start-up with no name, before the window is on screen, it ends the
     // program: there is no game and nothing to return to.
@@ -128,14 +129,15 @@ void TfrmMain::EndGame(const GameEnd& end) {
     flush();
     HighScoreResult result;
     store_.record(this, [&](KeyStore& store) {
-        result = RecordHighScore(store, *this, end.player, end.score);
+        result = RecordHighScore(store, end.player, end.score);
     });
+    if (result.fault) showMessage(StoreAccess::faultText(*result.fault).toStdString());
     if (!result.entered) return;
 
     const ResultScreen& screen = end.screen;
     bool newGame = false;
     {
-        TfrmHighScores window(game_, this, &store_);
+        TfrmHighScores window(game_, this, store_);
         if (screen.hideNewGame) window.btnNewGame->hide();
         if (screen.outerWidth > 0) window.setOuterWidth(screen.outerWidth);
         const ResultCaption caption = resultCaption(screen);

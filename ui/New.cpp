@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 
 #include "Characters.h"
 #include "ErrorBox.h"
@@ -90,9 +91,8 @@ void centreOnScreen(QWidget* w, QWidget* parent) {
 
 } // namespace
 
-TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess* store)
-    : QDialog(parent), game_(game), ownStore_(store ? nullptr : std::make_unique<quorbel::StoreAccess>()),
-      store_(store ? *store : *ownStore_) {
+TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess& store)
+    : QDialog(parent), game_(game), store_(store) {
     setObjectName(QStringLiteral("frmNew"));
     // A title bar without system menu, close box or minimise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -192,9 +192,10 @@ void TfrmNew::showEvent(QShowEvent* event) {
 }
 
 void TfrmNew::FormCreate() {
-    std::string name;
-    store_.use(parentWidget(),
-               [&](quorbel::KeyStore& store) { name = quorbel::LoadCurrentPlayer(store, game_.window()); });
+    quorbel::RememberedName remembered;
+    store_.use(parentWidget(), [&](quorbel::KeyStore& store) { remembered = quorbel::LoadCurrentPlayer(store); });
+    if (remembered.fault) game_.window().showMessage(quorbel::StoreAccess::faultText(*remembered.fault).toStdString());
+    const std::string& name = remembered.name;
     if (name.empty()) return;
     const QString text = QString::fromStdString(name);
     player1Limit_->expect(text);
@@ -233,6 +234,8 @@ void TfrmNew::btnOKClick() {
     game_.pPlayer1 = quorbel::firstCharacters(player1, maxNameLength);
     game_.pPlayer2 = quorbel::firstCharacters(edtPlayer2->text().toStdString(), maxNameLength);
     // A store that cannot be written does not keep the game from starting.
-    store_.use(this, [&](quorbel::KeyStore& store) { quorbel::SaveCurrentPlayer(store, game_.window(), player1); });
+    std::optional<quorbel::KeyFault> fault;
+    store_.use(this, [&](quorbel::KeyStore& store) { fault = quorbel::SaveCurrentPlayer(store, player1); });
+    if (fault) game_.window().showMessage(quorbel::StoreAccess::faultText(*fault).toStdString());
     accept();
 }

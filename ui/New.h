@@ -7,8 +7,6 @@
 
 #include <QDialog>
 
-#include <memory>
-
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,9 +24,8 @@ class TfrmNew : public QDialog {
 public:
     // Builds the dialog and runs FormCreate (reads the remembered name). A
     // store failure is shown in an error box; the dialog still opens. The
-    // store is reached through `store`, the main window's for the run, or
-    // without one through an access of the dialog's own.
-    TfrmNew(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess* store = nullptr);
+    // store is reached through `store`, the main window's for the run.
+    TfrmNew(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess& store);
     ~TfrmNew() override;
 
     QLabel* Image1;
@@ -56,7 +53,6 @@ private:
     void btnOKClick();
 
     quorbel::Game& game_;
-    std::unique_ptr<quorbel::StoreAccess> ownStore_;
     quorbel::StoreAccess& store_;
     quorbel::NameLimit* player1Limit_;
 };

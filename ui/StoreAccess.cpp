@@ -1,12 +1,31 @@
 #include "StoreAccess.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QMessageBox>
 #include <QWidget>
 
-#include <optional>
-
 namespace quorbel {
+
+namespace {
+
+// The file's device and inode; nullopt when it is gone.
+std::optional<std::pair<unsigned long long, unsigned long long>> fileIdentity(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return std::pair{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+bool writable(const std::filesystem::path& file) {
+    return ::access(file.c_str(), W_OK) == 0 && ::access(file.parent_path().c_str(), W_OK) == 0;
+}
+
+} // namespace
+
+StoreAccess::StoreAccess() = default;
+StoreAccess::~StoreAccess() = default;
 
 bool StoreAccess::use(QWidget* parent, const std::function<void(KeyStore&)>& routine) {
     return run(parent, routine, false);
@@ -16,21 +35,35 @@ bool StoreAccess::record(QWidget* parent, const std::function<void(KeyStore&)>& 
     return run(parent, routine, true);
 }
 
+// The open store no longer stands for the account's store when its file was
+// removed or replaced, or when a fresh open could differ in writing: opened
+// for writing, it is asked for read-only now or the file or its folder can no
+// longer be written; found read-only while asked for writing, it may be
+// writable again (that rare case is looked at afresh at every use).
+bool StoreAccess::stale() const {
+    if (!opened_ || fileIdentity(store_->file()) != opened_) return true;
+    if (store_->readOnly()) return access == KeyStore::Access::ReadWrite;
+    return access == KeyStore::Access::ReadOnly || !writable(store_->file());
+}
+
 bool StoreAccess::run(QWidget* parent, const std::function<void(KeyStore&)>& routine, bool scoring) {
-    std::optional<KeyStore> store;
-    try {
-        store.emplace(KeyStore::defaultPath(), access);
-    } catch (const StoreError& e) {
-        if (!e.unwritable()) throw;
-        tell(parent, e, scoring);
-        return false;
+    if (store_ && stale()) store_.reset();
+    if (!store_) {
+        try {
+            store_.emplace(KeyStore::defaultPath(), access);
+        } catch (const StoreError& e) {
+            if (!e.unwritable()) throw;
+            tell(parent, e, scoring);
+            return false;
+        }
+        opened_ = fileIdentity(store_->file());
     }
     // Told when the store is found read-only, before the routine: it may
     // write nothing (the first-run set-up on a set-up store) and yet nothing
     // the player does will be kept.
-    if (store->readOnly()) tell(parent, store->whyReadOnly(), false);
+    if (store_->readOnly()) tell(parent, store_->whyReadOnly(), false);
     try {
-        routine(*store);
+        routine(*store_);
         return true;
     } catch (const StoreError& e) {
         if (!e.unwritable()) throw;
@@ -61,6 +94,17 @@ QString StoreAccess::reason(const StoreError& error) {
     case Problem::NotAStore: break;
     }
     return tr("The file “%1” cannot be written.").arg(place);
+}
+
+QString StoreAccess::faultText(KeyFault fault) {
+    switch (fault) {
+    case KeyFault::RootNotCreated: return tr("Error Creating Registry Value:\rQuorbel");
+    case KeyFault::CurrentPlayerNotCreated: return tr("Error Creating Registry Value:\rQuorbel - Current User");
+    case KeyFault::HighScoresNotCreated: return tr("Error Creating Registry Value:\rQuorbel - High Scores");
+    case KeyFault::CurrentPlayerNotOpened: return tr("Error Opening Registry Value:\rQuorbel - Current User");
+    case KeyFault::HighScoresNotOpened: return tr("Error Opening Registry Value:\rQuorbel - HighScores");
+    }
+    return {};
 }
 
 } // namespace quorbel

@@ -6,17 +6,12 @@
 #include <random>
 #include <string>
 
-#include "Game.h"
-#include "HighScores.h"
 #include "KeyStore.h"
-#include "Random.h"
 #include "Registry.h"
-#include "SilentWindow.h"
+#include "TopTen.h"
 
 namespace quorbel {
 namespace {
-
-using test::SilentWindow;
 
 std::filesystem::path scratchFile(const char* name) {
     auto dir = std::filesystem::temp_directory_path() /
@@ -31,27 +26,19 @@ void removeScratch(const std::filesystem::path& file) { std::filesystem::remove_
 // the game sees it) and including the opening of the store file.
 void recordHighScore(benchmark::State& state, bool openEachTime) {
     const auto file = scratchFile("store.db");
-    SilentWindow window;
-    SeededRandom random(1);
-    Game game(window, random);
-    game.pPlayer1 = "Benchmark Player";
+    const std::string player = "Benchmark Player";
     {
         KeyStore store(file);
-        CreateRegistryKeys(store, window);
-        for (int i = 0; i < 10; ++i) {
-            game.aUTotal[0] = -1;
-            game.aLTotal[0] = static_cast<std::int16_t>(1000 + i);
-            RecordHighScore(store, window, game.pPlayer1, game.gameEnd().score);
-        }
+        (void)CreateRegistryKeys(store);
+        for (int i = 0; i < 10; ++i) RecordHighScore(store, player, static_cast<std::uint16_t>(1000 + i));
     }
     std::mt19937 scores(3);
     auto open = std::make_unique<KeyStore>(file);
     for (auto _ : state) {
         if (openEachTime) open = std::make_unique<KeyStore>(file);
-        game.aUTotal[0] = 63;
-        game.edtUBonus.text = "35";
-        game.aLTotal[0] = static_cast<std::int16_t>(std::uniform_int_distribution<int>(900, 1200)(scores));
-        benchmark::DoNotOptimize(RecordHighScore(*open, window, game.pPlayer1, game.gameEnd().score));
+        // A game's grand total: the upper section with its bonus, then the lower one.
+        const auto score = static_cast<std::uint16_t>(63 + 35 + std::uniform_int_distribution<int>(900, 1200)(scores));
+        benchmark::DoNotOptimize(RecordHighScore(*open, player, score));
         if (openEachTime) open.reset();
     }
     open.reset();
@@ -63,14 +50,13 @@ void BM_OpenAndRecordHighScore(benchmark::State& state) { recordHighScore(state,
 
 // The first start on an account: a new store file and the 31 values.
 void BM_FirstRunSetUp(benchmark::State& state) {
-    SilentWindow window;
     for (auto _ : state) {
         state.PauseTiming();
         const auto file = scratchFile("store.db");
         state.ResumeTiming();
         {
             KeyStore store(file);
-            CreateRegistryKeys(store, window);
+            benchmark::DoNotOptimize(CreateRegistryKeys(store));
         }
         state.PauseTiming();
         removeScratch(file);
@@ -80,11 +66,10 @@ void BM_FirstRunSetUp(benchmark::State& state) {
 
 // A later start: the set-up finds the root key and writes nothing.
 void BM_LaterStartSetUp(benchmark::State& state) {
-    SilentWindow window;
     const auto file = scratchFile("store.db");
     KeyStore store(file);
-    CreateRegistryKeys(store, window);
-    for (auto _ : state) CreateRegistryKeys(store, window);
+    (void)CreateRegistryKeys(store);
+    for (auto _ : state) benchmark::DoNotOptimize(CreateRegistryKeys(store));
     removeScratch(file);
 }
 

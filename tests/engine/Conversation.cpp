@@ -4,7 +4,7 @@
 
 #include "EndGame.h"
 #include "Game.h"
-#include "HighScores.h"
+#include "TopTen.h"
 #include "KeyStore.h"
 #include "Registry.h"
 #include "ScriptedWindow.h"
@@ -97,8 +97,7 @@ public:
           dice_(script.seed), game_(window_, dice_) {
         {
             KeyStore store(storeFile_);
-            ScriptedWindow setUp;
-            CreateRegistryKeys(store, setUp);
+            EXPECT_EQ(CreateRegistryKeys(store), std::nullopt);
             storeScores(store, script.storedScores);
         }
         game_.ImagePath = "/q";
@@ -272,9 +271,10 @@ private:
         HighScoreResult result;
         {
             KeyStore store(storeFile_);
-            result = RecordHighScore(store, window_, end.player, end.score,
+            result = RecordHighScore(store, end.player, end.score,
                                      [] { return std::string("16 Dec 2026"); });
         }
+        EXPECT_EQ(result.fault, std::nullopt) << "the scripted store is set up";
         ended_ = true;
         if (!result.entered) {
             out_ += "end: no place\n";

@@ -48,8 +48,7 @@ TEST(StoreConcurrency, TwoCopiesMergingAtOnceBothKeepTheirPlaces) {
     const auto file = dir.path() / "store.db";
     {
         KeyStore store(file);
-        test::ScriptedWindow window;
-        CreateRegistryKeys(store, window);
+        ASSERT_EQ(CreateRegistryKeys(store), std::nullopt);
     }
     constexpr int perCopy = 200;
     // Copy 0 records the even scores 2..400, copy 1 the odd ones, each shuffled.
@@ -80,8 +79,7 @@ TEST(StoreConcurrency, KilledWriterLeavesTheOldOrTheNewTable) {
     const auto file = dir.path() / "store.db";
     {
         KeyStore store(file);
-        test::ScriptedWindow window;
-        CreateRegistryKeys(store, window);
+        ASSERT_EQ(CreateRegistryKeys(store), std::nullopt);
     }
     std::mt19937 random(7);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "HighScores.h"
+#include "TopTen.h"
 #include "TopTenFixture.h"
 
 namespace quorbel {
@@ -11,6 +11,12 @@ namespace {
 using test::Place;
 using test::ScriptedWindow;
 using test::TempDir;
+
+std::string loadName(KeyStore& store) {
+    const RememberedName remembered = LoadCurrentPlayer(store);
+    EXPECT_EQ(remembered.fault, std::nullopt);
+    return remembered.name;
+}
 
 std::int64_t valueCount(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
@@ -29,12 +35,10 @@ protected:
     TempDir dir;
     std::filesystem::path file = dir.path() / "store.db";
     KeyStore store{file};
-    ScriptedWindow window;
 };
 
 TEST_F(RegistryTest, FirstStartCreatesThreeKeysAndThirtyOneEmptyValues) {
-    CreateRegistryKeys(store, window);
-    EXPECT_TRUE(window.take().empty());
+    EXPECT_EQ(CreateRegistryKeys(store), std::nullopt);
     EXPECT_FALSE(store.hasCurrentKey());
     for (const char* key : {rootKeyPath, curPlayerKeyPath, highScoresKeyPath})
         EXPECT_TRUE(store.KeyExists(key)) << key;
@@ -44,20 +48,18 @@ TEST_F(RegistryTest, FirstStartCreatesThreeKeysAndThirtyOneEmptyValues) {
     EXPECT_EQ(store.ReadString("Name"), "");
     EXPECT_THROW(store.ReadInteger("Name"), StoreError) << "Name is a string";
     EXPECT_EQ(test::storedPlaces(store), std::vector<Place>(10, Place{"", 0, ""}));
-    EXPECT_EQ(LoadCurrentPlayer(store, window), "");
-    EXPECT_TRUE(window.take().empty());
+    EXPECT_EQ(loadName(store), "");
 }
 
 TEST_F(RegistryTest, SecondStartWritesNothing) {
-    CreateRegistryKeys(store, window);
-    SaveCurrentPlayer(store, window, "Ann");
+    ASSERT_EQ(CreateRegistryKeys(store), std::nullopt);
+    ASSERT_EQ(SaveCurrentPlayer(store, "Ann"), std::nullopt);
     test::storeScores(store, {120});
     const auto before = test::storedPlaces(store);
 
     KeyStore again(file);
-    CreateRegistryKeys(again, window);
-    EXPECT_TRUE(window.take().empty());
-    EXPECT_EQ(LoadCurrentPlayer(again, window), "Ann");
+    EXPECT_EQ(CreateRegistryKeys(again), std::nullopt);
+    EXPECT_EQ(loadName(again), "Ann");
     EXPECT_EQ(test::storedPlaces(again), before);
     EXPECT_EQ(valueCount(file), 31);
 }
@@ -67,26 +69,30 @@ TEST_F(RegistryTest, SecondStartWritesNothing) {
 TEST_F(RegistryTest, PartialStoreIsReportedNotRepaired) {
     struct Case {
         const char* missing;
-        std::vector<std::string> expectedLog;
+        KeyFault fault;
     };
-    const std::string curPlayer = "message:Error Opening Registry Value:\rQuorbel - Current User";
-    const std::string highScores = "message:Error Opening Registry Value:\rQuorbel - HighScores";
     const Case cases[] = {
-        {curPlayerKeyPath, {curPlayer, curPlayer}},
-        {highScoresKeyPath, {highScores, highScores}},
+        {curPlayerKeyPath, KeyFault::CurrentPlayerNotOpened},
+        {highScoresKeyPath, KeyFault::HighScoresNotOpened},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
         TempDir caseDir;
         KeyStore partial(caseDir.path() / "store.db");
-        CreateRegistryKeys(partial, window);
-        SaveCurrentPlayer(partial, window, "Ann");
+        ASSERT_EQ(CreateRegistryKeys(partial), std::nullopt);
+        ASSERT_EQ(SaveCurrentPlayer(partial, "Ann"), std::nullopt);
         partial.DeleteKey(c.missing);
 
-        CreateRegistryKeys(partial, window);
-        EXPECT_FALSE(partial.KeyExists(c.missing)) << c.missing;
+        EXPECT_EQ(CreateRegistryKeys(partial), std::nullopt);
+        EXPECT_FALSE(partial.KeyExists(c.missing));
 
-        const std::string name = LoadCurrentPlayer(partial, window);
-        SaveCurrentPlayer(partial, window, "Bea");
+        // Each routine that needs the missing key returns it; the others
+        // return none.
+        std::vector<std::optional<KeyFault>> faults;
+        const RememberedName remembered = LoadCurrentPlayer(partial);
+        faults.push_back(remembered.fault);
+        const std::string& name = remembered.name;
+        faults.push_back(SaveCurrentPlayer(partial, "Bea"));
         ScriptedWindow gameWindow;
         SeededRandom random(1);
         Game game(gameWindow, random);
@@ -95,12 +101,14 @@ TEST_F(RegistryTest, PartialStoreIsReportedNotRepaired) {
         game.edtUBonus.text = "35";
         game.aLTotal[0] = 100;
         const HighScoreResult result = test::recordGame(partial, game);
+        faults.push_back(result.fault);
         HighScoreRows rows;
-        LoadHighScores(partial, gameWindow, rows);
+        faults.push_back(LoadHighScores(partial, rows));
 
-        std::vector<std::string> log = window.take();
-        for (const std::string& line : gameWindow.take()) log.push_back(line);
-        EXPECT_EQ(log, c.expectedLog) << c.missing;
+        const bool curPlayer = c.missing == curPlayerKeyPath;
+        const std::optional<KeyFault> none;
+        EXPECT_EQ(faults, (std::vector{curPlayer ? c.fault : none, curPlayer ? c.fault : none,
+                                       curPlayer ? none : c.fault, curPlayer ? none : c.fault}));
         EXPECT_FALSE(partial.hasCurrentKey());
         if (c.missing == curPlayerKeyPath) {
             EXPECT_EQ(name, "");
@@ -115,24 +123,23 @@ TEST_F(RegistryTest, PartialStoreIsReportedNotRepaired) {
 }
 
 TEST_F(RegistryTest, RememberedNameIsStoredAsTyped) {
-    CreateRegistryKeys(store, window);
+    ASSERT_EQ(CreateRegistryKeys(store), std::nullopt);
     const std::string typed = "Zoë Ünïcode-Name of more than thirty characters";
-    SaveCurrentPlayer(store, window, typed);
-    EXPECT_EQ(LoadCurrentPlayer(store, window), typed) << "not cut to 30 characters";
-    SaveCurrentPlayer(store, window, "");
-    EXPECT_EQ(LoadCurrentPlayer(store, window), typed) << "an empty box writes nothing";
-    EXPECT_TRUE(window.take().empty());
+    EXPECT_EQ(SaveCurrentPlayer(store, typed), std::nullopt);
+    EXPECT_EQ(loadName(store), typed) << "not cut to 30 characters";
+    EXPECT_EQ(SaveCurrentPlayer(store, ""), std::nullopt);
+    EXPECT_EQ(loadName(store), typed) << "an empty box writes nothing";
 
     ASSERT_TRUE(store.OpenKey(curPlayerKeyPath));
     store.WriteInteger("Name", 7);
     store.CloseKey();
-    EXPECT_THROW(LoadCurrentPlayer(store, window), StoreError);
+    EXPECT_THROW((void)LoadCurrentPlayer(store), StoreError);
     EXPECT_FALSE(store.hasCurrentKey()) << "no key stays open after an error";
 }
 
 TEST_F(RegistryTest, RefusedWriteDuringSetUpLeavesNoPartialStore) {
     test::refuseWritesOf(file, "hs5value");
-    EXPECT_THROW(CreateRegistryKeys(store, window), StoreError);
+    EXPECT_THROW((void)CreateRegistryKeys(store), StoreError);
     EXPECT_FALSE(store.hasCurrentKey());
     EXPECT_FALSE(store.KeyExists(rootKeyPath)) << "the next start tries again";
     EXPECT_EQ(valueCount(file), 0);

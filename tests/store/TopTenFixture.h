@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Game.h"
-#include "HighScores.h"
+#include "TopTen.h"
 #include "KeyStore.h"
 #include "Random.h"
 #include "Registry.h"
@@ -76,7 +76,7 @@ inline void refuseWritesOf(const std::filesystem::path& file, const std::string&
 inline HighScoreResult recordGame(KeyStore& store, Game& game,
                                   const DateSource& today = todayScoreDate) {
     const GameEnd end = game.gameEnd();
-    return RecordHighScore(store, game.window(), end.player, end.score, today);
+    return RecordHighScore(store, end.player, end.score, today);
 }
 
 class TopTenTest : public ::testing::Test {
@@ -90,8 +90,7 @@ protected:
     DateSource today = [] { return std::string("05 Mar 2024"); };
 
     void SetUp() override {
-        CreateRegistryKeys(store, window);
-        ASSERT_TRUE(window.take().empty());
+        ASSERT_EQ(CreateRegistryKeys(store), std::nullopt);
         game.pPlayer1 = "Ann";
     }
 

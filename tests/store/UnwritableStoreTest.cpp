@@ -22,8 +22,7 @@ using test::TempDir;
 // A store with a remembered name and the places with these scores, closed.
 void fillStore(const std::filesystem::path& file, const std::vector<std::int32_t>& scores = {300}) {
     KeyStore store(file);
-    test::ScriptedWindow window;
-    CreateRegistryKeys(store, window);
+    ASSERT_EQ(CreateRegistryKeys(store), std::nullopt);
     ASSERT_TRUE(store.OpenKey(curPlayerKeyPath));
     store.WriteString("Name", "Mira");
     store.CloseKey();
@@ -216,23 +215,30 @@ TEST(UnwritableStore, StoreFileWithWiderPermissionsIsNarrowedToItsOwner) {
 }
 
 TEST(Characters, CountAndCutWhatAPlayerSeesAsOneCharacter) {
+    // firstTwoPoints: the stored dates' measure, which counts code points.
     struct Case {
         const char* what;
         std::string text;
         std::size_t count;
         std::string firstTwo;
+        std::string firstTwoPoints;
     };
     const Case cases[] = {
-        {"ASCII", "abc", 3, "ab"},
-        {"an emoji outside the basic plane", "\U0001F600\U0001F600x", 3, "\U0001F600\U0001F600"},
-        {"a letter with a combining accent", "e\u0301e\u0301e", 3, "e\u0301e\u0301"},
-        {"a flag of two regional indicators", "\U0001F1F8\U0001F1EA!a", 3, "\U0001F1F8\U0001F1EA!"},
-        {"an emoji with a skin tone", "\U0001F44B\U0001F3FD\U0001F44B", 2, "\U0001F44B\U0001F3FD\U0001F44B"},
-        {"a joined family", "\U0001F468\u200D\U0001F469\u200D\U0001F467ab", 3, "\U0001F468\u200D\U0001F469\u200D\U0001F467a"},
+        {"ASCII", "abc", 3, "ab", "ab"},
+        {"an emoji outside the basic plane", "\U0001F600\U0001F600x", 3, "\U0001F600\U0001F600",
+         "\U0001F600\U0001F600"},
+        {"a letter with a combining accent", "e\u0301e\u0301e", 3, "e\u0301e\u0301", "e\u0301"},
+        {"a flag of two regional indicators", "\U0001F1F8\U0001F1EA!a", 3, "\U0001F1F8\U0001F1EA!",
+         "\U0001F1F8\U0001F1EA"},
+        {"an emoji with a skin tone", "\U0001F44B\U0001F3FD\U0001F44B", 2, "\U0001F44B\U0001F3FD\U0001F44B",
+         "\U0001F44B\U0001F3FD"},
+        {"a joined family", "\U0001F468\u200D\U0001F469\u200D\U0001F467ab", 3,
+         "\U0001F468\u200D\U0001F469\u200D\U0001F467a", "\U0001F468\u200D"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(characterCount(c.text), c.count) << c.what;
         EXPECT_EQ(firstCharacters(c.text, 2), c.firstTwo) << c.what;
+        EXPECT_EQ(firstCodePoints(c.text, 2), c.firstTwoPoints) << c.what;
     }
 }
 

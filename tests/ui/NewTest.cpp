@@ -18,6 +18,7 @@
 #include "Random.h"
 #include "Registry.h"
 #include "ScriptedWindow.h"
+#include "StoreAccess.h"
 #include "StoreHome.h"
 
 namespace {
@@ -39,6 +40,7 @@ protected:
     }
 
     quorbel::test::StoreHome home_;
+    quorbel::StoreAccess access_; // the main window's, which the dialog is handed
     quorbel::test::ScriptedWindow window;
     quorbel::SeededRandom random{7};
     quorbel::Game game{window, random};
@@ -75,7 +77,7 @@ private:
 };
 
 TEST_F(NewGameDialog, WithoutRememberedNameStartFollowsTheField) {
-    TfrmNew dlg(game, nullptr);
+    TfrmNew dlg(game, nullptr, access_);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), "Quorbel - New Game");
     EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
@@ -97,7 +99,7 @@ TEST_F(NewGameDialog, WithoutRememberedNameStartFollowsTheField) {
 TEST_F(NewGameDialog, RememberedNameIsOfferedAndEnterStarts) {
     remember("Mira");
     game.pPlayer2 = "stale";
-    TfrmNew dlg(game, nullptr);
+    TfrmNew dlg(game, nullptr, access_);
     EXPECT_EQ(dlg.edtPlayer1->text(), "Mira");
     EXPECT_TRUE(dlg.btnOK->isEnabled());
 
@@ -117,7 +119,7 @@ TEST_F(NewGameDialog, RememberedNameIsOfferedAndEnterStarts) {
 TEST_F(NewGameDialog, StartIsSilentWithSoundOff) {
     remember("Mira");
     game.pMute = true;
-    TfrmNew dlg(game, nullptr);
+    TfrmNew dlg(game, nullptr, access_);
     dlg.show();
     dlg.btnOK->click();
     EXPECT_FALSE(dlg.isVisible());
@@ -130,7 +132,7 @@ TEST_F(NewGameDialog, LongRememberedNameIsShownWholeAndCutForTheGame) {
     const QString shown = QString::fromStdString(name);
     ASSERT_GT(shown.size(), 30);
     remember(name);
-    TfrmNew dlg(game, nullptr);
+    TfrmNew dlg(game, nullptr, access_);
     dlg.show();
     EXPECT_EQ(dlg.edtPlayer1->text(), shown);
     dlg.edtPlayer1->end(false);
@@ -143,7 +145,7 @@ TEST_F(NewGameDialog, LongRememberedNameIsShownWholeAndCutForTheGame) {
 }
 
 TEST_F(NewGameDialog, TypingAndPastingStopAtThirtyCharacters) {
-    TfrmNew dlg(game, nullptr);
+    TfrmNew dlg(game, nullptr, access_);
     dlg.show();
     type(dlg.edtPlayer1, QString(35, 'k'));
     EXPECT_EQ(dlg.edtPlayer1->text(), QString(30, 'k'));
@@ -158,7 +160,7 @@ TEST_F(NewGameDialog, TypingAndPastingStopAtThirtyCharacters) {
 
 TEST_F(NewGameDialog, BlanksAreKept) {
     for (const std::string name : {"  Ann  ", "   "}) {
-        TfrmNew dlg(game, nullptr);
+        TfrmNew dlg(game, nullptr, access_);
         dlg.show();
         dlg.edtPlayer1->clear();
         type(dlg.edtPlayer1, QString::fromStdString(name));
@@ -175,7 +177,7 @@ TEST_F(NewGameDialog, MissingNameKeyIsReportedAtOpenAndStartAndTheGameStarts) {
         store.DeleteKey(quorbel::curPlayerKeyPath);
     }
     const std::string error = "message:Error Opening Registry Value:\rQuorbel - Current User";
-    TfrmNew dlg(game, nullptr);
+    TfrmNew dlg(game, nullptr, access_);
     dlg.show();
     EXPECT_EQ(window.take(), std::vector<std::string>{error});
     EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
@@ -193,7 +195,7 @@ TEST_F(NewGameDialog, StoreFailuresShowAnErrorAndKeepTheDialogUsable) {
         store.WriteInteger("Name", 5);
     }
     ErrorBoxes boxes;
-    TfrmNew dlg(game, nullptr);
+    TfrmNew dlg(game, nullptr, access_);
     EXPECT_EQ(boxes.texts.size(), 1u);
     dlg.show();
     EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
@@ -218,7 +220,7 @@ TEST_F(NewGameDialog, CloseRequestOrEscapeClosesWithNothingCopiedOrSaved) {
     };
     for (const auto& closeIt : closes) {
         game.pPlayer1 = "before";
-        TfrmNew dlg(game, nullptr);
+        TfrmNew dlg(game, nullptr, access_);
         QTimer::singleShot(0, [&] {
             dlg.edtPlayer1->setText("new");
             closeIt(dlg);
@@ -256,7 +258,7 @@ TEST_F(NewGameDialog, NameLimitCountsCharactersAsAPlayerSeesThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TfrmNew dlg(game, nullptr);
+        TfrmNew dlg(game, nullptr, access_);
         dlg.show();
         dlg.edtPlayer1->clear();
         dlg.edtPlayer1->insert(c.field);

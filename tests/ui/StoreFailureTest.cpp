@@ -21,8 +21,7 @@ protected:
     // A set-up store remembering "Mira", with "p1" 300 at place 1.
     void fillStore() {
         KeyStore store(KeyStore::defaultPath());
-        quorbel::test::ScriptedWindow window;
-        quorbel::CreateRegistryKeys(store, window);
+        ASSERT_EQ(quorbel::CreateRegistryKeys(store), std::nullopt);
         ASSERT_TRUE(store.OpenKey(quorbel::curPlayerKeyPath));
         store.WriteString("Name", "Mira");
         ASSERT_TRUE(store.OpenKey(quorbel::highScoresKeyPath));

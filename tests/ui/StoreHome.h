@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "KeyStore.h"
 #include "Registry.h"
-#include "ScriptedWindow.h"
 
 namespace quorbel::test {
 
@@ -21,8 +21,7 @@ public:
         std::filesystem::create_directories(home_);
         setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
         KeyStore store(KeyStore::defaultPath());
-        ScriptedWindow setupWindow;
-        CreateRegistryKeys(store, setupWindow);
+        if (CreateRegistryKeys(store)) throw std::runtime_error("the test store could not be set up");
     }
     ~StoreHome() {
         std::error_code ignored;

@@ -1,17 +1,13 @@
-#include "HighScores.h"
+#include "TopTen.h"
 
 #include <QDate>
 #include <QLocale>
 
 #include "Characters.h"
-#include "Registry.h"
-#include "Text.h"
 
 namespace quorbel {
 
 namespace {
-
-const char* const highScoresOpenError = "Error Opening Registry Value:\rQuorbel - HighScores";
 
 // A date format with any two-digit year ("yy") widened to four digits;
 // quoted literal text is left as it is.
@@ -66,7 +62,7 @@ void ReadTopTen(KeyStore& store, TopTen& table) {
         const auto i = static_cast<std::size_t>(k - 1);
         table.names[i] = firstCharacters(name, nameLimit);
         table.scores[i] = static_cast<std::uint16_t>(store.ReadInteger(placeValueName(k, "Value")));
-        table.dates[i] = cutChars(store.ReadString(placeValueName(k, "Date")), dateLimit);
+        table.dates[i] = firstCodePoints(store.ReadString(placeValueName(k, "Date")), dateLimit);
     }
 }
 
@@ -86,7 +82,7 @@ HighScoreResult InsertScore(TopTen& table, const std::string& name, std::uint16_
     }
     table.names[at] = firstCharacters(name, nameLimit);
     table.scores[at] = score;
-    table.dates[at] = cutChars(today(), dateLimit);
+    table.dates[at] = firstCodePoints(today(), dateLimit);
     result.entered = true;
     result.place = static_cast<std::uint8_t>(at + 1);
     return result;
@@ -102,16 +98,15 @@ void WriteTopTen(KeyStore& store, const TopTen& table) {
     }
 }
 
-HighScoreResult RecordHighScore(KeyStore& store, GameWindow& window, const std::string& name,
-                                std::uint16_t score, const DateSource& today) {
+HighScoreResult RecordHighScore(KeyStore& store, const std::string& name, std::uint16_t score,
+                                const DateSource& today) {
     KeyCloser closer(store);
     HighScoreResult result;
     {
         KeyStore::Transaction transaction(store);
         if (!store.OpenKey(highScoresKeyPath)) {
-            transaction.commit(); // nothing written; the lock is released before the message
-            store.CloseKey();
-            window.showMessage(highScoresOpenError);
+            transaction.commit(); // nothing written; the lock is released before the caller tells
+            result.fault = KeyFault::HighScoresNotOpened;
             return result;
         }
         TopTen table;
@@ -125,7 +120,7 @@ HighScoreResult RecordHighScore(KeyStore& store, GameWindow& window, const std::
     return result;
 }
 
-void LoadHighScores(KeyStore& store, GameWindow& window, HighScoreRows& rows) {
+std::optional<KeyFault> LoadHighScores(KeyStore& store, HighScoreRows& rows) {
     rows.fill(std::nullopt);
     KeyCloser closer(store);
     // One snapshot: a copy of the game writing at the same moment shows either
@@ -133,9 +128,7 @@ void LoadHighScores(KeyStore& store, GameWindow& window, HighScoreRows& rows) {
     KeyStore::Transaction snapshot(store, KeyStore::Transaction::Kind::Deferred);
     if (!store.OpenKey(highScoresKeyPath)) {
         snapshot.commit();
-        store.CloseKey();
-        window.showMessage(highScoresOpenError);
-        return;
+        return KeyFault::HighScoresNotOpened;
     }
     for (int k = 1; k <= topTenPlaces; ++k) {
         std::string name = store.ReadString(placeValueName(k, "Name"));
@@ -147,6 +140,7 @@ void LoadHighScores(KeyStore& store, GameWindow& window, HighScoreRows& rows) {
         rows[static_cast<std::size_t>(k - 1)] = std::move(row);
     }
     snapshot.commit();
+    return std::nullopt;
 }
 
 } // namespace quorbel

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "GameWindow.h"
 #include "KeyStore.h"
+#include "Registry.h"
 
 namespace quorbel {
 
@@ -40,6 +40,7 @@ struct TopTen {
 struct HighScoreResult {
     bool entered = false;
     std::uint8_t place = 0; // 1 to 10; 0 when the score took no place
+    std::optional<KeyFault> fault; // HighScoresNotOpened when the key is missing
 };
 
 // Reads the stored places from 10 down to 1 into the table; a place with an
@@ -66,10 +67,10 @@ void WriteTopTen(KeyStore& store, const TopTen& table);
 // moment each get their place, and a failure leaves the stored table as it
 // was (StoreError is thrown). A store opened read-only is written back only
 // when the score entered, which then throws its unwritable StoreError. A
-// missing HighScores key shows "Error Opening Registry Value:\rQuorbel -
-// HighScores" in `window` and returns {false, 0}.
-HighScoreResult RecordHighScore(KeyStore& store, GameWindow& window, const std::string& name,
-                                std::uint16_t score, const DateSource& today = todayScoreDate);
+// missing HighScores key records nothing and returns {false, 0,
+// HighScoresNotOpened} for the caller to tell.
+HighScoreResult RecordHighScore(KeyStore& store, const std::string& name, std::uint16_t score,
+                                const DateSource& today = todayScoreDate);
 
 // One row of the High Scores window: the stored texts in full and the score
 // as a signed decimal.
@@ -82,10 +83,10 @@ struct HighScoreRow {
 using HighScoreRows = std::array<std::optional<HighScoreRow>, 10>;
 
 // Fills rows[k - 1] for each place k whose name is non-empty, in place order;
-// other rows stay empty. A missing HighScores key shows "Error Opening
-// Registry Value:\rQuorbel - HighScores" and leaves every row empty. A
-// filled place whose value is missing or of the wrong type throws StoreError
-// with the rows before it already filled.
-void LoadHighScores(KeyStore& store, GameWindow& window, HighScoreRows& rows);
+// other rows stay empty. A missing HighScores key leaves every row empty and
+// returns HighScoresNotOpened for the caller to tell. A filled place whose
+// value is missing or of the wrong type throws StoreError with the rows
+// before it already filled.
+[[nodiscard]] std::optional<KeyFault> LoadHighScores(KeyStore& store, HighScoreRows& rows);
 
 } // namespace quorbel

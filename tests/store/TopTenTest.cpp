@@ -1,4 +1,4 @@
-#include "HighScores.h"
+#include "TopTen.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ TEST_F(TopTenTest, MergeTable) {
         SCOPED_TRACE(c.what);
         test::TempDir caseDir;
         KeyStore caseStore(caseDir.path() / "store.db");
-        CreateRegistryKeys(caseStore, window);
+        ASSERT_EQ(CreateRegistryKeys(caseStore), std::nullopt);
         test::storeScores(caseStore, c.stored);
         finish(c.upper, c.lower, c.bonus);
 
@@ -82,8 +82,8 @@ TEST_F(TopTenTest, MergeTable) {
         EXPECT_EQ(result.entered, c.place != 0);
         EXPECT_EQ(result.place, c.place);
         EXPECT_EQ(test::storedPlaces(caseStore), expectedPlaces(c.stored, c.place, c.score));
+        EXPECT_EQ(result.fault, std::nullopt);
         EXPECT_FALSE(caseStore.hasCurrentKey());
-        EXPECT_TRUE(window.take().empty());
     }
 }
 
@@ -198,7 +198,6 @@ TEST_F(TopTenTest, FailedMergeChangesNothing) {
         EXPECT_THROW(test::recordGame(store, game, today), StoreError);
         EXPECT_EQ(dumpValues(file), before);
         EXPECT_FALSE(store.hasCurrentKey());
-        EXPECT_TRUE(window.take().empty());
 
         // Repair what the case broke for the next one.
         sqlite3* db = nullptr;
@@ -224,13 +223,12 @@ TEST_F(TopTenTest, LoadHighScoresShowsStoredTextsInFull) {
 
     HighScoreRows rows;
     rows[5] = HighScoreRow{"stale", "1", "x"};
-    LoadHighScores(store, window, rows);
+    EXPECT_EQ(LoadHighScores(store, rows), std::nullopt);
     HighScoreRows expected;
     expected[0] = HighScoreRow{longName, "65535", "a date longer than twelve"};
     expected[2] = HighScoreRow{"Cy", "-5", "d3"};
     EXPECT_EQ(rows, expected);
     EXPECT_FALSE(store.hasCurrentKey());
-    EXPECT_TRUE(window.take().empty());
 }
 
 TEST_F(TopTenTest, LoadHighScoresKeepsTheRowsBeforeAReadError) {
@@ -240,7 +238,7 @@ TEST_F(TopTenTest, LoadHighScoresKeepsTheRowsBeforeAReadError) {
     store.CloseKey();
 
     HighScoreRows rows;
-    EXPECT_THROW(LoadHighScores(store, window, rows), StoreError);
+    EXPECT_THROW((void)LoadHighScores(store, rows), StoreError);
     HighScoreRows expected;
     expected[0] = HighScoreRow{"p1", "300", "d1"};
     expected[1] = HighScoreRow{"p2", "200", "d2"};
