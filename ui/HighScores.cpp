@@ -7,10 +7,10 @@
 #include <QScreen>
 
 #include <optional>
+#include <utility>
 
 #include "ErrorBox.h"
 #include "Fonts.h"
-#include "Game.h"
 #include "KeyStore.h"
 #include "PlayerText.h"
 #include "StoreAccess.h"
@@ -100,8 +100,9 @@ void centreOnScreen(QWidget* w) {
 
 } // namespace
 
-TfrmHighScores::TfrmHighScores(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess& store)
-    : QDialog(parent), game_(game), store_(store) {
+TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessage, QWidget* parent,
+                               quorbel::StoreAccess& store)
+    : QDialog(parent), showMessage_(std::move(showMessage)), store_(store) {
     setObjectName(QStringLiteral("frmHighScores"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -174,7 +175,7 @@ void TfrmHighScores::LoadHighScores() {
     quorbel::guarded(parentWidget(), [&] {
         std::optional<quorbel::KeyFault> fault;
         store_.use(parentWidget(), [&](quorbel::KeyStore& store) { fault = quorbel::LoadHighScores(store, rows_); });
-        if (fault) game_.window().showMessage(quorbel::StoreAccess::faultText(*fault).toStdString());
+        if (fault) showMessage_(quorbel::StoreAccess::faultText(*fault).toStdString());
     });
     for (int k = 1; k <= places; ++k) {
         if (!rows_[static_cast<std::size_t>(k - 1)]) continue;

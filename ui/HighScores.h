@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "TopTen.h"
 
@@ -17,7 +19,6 @@ class QPushButton;
 class QWidget;
 
 namespace quorbel {
-class Game;
 class StoreAccess;
 }
 
@@ -27,11 +28,13 @@ public:
     // Builds the window and runs FormCreate: loads the rows from the store as
     // they are now, then GameInProgress := false. A store failure is shown in
     // an error box; the rows read before it are shown and the window opens.
-    // The store is reached through `store`, the main window's for the run.
+    // The store is reached through `store`, the main window's for the run;
+    // `showMessage` shows a message box over the opener.
     //
     // exec() returns the choice on the result screen: QDialog::Accepted for
     // New Game, QDialog::Rejected for Close (and for any other way out).
-    TfrmHighScores(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess& store);
+    TfrmHighScores(std::function<void(const std::string&)> showMessage, QWidget* parent,
+                   quorbel::StoreAccess& store);
 
     static constexpr int places = 10;
 
@@ -81,7 +84,7 @@ private:
     void placeRow(int place);
     bool buttonWithinWindow() const;
 
-    quorbel::Game& game_;
+    std::function<void(const std::string&)> showMessage_;
     quorbel::StoreAccess& store_;
     bool noBorderIcons_ = false;
     quorbel::HighScoreRows rows_; // the stored texts in full, as loaded

@@ -127,7 +127,7 @@ void TfrmMain::btnNewClick() { game_.btnNewClick(); }
 
 void TfrmMain::btnHighScoresClick() {
     flush();
-    TfrmHighScores window(game_, this, store_);
+    TfrmHighScores window([this](const std::string& text) { showMessage(text); }, this, store_);
     window.GameInProgress = true;
     // Narrower than its design: the table shows, the column of buttons does not.
     window.setOuterWidth(425);

@@ -109,11 +109,20 @@ void TfrmMain::showCelebration() {
 
 void TfrmMain::showNewGameDialog() {
     flush();
-    TfrmNew dialog(game_, this, store_);
+    TfrmNew dialog({game_.pMute, [this] { playSound(Sound::Hold); },
+                    [this](const std::string& text) { showMessage(text); }},
+                   this, store_);
+    const int result = dialog.exec();
+    // The names Start took are the game's, even where the store then failed
+    // and the dialog was closed another way.
+    if (const auto& names = dialog.names()) {
+        game_.pPlayer1 = names->player1;
+        game_.pPlayer2 = names->player2;
+    }
     // Closed without Start, the game goes on with the names it held. Closed
     // at start-up with no name, before the window is on screen, it ends the
     // program: there is no game and nothing to return to.
-    if (dialog.exec() != QDialog::Accepted && game_.pPlayer1.empty() && !isVisible()) {
+    if (result != QDialog::Accepted && game_.pPlayer1.empty() && !isVisible()) {
         quitting_ = true;
         close();
     }
@@ -137,7 +146,7 @@ void TfrmMain::EndGame(const GameEnd& end) {
     const ResultScreen& screen = end.screen;
     bool newGame = false;
     {
-        TfrmHighScores window(game_, this, store_);
+        TfrmHighScores window([this](const std::string& text) { showMessage(text); }, this, store_);
         if (screen.hideNewGame) window.btnNewGame->hide();
         if (screen.outerWidth > 0) window.setOuterWidth(screen.outerWidth);
         const ResultCaption caption = resultCaption(screen);

@@ -16,11 +16,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "Characters.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
-#include "Game.h"
 #include "KeyStore.h"
 #include "NameLimit.h"
 #include "Registry.h"
@@ -91,8 +91,8 @@ void centreOnScreen(QWidget* w, QWidget* parent) {
 
 } // namespace
 
-TfrmNew::TfrmNew(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess& store)
-    : QDialog(parent), game_(game), store_(store) {
+TfrmNew::TfrmNew(quorbel::NewGameOpener opener, QWidget* parent, quorbel::StoreAccess& store)
+    : QDialog(parent), opener_(std::move(opener)), store_(store) {
     setObjectName(QStringLiteral("frmNew"));
     // A title bar without system menu, close box or minimise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -194,7 +194,7 @@ void TfrmNew::showEvent(QShowEvent* event) {
 void TfrmNew::FormCreate() {
     quorbel::RememberedName remembered;
     store_.use(parentWidget(), [&](quorbel::KeyStore& store) { remembered = quorbel::LoadCurrentPlayer(store); });
-    if (remembered.fault) game_.window().showMessage(quorbel::StoreAccess::faultText(*remembered.fault).toStdString());
+    if (remembered.fault) opener_.showMessage(quorbel::StoreAccess::faultText(*remembered.fault).toStdString());
     const std::string& name = remembered.name;
     if (name.empty()) return;
     const QString text = QString::fromStdString(name);
@@ -214,28 +214,28 @@ void TfrmNew::rdoPlayer1Click() {
         edtPlayer1->setFocus();
         return;
     }
-    game_.window().showMessage(tr("Option not yet implemented").toStdString());
+    opener_.showMessage(tr("Option not yet implemented").toStdString());
     rdoPlayer1->setChecked(true); // runs this handler again, through the branch above
 }
 
 void TfrmNew::btnOKClick() {
     if (edtPlayer1->text().isEmpty()) {
         edtPlayer1->setFocus();
-        game_.window().showMessage(tr("Require a name for Player 1").toStdString());
+        opener_.showMessage(tr("Require a name for Player 1").toStdString());
         return;
     }
     if (rdoPlayer2->isChecked() && edtPlayer2->text().isEmpty()) {
         edtPlayer2->setFocus();
-        game_.window().showMessage(tr("Require a name for Player 2").toStdString());
+        opener_.showMessage(tr("Require a name for Player 2").toStdString());
         return;
     }
-    game_.DiceClickSound(true);
+    if (!opener_.mute) opener_.playHoldSound();
     const std::string player1 = edtPlayer1->text().toStdString();
-    game_.pPlayer1 = quorbel::firstCharacters(player1, maxNameLength);
-    game_.pPlayer2 = quorbel::firstCharacters(edtPlayer2->text().toStdString(), maxNameLength);
+    names_ = quorbel::PlayerNames{quorbel::firstCharacters(player1, maxNameLength),
+                                  quorbel::firstCharacters(edtPlayer2->text().toStdString(), maxNameLength)};
     // A store that cannot be written does not keep the game from starting.
     std::optional<quorbel::KeyFault> fault;
     store_.use(this, [&](quorbel::KeyStore& store) { fault = quorbel::SaveCurrentPlayer(store, player1); });
-    if (fault) game_.window().showMessage(quorbel::StoreAccess::faultText(*fault).toStdString());
+    if (fault) opener_.showMessage(quorbel::StoreAccess::faultText(*fault).toStdString());
     accept();
 }

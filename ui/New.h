@@ -1,11 +1,16 @@
 #pragma once
 // The New Game dialog: asks for the player's name before every game. It
-// pre-fills the remembered name, and Start copies the names into the game,
-// remembers the name again and closes the dialog. The dialog has no close
-// box: Start is its way out. Escape or a close request from the window system
-// (Alt+F4) closes it rejected, with nothing copied or saved.
+// pre-fills the remembered name, and Start takes the names, remembers the
+// name again and closes the dialog. The dialog has no close box: Start is its
+// way out. Escape or a close request from the window system (Alt+F4) closes
+// it rejected, with no names taken and nothing saved. The opener copies the
+// names taken into its game.
 
 #include <QDialog>
+
+#include <functional>
+#include <optional>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -14,9 +19,21 @@ class QPushButton;
 class QRadioButton;
 
 namespace quorbel {
-class Game;
 class NameLimit;
 class StoreAccess;
+
+// What the New Game dialog needs of its opener.
+struct NewGameOpener {
+    bool mute = false;                                   // sound off: Start is silent
+    std::function<void()> playHoldSound;                 // Start's click, unless muted
+    std::function<void(const std::string&)> showMessage; // a message box over the opener
+};
+
+// The names Start took, each cut to the longest name a player can type.
+struct PlayerNames {
+    std::string player1;
+    std::string player2;
+};
 }
 
 class TfrmNew : public QDialog {
@@ -25,8 +42,12 @@ public:
     // Builds the dialog and runs FormCreate (reads the remembered name). A
     // store failure is shown in an error box; the dialog still opens. The
     // store is reached through `store`, the main window's for the run.
-    TfrmNew(quorbel::Game& game, QWidget* parent, quorbel::StoreAccess& store);
+    TfrmNew(quorbel::NewGameOpener opener, QWidget* parent, quorbel::StoreAccess& store);
     ~TfrmNew() override;
+
+    // The names Start took, once it got past its checks (even when the store
+    // then failed and the dialog stayed open); none before that.
+    const std::optional<quorbel::PlayerNames>& names() const { return names_; }
 
     QLabel* Image1;
     QGroupBox* GroupBox1;
@@ -52,7 +73,8 @@ private:
     void rdoPlayer1Click();
     void btnOKClick();
 
-    quorbel::Game& game_;
+    quorbel::NewGameOpener opener_;
     quorbel::StoreAccess& store_;
+    std::optional<quorbel::PlayerNames> names_;
     quorbel::NameLimit* player1Limit_;
 };

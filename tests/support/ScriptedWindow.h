@@ -23,6 +23,7 @@
 
 #include "EnglishTexts.h"
 #include "GameWindow.h"
+#include "Random.h"
 
 namespace quorbel::test {
 

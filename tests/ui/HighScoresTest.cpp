@@ -1,6 +1,9 @@
 // The High Scores window against a real store in a temporary config folder.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QImage>
@@ -10,10 +13,8 @@
 #include <QTimer>
 
 
-#include "Game.h"
 #include "HighScores.h"
 #include "KeyStore.h"
-#include "Random.h"
 #include "Registry.h"
 #include "ScriptedWindow.h"
 #include "StoreAccess.h"
@@ -64,14 +65,14 @@ protected:
     quorbel::test::StoreHome home_;
     quorbel::StoreAccess access_; // the main window's, which the window is handed
     quorbel::test::ScriptedWindow window;
-    quorbel::SeededRandom random{3};
-    quorbel::Game game{window, random};
+    // The window's message boxes, as the opener shows them.
+    std::function<void(const std::string&)> messages = [this](const std::string& text) { window.showMessage(text); };
 };
 
 TEST_F(HighScoresWindow, ShowsFilledPlacesWithGapsForFreeOnes) {
     setPlace(1, "Ann", 310, "04 Mar 2024");
     setPlace(3, "A name of well over thirty characters", 180, "a date longer than 12");
-    TfrmHighScores w(game, nullptr, access_);
+    TfrmHighScores w(messages, nullptr, access_);
     EXPECT_EQ(rows(w), (std::vector<std::string>{"Ann|310|04 Mar 2024", "-",
                                                  "A name of well over thirty characters|180|a date longer than 12",
                                                  "-", "-", "-", "-", "-", "-", "-"}));
@@ -87,7 +88,7 @@ TEST_F(HighScoresWindow, ScoresKeepTheirRightEdge) {
     const int values[] = {65535, 4567, 123, 42, 7};
     for (int k = 1; k <= 5; ++k) setPlace(k, "P", values[k - 1], "01 Jan 2024");
     for (std::uint8_t highlight : {0, 1, 5}) {
-        TfrmHighScores w(game, nullptr, access_);
+        TfrmHighScores w(messages, nullptr, access_);
         w.NewTopScorePlace = highlight;
         w.show();
         for (std::size_t i = 0; i < 5; ++i) {
@@ -100,7 +101,7 @@ TEST_F(HighScoresWindow, ScoresKeepTheirRightEdge) {
 
 TEST_F(HighScoresWindow, PlainViewShowsOnlyTheTable) {
     setPlace(1, "Ann", 310, "04 Mar 2024");
-    TfrmHighScores w(game, nullptr, access_);
+    TfrmHighScores w(messages, nullptr, access_);
     w.GameInProgress = true;
     w.setOuterWidth(425);
     w.show();
@@ -122,7 +123,7 @@ TEST_F(HighScoresWindow, ResultScreenHighlightsThePlaceAndItsButtonsDecide) {
     setPlace(1, "Ann", 310, "04 Mar 2024");
     setPlace(2, "Bo", 250, "05 Mar 2024");
     for (bool newGame : {true, false}) {
-        TfrmHighScores w(game, nullptr, access_);
+        TfrmHighScores w(messages, nullptr, access_);
         w.pnlPlayerScore->setText("Bo's Score 250");
         w.NewTopScorePlace = 2;
         w.btnClose->setVisible(true);
@@ -147,7 +148,7 @@ TEST_F(HighScoresWindow, ResultScreenHighlightsThePlaceAndItsButtonsDecide) {
 
 TEST_F(HighScoresWindow, ResultScreenWithoutReachableButtonClosesFromTheKeyboard) {
     setPlace(1, "Bo", 250, "05 Mar 2024");
-    TfrmHighScores w(game, nullptr, access_);
+    TfrmHighScores w(messages, nullptr, access_);
     w.btnNewGame->setVisible(false);
     w.setOuterWidth(425);
     w.NewTopScorePlace = 1;
@@ -165,7 +166,7 @@ TEST_F(HighScoresWindow, ResultScreenWithoutReachableButtonClosesFromTheKeyboard
 TEST_F(HighScoresWindow, KeyboardClosesThePlainViewAndReachesTheResultButtons) {
     setPlace(1, "Ann", 310, "04 Mar 2024");
     {
-        TfrmHighScores w(game, nullptr, access_);
+        TfrmHighScores w(messages, nullptr, access_);
         w.GameInProgress = true;
         w.setOuterWidth(425);
         QTimer::singleShot(0, [&] {
@@ -187,7 +188,7 @@ TEST_F(HighScoresWindow, KeyboardClosesThePlainViewAndReachesTheResultButtons) {
                  {{Qt::Key_Tab, Qt::Key_Space}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys.size());
-        TfrmHighScores w(game, nullptr, access_);
+        TfrmHighScores w(messages, nullptr, access_);
         w.NewTopScorePlace = 1;
         w.btnClose->setVisible(true);
         w.clearBorderIcons();
@@ -231,7 +232,7 @@ TEST_F(HighScoresWindow, ReadErrorLeavesTheRemainingRowsHidden) {
         }
     });
     catcher.start(5);
-    TfrmHighScores w(game, nullptr, access_);
+    TfrmHighScores w(messages, nullptr, access_);
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(rows(w), (std::vector<std::string>{"Ann|310|04 Mar 2024", "-", "-", "-", "-", "-", "-", "-",
                                                  "-", "-"}));
@@ -244,7 +245,7 @@ TEST_F(HighScoresWindow, MissingTableKeyIsReportedAndTheTableIsEmpty) {
         KeyStore store(KeyStore::defaultPath());
         store.DeleteKey(quorbel::highScoresKeyPath);
     }
-    TfrmHighScores w(game, nullptr, access_);
+    TfrmHighScores w(messages, nullptr, access_);
     EXPECT_EQ(window.take(),
               std::vector<std::string>{"message:Error Opening Registry Value:\rQuorbel - HighScores"});
     EXPECT_EQ(rows(w), std::vector<std::string>(10, "-"));

@@ -12,10 +12,8 @@
 #include <fstream>
 #include <functional>
 
-#include "Game.h"
 #include "KeyStore.h"
 #include "New.h"
-#include "Random.h"
 #include "Registry.h"
 #include "ScriptedWindow.h"
 #include "StoreAccess.h"
@@ -42,8 +40,14 @@ protected:
     quorbel::test::StoreHome home_;
     quorbel::StoreAccess access_; // the main window's, which the dialog is handed
     quorbel::test::ScriptedWindow window;
-    quorbel::SeededRandom random{7};
-    quorbel::Game game{window, random};
+    bool mute = false;
+    // The dialog's opener, playing and showing through the scripted window.
+    quorbel::NewGameOpener opener() {
+        return {mute, [this] { window.playSound(quorbel::Sound::Hold); },
+                [this](const std::string& text) { window.showMessage(text); }};
+    }
+    // The first name Start took, or "" when it took none.
+    static std::string taken(const TfrmNew& dlg) { return dlg.names() ? dlg.names()->player1 : std::string(); }
 };
 
 void key(QWidget* w, int k, const QString& text = {}) {
@@ -77,7 +81,7 @@ private:
 };
 
 TEST_F(NewGameDialog, WithoutRememberedNameStartFollowsTheField) {
-    TfrmNew dlg(game, nullptr, access_);
+    TfrmNew dlg(opener(), nullptr, access_);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), "Quorbel - New Game");
     EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
@@ -98,8 +102,7 @@ TEST_F(NewGameDialog, WithoutRememberedNameStartFollowsTheField) {
 
 TEST_F(NewGameDialog, RememberedNameIsOfferedAndEnterStarts) {
     remember("Mira");
-    game.pPlayer2 = "stale";
-    TfrmNew dlg(game, nullptr, access_);
+    TfrmNew dlg(opener(), nullptr, access_);
     EXPECT_EQ(dlg.edtPlayer1->text(), "Mira");
     EXPECT_TRUE(dlg.btnOK->isEnabled());
 
@@ -110,16 +113,17 @@ TEST_F(NewGameDialog, RememberedNameIsOfferedAndEnterStarts) {
     });
     EXPECT_EQ(dlg.exec(), QDialog::Accepted);
     EXPECT_TRUE(shownWhenEntered);
-    EXPECT_EQ(game.pPlayer1, "Mira");
-    EXPECT_EQ(game.pPlayer2, "");
+    ASSERT_TRUE(dlg.names());
+    EXPECT_EQ(dlg.names()->player1, "Mira");
+    EXPECT_EQ(dlg.names()->player2, "");
     EXPECT_EQ(window.take(), std::vector<std::string>{"sound:Hold"});
     EXPECT_EQ(remembered(), "Mira");
 }
 
 TEST_F(NewGameDialog, StartIsSilentWithSoundOff) {
     remember("Mira");
-    game.pMute = true;
-    TfrmNew dlg(game, nullptr, access_);
+    mute = true;
+    TfrmNew dlg(opener(), nullptr, access_);
     dlg.show();
     dlg.btnOK->click();
     EXPECT_FALSE(dlg.isVisible());
@@ -132,7 +136,7 @@ TEST_F(NewGameDialog, LongRememberedNameIsShownWholeAndCutForTheGame) {
     const QString shown = QString::fromStdString(name);
     ASSERT_GT(shown.size(), 30);
     remember(name);
-    TfrmNew dlg(game, nullptr, access_);
+    TfrmNew dlg(opener(), nullptr, access_);
     dlg.show();
     EXPECT_EQ(dlg.edtPlayer1->text(), shown);
     dlg.edtPlayer1->end(false);
@@ -140,12 +144,12 @@ TEST_F(NewGameDialog, LongRememberedNameIsShownWholeAndCutForTheGame) {
     EXPECT_EQ(dlg.edtPlayer1->text(), shown);
 
     dlg.btnOK->click();
-    EXPECT_EQ(QString::fromStdString(game.pPlayer1), shown.left(30));
+    EXPECT_EQ(QString::fromStdString(taken(dlg)), shown.left(30));
     EXPECT_EQ(remembered(), name);
 }
 
 TEST_F(NewGameDialog, TypingAndPastingStopAtThirtyCharacters) {
-    TfrmNew dlg(game, nullptr, access_);
+    TfrmNew dlg(opener(), nullptr, access_);
     dlg.show();
     type(dlg.edtPlayer1, QString(35, 'k'));
     EXPECT_EQ(dlg.edtPlayer1->text(), QString(30, 'k'));
@@ -160,13 +164,13 @@ TEST_F(NewGameDialog, TypingAndPastingStopAtThirtyCharacters) {
 
 TEST_F(NewGameDialog, BlanksAreKept) {
     for (const std::string name : {"  Ann  ", "   "}) {
-        TfrmNew dlg(game, nullptr, access_);
+        TfrmNew dlg(opener(), nullptr, access_);
         dlg.show();
         dlg.edtPlayer1->clear();
         type(dlg.edtPlayer1, QString::fromStdString(name));
         ASSERT_TRUE(dlg.btnOK->isEnabled()) << '"' << name << '"';
         dlg.btnOK->click();
-        EXPECT_EQ(game.pPlayer1, name);
+        EXPECT_EQ(taken(dlg), name);
         EXPECT_EQ(remembered(), name);
     }
 }
@@ -177,14 +181,14 @@ TEST_F(NewGameDialog, MissingNameKeyIsReportedAtOpenAndStartAndTheGameStarts) {
         store.DeleteKey(quorbel::curPlayerKeyPath);
     }
     const std::string error = "message:Error Opening Registry Value:\rQuorbel - Current User";
-    TfrmNew dlg(game, nullptr, access_);
+    TfrmNew dlg(opener(), nullptr, access_);
     dlg.show();
     EXPECT_EQ(window.take(), std::vector<std::string>{error});
     EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
     type(dlg.edtPlayer1, "lu");
     dlg.btnOK->click();
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(game.pPlayer1, "lu");
+    EXPECT_EQ(taken(dlg), "lu");
     EXPECT_EQ(window.take(), (std::vector<std::string>{"sound:Hold", error}));
 }
 
@@ -195,7 +199,7 @@ TEST_F(NewGameDialog, StoreFailuresShowAnErrorAndKeepTheDialogUsable) {
         store.WriteInteger("Name", 5);
     }
     ErrorBoxes boxes;
-    TfrmNew dlg(game, nullptr, access_);
+    TfrmNew dlg(opener(), nullptr, access_);
     EXPECT_EQ(boxes.texts.size(), 1u);
     dlg.show();
     EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
@@ -206,12 +210,12 @@ TEST_F(NewGameDialog, StoreFailuresShowAnErrorAndKeepTheDialogUsable) {
     dlg.btnOK->click();
     EXPECT_EQ(boxes.texts.size(), 2u);
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(game.pPlayer1, "ida");
+    EXPECT_EQ(taken(dlg), "ida");
     EXPECT_EQ(window.take(), std::vector<std::string>{"sound:Hold"});
 }
 
 // A close from the window system or Escape closes the dialog without Start:
-// nothing is copied into the game or remembered.
+// no names are taken and nothing is remembered.
 TEST_F(NewGameDialog, CloseRequestOrEscapeClosesWithNothingCopiedOrSaved) {
     remember("Mira");
     const std::function<void(TfrmNew&)> closes[] = {
@@ -219,15 +223,14 @@ TEST_F(NewGameDialog, CloseRequestOrEscapeClosesWithNothingCopiedOrSaved) {
         [](TfrmNew& d) { key(d.edtPlayer1, Qt::Key_Escape); },
     };
     for (const auto& closeIt : closes) {
-        game.pPlayer1 = "before";
-        TfrmNew dlg(game, nullptr, access_);
+        TfrmNew dlg(opener(), nullptr, access_);
         QTimer::singleShot(0, [&] {
             dlg.edtPlayer1->setText("new");
             closeIt(dlg);
         });
         EXPECT_EQ(dlg.exec(), QDialog::Rejected);
         EXPECT_FALSE(dlg.isVisible());
-        EXPECT_EQ(game.pPlayer1, "before");
+        EXPECT_FALSE(dlg.names());
         EXPECT_EQ(remembered(), "Mira");
         EXPECT_TRUE(window.take().empty());
     }
@@ -258,14 +261,14 @@ TEST_F(NewGameDialog, NameLimitCountsCharactersAsAPlayerSeesThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TfrmNew dlg(game, nullptr, access_);
+        TfrmNew dlg(opener(), nullptr, access_);
         dlg.show();
         dlg.edtPlayer1->clear();
         dlg.edtPlayer1->insert(c.field);
         dlg.edtPlayer1->insert(c.inserted);
         EXPECT_EQ(dlg.edtPlayer1->text(), c.shown);
         dlg.btnOK->click();
-        EXPECT_EQ(QString::fromStdString(game.pPlayer1), c.shown);
+        EXPECT_EQ(QString::fromStdString(taken(dlg)), c.shown);
         EXPECT_EQ(QString::fromStdString(remembered()), c.shown);
     }
 }
