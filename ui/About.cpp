@@ -1,13 +1,12 @@
 #include "About.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include "ErrorBox.h"
 #include "Fonts.h"
+#include "WindowCommon.h"
 
 namespace {
 
@@ -75,9 +74,7 @@ TfrmAbout::TfrmAbout(QWidget* parent, std::function<void(const QUrl&)> openUrl)
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {
-    QWidget* owner = parentWidget();
-    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    quorbel::centreOnScreen(this, parentWidget());
     QDialog::showEvent(event);
 }
 

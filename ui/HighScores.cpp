@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <optional>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "KeyStore.h"
 #include "PlayerText.h"
 #include "StoreAccess.h"
+#include "WindowCommon.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ constexpr int nameLeft = 45;    // left edge of every name label
 constexpr int dateLeft = 274;   // left edge of every date label
 constexpr int columnGap = 8;    // the least room left between a row's texts
 constexpr int captionMargin = 8; // on either side of the result caption
-const QColor windowBackground(216, 216, 216);
 const QColor navy(0, 0, 128);
 const QColor highlight(0, 0, 255);
 
@@ -91,13 +90,6 @@ void paintFace(QWidget* panel) {
     panel->setAutoFillBackground(true);
 }
 
-void centreOnScreen(QWidget* w) {
-    QWidget* owner = w->parentWidget();
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
-}
-
 } // namespace
 
 TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessage, QWidget* parent,
@@ -109,10 +101,7 @@ TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessa
     setWindowTitle(QStringLiteral("Quorbel - High Scores"));
     setFont(tahoma(11));
     setFixedSize(519, 493);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, windowBackground);
-    setPalette(back);
-    setAutoFillBackground(true);
+    quorbel::fillBackground(this, quorbel::windowColour);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -207,7 +196,7 @@ void TfrmHighScores::setPlayerScore(const QString& name, const QString& rest) {
 }
 
 void TfrmHighScores::showEvent(QShowEvent* event) {
-    centreOnScreen(this); // the opener may have narrowed the window
+    quorbel::centreOnScreen(this, parentWidget()); // the opener may have narrowed the window
     QDialog::showEvent(event);
     quorbel::guarded(this, [this] { FormShow(); });
 }

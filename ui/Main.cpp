@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -25,20 +24,13 @@
 #include "Picture.h"
 #include "Registry.h"
 #include "SoundPlayer.h"
-
-// The pictures stored with the window designs (glyphs, banner, celebration)
-// live in the library's resources, which register only when named.
-static void initDesignResources() {
-#ifdef QUORBEL_DESIGN_RESOURCES
-    Q_INIT_RESOURCE(design);
-#endif
-}
+#include "WindowCommon.h"
 
 using namespace quorbel;
 
 TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     : QWidget(parent), random_(seed), game_(*this, random_), sound_(std::make_unique<SoundPlayer>()) {
-    initDesignResources();
+    registerDesignResources();
     installMainAccessibility();
     createControls();
     connectHandlers();
@@ -116,8 +108,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::showCentred() {
-    const QRect screenArea = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-    move(screenArea.center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(this, this);
     show();
 }
 

@@ -129,10 +129,7 @@ void TfrmMain::createControls() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(925, 470);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, look::windowColour);
-    setPalette(pal);
+    quorbel::fillBackground(this, look::windowColour);
     setFont(look::tahoma(11));
 
     Panel1 = panel(this, "Panel1", {8, 8, 440, 41});

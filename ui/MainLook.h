@@ -6,10 +6,11 @@
 #include <QSize>
 
 #include "Fonts.h"
+#include "WindowCommon.h"
 
 namespace look {
 
-inline const QColor windowColour{0xD8, 0xD8, 0xD8}; // the window and the Grand Total band
+inline const QColor& windowColour = quorbel::windowColour; // the window and the Grand Total band
 inline const QColor controlFace{0xF0, 0xF0, 0xF0};  // panels and total boxes
 inline const QColor white{0xFF, 0xFF, 0xFF};
 inline const QColor black{0, 0, 0};

@@ -6,13 +6,10 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <qdrawutil.h>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <optional>
@@ -25,26 +22,9 @@
 #include "NameLimit.h"
 #include "Registry.h"
 #include "StoreAccess.h"
-
-// The pictures stored with the window designs live in the window library's
-// resources, which a static library registers only when asked by name.
-static void initDesignResources() {
-#ifdef QUORBEL_DESIGN_RESOURCES
-    Q_INIT_RESOURCE(design);
-#endif
-}
+#include "WindowCommon.h"
 
 namespace {
-
-// A picture of exactly `size` logical pixels, drawn smooth and crisp on the
-// screen's pixel density. A picture that is missing gives an empty image.
-QPixmap picture(const QString& resource, QSize size, qreal dpr) {
-    QPixmap source(resource);
-    if (source.isNull()) return {};
-    QPixmap scaled = source.scaled(size * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(dpr);
-    return scaled;
-}
 
 // The window style draws a group box's frame from a picture it loads by
 // content detection, which loads every image plugin on the box's first paint,
@@ -82,13 +62,6 @@ void setFaceBackground(QLineEdit* field) {
     field->setPalette(p);
 }
 
-void centreOnScreen(QWidget* w, QWidget* parent) {
-    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-}
-
 } // namespace
 
 TfrmNew::TfrmNew(quorbel::NewGameOpener opener, QWidget* parent, quorbel::StoreAccess& store)
@@ -100,11 +73,11 @@ TfrmNew::TfrmNew(quorbel::NewGameOpener opener, QWidget* parent, quorbel::StoreA
     setFont(quorbel::designFont("Tahoma", 11));
     setFixedSize(749, 528);
 
-    initDesignResources();
+    quorbel::registerDesignResources();
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 750, 285); // one pixel wider than the window
-    Image1->setPixmap(picture(QStringLiteral(":/design/Banner.jpg"), Image1->size(), devicePixelRatioF()));
+    Image1->setPixmap(quorbel::designPicture(QStringLiteral(":/design/Banner.jpg"), Image1->size(), devicePixelRatioF()));
 
     GroupBox1 = new QGroupBox(QStringLiteral(" Player "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -179,7 +152,7 @@ TfrmNew::TfrmNew(quorbel::NewGameOpener opener, QWidget* parent, quorbel::StoreA
         });
     connect(btnOK, &QPushButton::clicked, this, [this] { quorbel::guarded(this, [this] { btnOKClick(); }); });
 
-    centreOnScreen(this, parent);
+    quorbel::centreOnScreen(this, parent);
     // The dialog is not on screen yet: a failure here is shown over the opener.
     quorbel::guarded(parent, [this] { FormCreate(); });
 }

@@ -1,23 +1,14 @@
 #include "Quorbel.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include "ErrorBox.h"
 #include "Fonts.h"
-
-// The pictures stored with the window designs live in the window library's
-// resources, which a static library registers only when asked by name.
-static void initDesignResources() {
-#ifdef QUORBEL_DESIGN_RESOURCES
-    Q_INIT_RESOURCE(design);
-#endif
-}
+#include "WindowCommon.h"
 
 namespace {
 
@@ -35,20 +26,15 @@ TfrmQuorbel::TfrmQuorbel(bool mute, std::function<void()> playSound, QWidget* pa
     setFont(quorbel::designFont("Tahoma", 11));
     setFixedSize(pictureSize);
 
-    initDesignResources();
+    quorbel::registerDesignResources();
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(QPoint(0, 0), pictureSize));
-    const qreal dpr = devicePixelRatioF();
-    QPixmap picture(QStringLiteral(":/design/Celebration.jpg"));
-    if (!picture.isNull()) {
-        picture = picture.scaled(pictureSize * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        picture.setDevicePixelRatio(dpr);
-        Image1->setPixmap(picture);
-    }
+    const QPixmap picture =
+        quorbel::designPicture(QStringLiteral(":/design/Celebration.jpg"), pictureSize, devicePixelRatioF());
+    if (!picture.isNull()) Image1->setPixmap(picture);
 
-    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    quorbel::centreOnScreen(this, parent);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,0 +1,33 @@
+#pragma once
+// What every window of the game does alike: the pictures stored with the
+// window designs, the place a window opens, the window colour.
+
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace quorbel {
+
+// The grey of the main window and the High Scores window.
+inline const QColor windowColour{0xD8, 0xD8, 0xD8};
+
+// Makes the pictures stored with the window designs (":/design/...")
+// available. They live in the window library's resources, which a static
+// library registers only when asked by name. Safe to call more than once.
+void registerDesignResources();
+
+// Moves `window` to the centre of the available area of the screen `owner` is
+// on, or of the primary screen when there is no owner (or it has no screen).
+void centreOnScreen(QWidget* window, const QWidget* owner);
+
+// Fills `window`'s background with `colour`.
+void fillBackground(QWidget* window, const QColor& colour);
+
+// A picture of exactly `size` logical pixels, drawn smooth and crisp on the
+// pixel density `dpr`. A picture that is missing gives an empty pixmap.
+QPixmap designPicture(const QString& resource, QSize size, qreal dpr);
+
+} // namespace quorbel
