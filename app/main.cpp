@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     // One random generator for the process, seeded from the clock.
     const auto seed = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    TfrmMain frmMain(seed);
+    quorbel::TfrmMain frmMain(seed);
     frmMain.FormCreate();
     if (frmMain.quitting()) return 0; // the New Game dialog was closed before any game
     frmMain.showCentred();

@@ -8,6 +8,8 @@
 #include "Fonts.h"
 #include "WindowCommon.h"
 
+namespace quorbel {
+
 namespace {
 
 // A label that reports a click (press and release on it) and keeps the
@@ -52,14 +54,14 @@ TfrmAbout::TfrmAbout(QWidget* parent, std::function<void(const QUrl&)> openUrl)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Quorbel - About"));
-    setFont(quorbel::designFont("Tahoma", 11));
+    setFont(designFont("Tahoma", 11));
 
     const QString caption = QStringList{QStringLiteral("Quorbel"), QString(), webAddress(), QString(),
                                         QStringLiteral("Version: 0.2")}
                                 .join(QLatin1Char('\n'));
-    Label1 = new ClickLabel(caption, this, [this] { quorbel::guarded(this, [this] { Label1Click(); }); });
+    Label1 = new ClickLabel(caption, this, [this] { guarded(this, [this] { Label1Click(); }); });
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(quorbel::designFont("Tahoma", 13, true));
+    Label1->setFont(designFont("Tahoma", 13, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->adjustSize();
@@ -74,7 +76,7 @@ TfrmAbout::TfrmAbout(QWidget* parent, std::function<void(const QUrl&)> openUrl)
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {
-    quorbel::centreOnScreen(this, parentWidget());
+    centreOnScreen(this, parentWidget());
     QDialog::showEvent(event);
 }
 
@@ -87,9 +89,11 @@ void TfrmAbout::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click) quorbel::guarded(this, [this] { FormClick(); });
+    if (click) guarded(this, [this] { FormClick(); });
 }
 
 void TfrmAbout::FormClick() { close(); }
 
 void TfrmAbout::Label1Click() { openUrl_(QUrl(webAddress())); }
+
+} // namespace quorbel

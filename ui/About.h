@@ -10,6 +10,8 @@
 
 class QLabel;
 
+namespace quorbel {
+
 class TfrmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ private:
     std::function<void(const QUrl&)> openUrl_;
     bool pressed_ = false;
 };
+
+} // namespace quorbel

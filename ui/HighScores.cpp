@@ -15,6 +15,8 @@
 #include "StoreAccess.h"
 #include "WindowCommon.h"
 
+namespace quorbel {
+
 namespace {
 
 // Top of each place's row within the table panel, places 1 to 10.
@@ -28,7 +30,7 @@ constexpr int captionMargin = 8; // on either side of the result caption
 const QColor navy(0, 0, 128);
 const QColor highlight(0, 0, 255);
 
-QFont tahoma(int pixels, bool bold = false) { return quorbel::designFont("Tahoma", pixels, bold); }
+QFont tahoma(int pixels, bool bold = false) { return designFont("Tahoma", pixels, bold); }
 
 // The place numbers "1." to "10.", one under the other with an empty line
 // between each two. The caption holds them as lines, but each number is
@@ -62,7 +64,7 @@ QString placeNumbersCaption() {
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint at) {
     auto* l = new QLabel(parent);
-    quorbel::showLiterally(l); // rows show stored texts
+    showLiterally(l); // rows show stored texts
     l->setText(text);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(font);
@@ -93,7 +95,7 @@ void paintFace(QWidget* panel) {
 } // namespace
 
 TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessage, QWidget* parent,
-                               quorbel::StoreAccess& store)
+                               StoreAccess& store)
     : QDialog(parent), showMessage_(std::move(showMessage)), store_(store) {
     setObjectName(QStringLiteral("frmHighScores"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -101,7 +103,7 @@ TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessa
     setWindowTitle(QStringLiteral("Quorbel - High Scores"));
     setFont(tahoma(11));
     setFixedSize(519, 493);
-    quorbel::fillBackground(this, quorbel::windowColour);
+    fillBackground(this, windowColour);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -109,7 +111,7 @@ TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessa
     paintFace(Panel1);
 
     pnlPlayerScore = new QLabel(this);
-    quorbel::showLiterally(pnlPlayerScore); // the result caption carries the player's name
+    showLiterally(pnlPlayerScore); // the result caption carries the player's name
     pnlPlayerScore->setText(QStringLiteral("The Top 10"));
     pnlPlayerScore->setObjectName(QStringLiteral("pnlPlayerScore"));
     pnlPlayerScore->setGeometry(8, 8, 404, 49);
@@ -146,9 +148,9 @@ TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessa
         for (QLabel* l : {lblHSName[i], lblHSVal[i], lblHSDate[i]}) l->setVisible(false);
     }
 
-    connect(btnClose, &QPushButton::clicked, this, [this] { quorbel::guarded(this, [this] { btnCloseClick(); }); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { guarded(this, [this] { btnCloseClick(); }); });
     connect(btnNewGame, &QPushButton::clicked, this,
-            [this] { quorbel::guarded(this, [this] { btnNewGameClick(); }); });
+            [this] { guarded(this, [this] { btnNewGameClick(); }); });
 
     FormCreate();
 }
@@ -161,10 +163,10 @@ void TfrmHighScores::FormCreate() {
 void TfrmHighScores::LoadHighScores() {
     // The window is not on screen yet: a failure is shown over the opener. The
     // rows read before a failure are shown all the same.
-    quorbel::guarded(parentWidget(), [&] {
-        std::optional<quorbel::KeyFault> fault;
-        store_.use(parentWidget(), [&](quorbel::KeyStore& store) { fault = quorbel::LoadHighScores(store, rows_); });
-        if (fault) showMessage_(quorbel::StoreAccess::faultText(*fault).toStdString());
+    guarded(parentWidget(), [&] {
+        std::optional<KeyFault> fault;
+        store_.use(parentWidget(), [&](KeyStore& store) { fault = quorbel::LoadHighScores(store, rows_); });
+        if (fault) showMessage_(StoreAccess::faultText(*fault).toStdString());
     });
     for (int k = 1; k <= places; ++k) {
         if (!rows_[static_cast<std::size_t>(k - 1)]) continue;
@@ -181,24 +183,24 @@ void TfrmHighScores::placeRow(int place) {
     const auto i = static_cast<std::size_t>(place - 1);
     const auto& row = rows_[i];
     if (!row) return;
-    quorbel::showFitted(lblHSVal[i], {}, QString::fromStdString(row->value), {}, valueRight);
+    showFitted(lblHSVal[i], {}, QString::fromStdString(row->value), {}, valueRight);
     lblHSVal[i]->adjustSize();
     lblHSVal[i]->move(valueRight - lblHSVal[i]->width(), rowTops[i]);
     const int nameRoom = lblHSVal[i]->x() - columnGap - nameLeft;
-    quorbel::showFitted(lblHSName[i], {}, QString::fromStdString(row->name), {}, nameRoom);
-    quorbel::showFitted(lblHSDate[i], {}, QString::fromStdString(row->date), {},
+    showFitted(lblHSName[i], {}, QString::fromStdString(row->name), {}, nameRoom);
+    showFitted(lblHSDate[i], {}, QString::fromStdString(row->date), {},
                         Panel1->width() - columnGap - dateLeft);
     for (QLabel* l : {lblHSName[i], lblHSDate[i]}) l->adjustSize();
 }
 
 void TfrmHighScores::setPlayerScore(const QString& name, const QString& rest) {
-    quorbel::showFitted(pnlPlayerScore, {}, name, rest, pnlPlayerScore->width() - 2 * captionMargin);
+    showFitted(pnlPlayerScore, {}, name, rest, pnlPlayerScore->width() - 2 * captionMargin);
 }
 
 void TfrmHighScores::showEvent(QShowEvent* event) {
-    quorbel::centreOnScreen(this, parentWidget()); // the opener may have narrowed the window
+    centreOnScreen(this, parentWidget()); // the opener may have narrowed the window
     QDialog::showEvent(event);
-    quorbel::guarded(this, [this] { FormShow(); });
+    guarded(this, [this] { FormShow(); });
 }
 
 void TfrmHighScores::FormShow() {
@@ -246,3 +248,5 @@ void TfrmHighScores::reject() {
     if (noBorderIcons_ && buttonWithinWindow()) return;
     QDialog::reject();
 }
+
+} // namespace quorbel

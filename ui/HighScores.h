@@ -20,7 +20,6 @@ class QWidget;
 
 namespace quorbel {
 class StoreAccess;
-}
 
 class TfrmHighScores : public QDialog {
     Q_OBJECT
@@ -34,7 +33,7 @@ public:
     // exec() returns the choice on the result screen: QDialog::Accepted for
     // New Game, QDialog::Rejected for Close (and for any other way out).
     TfrmHighScores(std::function<void(const std::string&)> showMessage, QWidget* parent,
-                   quorbel::StoreAccess& store);
+                   StoreAccess& store);
 
     static constexpr int places = 10;
 
@@ -85,7 +84,9 @@ private:
     bool buttonWithinWindow() const;
 
     std::function<void(const std::string&)> showMessage_;
-    quorbel::StoreAccess& store_;
+    StoreAccess& store_;
     bool noBorderIcons_ = false;
-    quorbel::HighScoreRows rows_; // the stored texts in full, as loaded
+    HighScoreRows rows_; // the stored texts in full, as loaded
 };
+
+} // namespace quorbel

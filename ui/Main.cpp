@@ -26,7 +26,7 @@
 #include "SoundPlayer.h"
 #include "WindowCommon.h"
 
-using namespace quorbel;
+namespace quorbel {
 
 TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     : QWidget(parent), random_(seed), game_(*this, random_), sound_(std::make_unique<SoundPlayer>()) {
@@ -191,3 +191,5 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 }
+
+} // namespace quorbel

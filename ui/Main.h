@@ -21,7 +21,6 @@
 #include "Quorbel.h"
 #include "StoreAccess.h"
 
-class MainImage;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -31,11 +30,11 @@ class QTimer;
 
 namespace quorbel {
 class SoundPlayer;
+class MainImage;
 // Adds the Tahoma faces the window's fonts name, when the system has them.
 void installWindowFonts();
-} // namespace quorbel
 
-class TfrmMain : public QWidget, public quorbel::GameWindow {
+class TfrmMain : public QWidget, public GameWindow {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
 public:
     // `seed` seeds the game's one random generator (the clock in the program,
@@ -57,9 +56,9 @@ public:
     bool quitting() const { return quitting_; }
 
     // The store as every window of the run reaches it.
-    quorbel::StoreAccess& storeAccess() { return store_; }
+    StoreAccess& storeAccess() { return store_; }
 
-    quorbel::Game& game() { return game_; }
+    Game& game() { return game_; }
 
     // The folder, with its trailing '/', the pictures, glyphs and sounds are
     // read from; empty (the default) means the folder of the program file.
@@ -71,7 +70,7 @@ public:
 
     // A click on the category's score box: its rule, then what follows the
     // commit, then the focus to the focus sink.
-    void scoreBoxClick(quorbel::ScoreCategory category);
+    void scoreBoxClick(ScoreCategory category);
 
     // Moves the keyboard focus to the focus sink (Button1) after a click on
     // the scorecard; a box chosen from the keyboard keeps it.
@@ -80,7 +79,7 @@ public:
     // The end of a game, once the commit that ended it has returned: record
     // the score, show the result screen when it took a place, then start a
     // new game or close the program as chosen there.
-    void EndGame(const quorbel::GameEnd& end);
+    void EndGame(const GameEnd& end);
 
     // How long the celebration window stays; tests shorten it.
     CelebrationIntervals celebrationIntervals;
@@ -92,13 +91,13 @@ public:
     void btnAboutClick();
 
     // ---- GameWindow. ----
-    bool askYesNo(quorbel::Question question, std::optional<quorbel::ScoreCategory> category) override;
-    void showNotice(quorbel::Notice notice) override;
+    bool askYesNo(Question question, std::optional<ScoreCategory> category) override;
+    void showNotice(Notice notice) override;
     void showMessage(const std::string& text) override;
     void showReadyNotice(const std::string& name) override;
-    void playSound(quorbel::Sound sound) override;
-    void repaint(quorbel::Control control) override;
-    void loadPicture(quorbel::ImageTarget target, const std::string& path) override;
+    void playSound(Sound sound) override;
+    void repaint(Control control) override;
+    void loadPicture(ImageTarget target, const std::string& path) override;
     void showCelebration() override;
     void showNewGameDialog() override;
     using QWidget::repaint;
@@ -107,7 +106,7 @@ public:
     QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *pnlDice = nullptr,
            *Panel5 = nullptr;
     QLabel *lblPlayerName = nullptr, *lblRoll = nullptr;
-    std::array<CategoryBox*, quorbel::categoryCount> scoreBoxes{}; // by ScoreCategory
+    std::array<CategoryBox*, categoryCount> scoreBoxes{}; // by ScoreCategory
     QLineEdit *edtUTotalScore = nullptr, *edtUBonus = nullptr, *edtUTotal = nullptr,
               *edtUpperTotal = nullptr, *edtLowerTotal = nullptr, *edtGrandTotal = nullptr;
     std::array<MainImage*, 5> imgDice{};    // imgDice1 .. imgDice5
@@ -118,7 +117,7 @@ public:
     QPushButton *btnClearHolds = nullptr, *Button1 = nullptr, *btnNew = nullptr,
                 *btnHighScores = nullptr, *btnMute = nullptr, *btnAbout = nullptr;
 
-    CategoryBox* box(quorbel::ScoreCategory c) { return scoreBoxes[quorbel::index(c)]; }
+    CategoryBox* box(ScoreCategory c) { return scoreBoxes[index(c)]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -164,11 +163,11 @@ private:
     void renderSoundSwitch();
     void syncTimers();
 
-    quorbel::SeededRandom random_;
-    quorbel::Game game_;
-    quorbel::StoreAccess store_;
+    SeededRandom random_;
+    Game game_;
+    StoreAccess store_;
     bool quitting_ = false;
-    std::unique_ptr<quorbel::SoundPlayer> sound_;
+    std::unique_ptr<SoundPlayer> sound_;
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
     std::string spoken_;              // the spoken name being built
     FocusOutline* focusOutline_ = nullptr;
@@ -176,6 +175,8 @@ private:
 };
 
 template <typename F> void TfrmMain::handleEvent(F&& handler) {
-    quorbel::guarded(this, std::forward<F>(handler));
+    guarded(this, std::forward<F>(handler));
     flush();
 }
+
+} // namespace quorbel

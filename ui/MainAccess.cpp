@@ -8,6 +8,8 @@
 
 #include "MainWidgets.h"
 
+namespace quorbel {
+
 namespace {
 
 // Runs `act` from the event loop, as a mouse click comes: the click may open
@@ -97,3 +99,5 @@ void installMainAccessibility() {
     }();
     (void)installed;
 }
+
+} // namespace quorbel

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace quorbel {
+
 namespace {
 
 class MainImageAccessible : public QAccessibleWidget {
@@ -110,3 +112,5 @@ void MainImage::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click && onClick) onClick();
 }
+
+} // namespace quorbel

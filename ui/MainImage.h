@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace quorbel {
+
 class MainImage : public QWidget {
 public:
     explicit MainImage(QWidget* parent);
@@ -42,3 +44,5 @@ QPixmap smoothPixmap(const QImage& image, QSize size, qreal dpr);
 // A button glyph: the bitmap with its bottom-left pixel's colour made
 // transparent (the glyphs are drawn on white), scaled smooth to `size`.
 QPixmap glyphPixmap(const QImage& bitmap, QSize size, qreal dpr);
+
+} // namespace quorbel

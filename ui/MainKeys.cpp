@@ -19,7 +19,7 @@
 #include "MainImage.h"
 #include "MainWidgets.h"
 
-using namespace quorbel;
+namespace quorbel {
 
 namespace {
 
@@ -225,3 +225,5 @@ bool TfrmMain::focusNextPrevChild(bool next) {
     }
     return QWidget::focusNextPrevChild(next);
 }
+
+} // namespace quorbel

@@ -17,7 +17,7 @@
 #include "MainLook.h"
 #include "PlayerText.h"
 
-using namespace quorbel;
+namespace quorbel {
 
 namespace {
 
@@ -129,7 +129,7 @@ void TfrmMain::createControls() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(925, 470);
-    quorbel::fillBackground(this, look::windowColour);
+    fillBackground(this, look::windowColour);
     setFont(look::tahoma(11));
 
     Panel1 = panel(this, "Panel1", {8, 8, 440, 41});
@@ -339,3 +339,5 @@ void TfrmMain::describeKeys() {
     describe(btnMute, tr("Sound On/Off (S)"));
     describe(btnAbout, tr("About (A)"));
 }
+
+} // namespace quorbel

@@ -8,7 +8,7 @@
 #include "Fonts.h"
 #include "WindowCommon.h"
 
-namespace look {
+namespace quorbel::look {
 
 inline const QColor& windowColour = quorbel::windowColour; // the window and the Grand Total band
 inline const QColor controlFace{0xF0, 0xF0, 0xF0};  // panels and total boxes
@@ -22,4 +22,4 @@ inline constexpr QSize glyphSize{24, 24};
 inline QFont tahoma(int pixels, bool bold = false) { return quorbel::designFont("Tahoma", pixels, bold); }
 inline QFont arial(int pixels, bool bold = false) { return quorbel::designFont("Arial", pixels, bold); }
 
-} // namespace look
+} // namespace quorbel::look

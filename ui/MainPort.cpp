@@ -19,7 +19,7 @@
 #include "StoreAccess.h"
 #include "TopTen.h"
 
-using namespace quorbel;
+namespace quorbel {
 
 namespace {
 
@@ -163,3 +163,5 @@ void TfrmMain::EndGame(const GameEnd& end) {
     else
         close();
 }
+
+} // namespace quorbel

@@ -27,7 +27,7 @@
 #include "MainLook.h"
 #include "PlayerText.h"
 
-using namespace quorbel;
+namespace quorbel {
 
 namespace {
 
@@ -239,3 +239,5 @@ void TfrmMain::syncTimers() {
         }
     }
 }
+
+} // namespace quorbel

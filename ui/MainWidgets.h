@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace quorbel {
+
 // Drops the accessibility interface made for `widget` while its base class
 // was being built (a base constructor may announce a change), so that the
 // next query makes the interface of its own class.
@@ -45,3 +47,5 @@ protected:
 // Makes assistive technology see the category boxes as buttons with a press
 // action and the hold buttons as toggles with a toggle action. Idempotent.
 void installMainAccessibility();
+
+} // namespace quorbel

@@ -24,6 +24,8 @@
 #include "StoreAccess.h"
 #include "WindowCommon.h"
 
+namespace quorbel {
+
 namespace {
 
 // The window style draws a group box's frame from a picture it loads by
@@ -64,25 +66,25 @@ void setFaceBackground(QLineEdit* field) {
 
 } // namespace
 
-TfrmNew::TfrmNew(quorbel::NewGameOpener opener, QWidget* parent, quorbel::StoreAccess& store)
+TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     : QDialog(parent), opener_(std::move(opener)), store_(store) {
     setObjectName(QStringLiteral("frmNew"));
     // A title bar without system menu, close box or minimise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Quorbel - New Game"));
-    setFont(quorbel::designFont("Tahoma", 11));
+    setFont(designFont("Tahoma", 11));
     setFixedSize(749, 528);
 
-    quorbel::registerDesignResources();
+    registerDesignResources();
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 750, 285); // one pixel wider than the window
-    Image1->setPixmap(quorbel::designPicture(QStringLiteral(":/design/Banner.jpg"), Image1->size(), devicePixelRatioF()));
+    Image1->setPixmap(designPicture(QStringLiteral(":/design/Banner.jpg"), Image1->size(), devicePixelRatioF()));
 
     GroupBox1 = new QGroupBox(QStringLiteral(" Player "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(80, 312, 441, 177);
-    GroupBox1->setFont(quorbel::designFont("Tahoma", 13, true));
+    GroupBox1->setFont(designFont("Tahoma", 13, true));
     auto* groupBoxStyle = new GroupBoxStyle;
     groupBoxStyle->setParent(GroupBox1);
     GroupBox1->setStyle(groupBoxStyle);
@@ -95,15 +97,15 @@ TfrmNew::TfrmNew(quorbel::NewGameOpener opener, QWidget* parent, quorbel::StoreA
 
     Label1 = new QLabel(QStringLiteral("Player 1"), GroupBox1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(quorbel::designFont("Arial", 13));
+    Label1->setFont(designFont("Arial", 13));
     Label1->move(181, 40);
     Label1->adjustSize();
 
     edtPlayer1 = new QLineEdit(GroupBox1);
     edtPlayer1->setObjectName(QStringLiteral("edtPlayer1"));
     edtPlayer1->setGeometry(173, 62, 241, 27);
-    edtPlayer1->setFont(quorbel::designFont("Arial", 16, true));
-    player1Limit_ = new quorbel::NameLimit(maxNameLength, edtPlayer1);
+    edtPlayer1->setFont(designFont("Arial", 16, true));
+    player1Limit_ = new NameLimit(maxNameLength, edtPlayer1);
     edtPlayer1->setValidator(player1Limit_);
 
     rdoPlayer2 = new QRadioButton(QStringLiteral("With Friend (coming soon)"), GroupBox1);
@@ -115,8 +117,8 @@ TfrmNew::TfrmNew(quorbel::NewGameOpener opener, QWidget* parent, quorbel::StoreA
     edtPlayer2 = new QLineEdit(GroupBox1);
     edtPlayer2->setObjectName(QStringLiteral("edtPlayer2"));
     edtPlayer2->setGeometry(173, 127, 241, 27);
-    edtPlayer2->setFont(quorbel::designFont("Arial", 16, true));
-    edtPlayer2->setValidator(new quorbel::NameLimit(maxNameLength, edtPlayer2));
+    edtPlayer2->setFont(designFont("Arial", 16, true));
+    edtPlayer2->setValidator(new NameLimit(maxNameLength, edtPlayer2));
     setFaceBackground(edtPlayer2);
     edtPlayer2->setVisible(false);
     edtPlayer2->setEnabled(false);
@@ -124,14 +126,14 @@ TfrmNew::TfrmNew(quorbel::NewGameOpener opener, QWidget* parent, quorbel::StoreA
     btnOK = new QPushButton(QStringLiteral("Start"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(569, 335, 137, 33);
-    btnOK->setFont(quorbel::designFont("Tahoma", 13, true));
+    btnOK->setFont(designFont("Tahoma", 13, true));
     btnOK->setDefault(true);
     btnOK->setEnabled(false);
     btnOK->setCursor(Qt::PointingHandCursor);
 
     Label3 = new QLabel(QStringLiteral("Version: 0.2"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(quorbel::designFont("Tahoma", 11));
+    Label3->setFont(designFont("Tahoma", 11));
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QPalette grey = Label3->palette(); // the platform's grey-text colour
     grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
@@ -145,29 +147,29 @@ TfrmNew::TfrmNew(quorbel::NewGameOpener opener, QWidget* parent, quorbel::StoreA
     setTabOrder(edtPlayer1, edtPlayer2);
     setTabOrder(edtPlayer2, btnOK);
 
-    connect(edtPlayer1, &QLineEdit::textChanged, this, [this] { quorbel::guarded(this, [this] { edtPlayer1Change(); }); });
+    connect(edtPlayer1, &QLineEdit::textChanged, this, [this] { guarded(this, [this] { edtPlayer1Change(); }); });
     for (QRadioButton* r : {rdoPlayer1, rdoPlayer2})
         connect(r, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) quorbel::guarded(this, [this] { rdoPlayer1Click(); });
+            if (checked) guarded(this, [this] { rdoPlayer1Click(); });
         });
-    connect(btnOK, &QPushButton::clicked, this, [this] { quorbel::guarded(this, [this] { btnOKClick(); }); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { guarded(this, [this] { btnOKClick(); }); });
 
-    quorbel::centreOnScreen(this, parent);
+    centreOnScreen(this, parent);
     // The dialog is not on screen yet: a failure here is shown over the opener.
-    quorbel::guarded(parent, [this] { FormCreate(); });
+    guarded(parent, [this] { FormCreate(); });
 }
 
 TfrmNew::~TfrmNew() = default;
 
 void TfrmNew::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    quorbel::guarded(this, [this] { FormShow(); });
+    guarded(this, [this] { FormShow(); });
 }
 
 void TfrmNew::FormCreate() {
-    quorbel::RememberedName remembered;
-    store_.use(parentWidget(), [&](quorbel::KeyStore& store) { remembered = quorbel::LoadCurrentPlayer(store); });
-    if (remembered.fault) opener_.showMessage(quorbel::StoreAccess::faultText(*remembered.fault).toStdString());
+    RememberedName remembered;
+    store_.use(parentWidget(), [&](KeyStore& store) { remembered = LoadCurrentPlayer(store); });
+    if (remembered.fault) opener_.showMessage(StoreAccess::faultText(*remembered.fault).toStdString());
     const std::string& name = remembered.name;
     if (name.empty()) return;
     const QString text = QString::fromStdString(name);
@@ -204,11 +206,13 @@ void TfrmNew::btnOKClick() {
     }
     if (!opener_.mute) opener_.playHoldSound();
     const std::string player1 = edtPlayer1->text().toStdString();
-    names_ = quorbel::PlayerNames{quorbel::firstCharacters(player1, maxNameLength),
-                                  quorbel::firstCharacters(edtPlayer2->text().toStdString(), maxNameLength)};
+    names_ = PlayerNames{firstCharacters(player1, maxNameLength),
+                                  firstCharacters(edtPlayer2->text().toStdString(), maxNameLength)};
     // A store that cannot be written does not keep the game from starting.
-    std::optional<quorbel::KeyFault> fault;
-    store_.use(this, [&](quorbel::KeyStore& store) { fault = quorbel::SaveCurrentPlayer(store, player1); });
-    if (fault) opener_.showMessage(quorbel::StoreAccess::faultText(*fault).toStdString());
+    std::optional<KeyFault> fault;
+    store_.use(this, [&](KeyStore& store) { fault = SaveCurrentPlayer(store, player1); });
+    if (fault) opener_.showMessage(StoreAccess::faultText(*fault).toStdString());
     accept();
 }
+
+} // namespace quorbel

@@ -34,7 +34,6 @@ struct PlayerNames {
     std::string player1;
     std::string player2;
 };
-}
 
 class TfrmNew : public QDialog {
     Q_OBJECT
@@ -42,12 +41,12 @@ public:
     // Builds the dialog and runs FormCreate (reads the remembered name). A
     // store failure is shown in an error box; the dialog still opens. The
     // store is reached through `store`, the main window's for the run.
-    TfrmNew(quorbel::NewGameOpener opener, QWidget* parent, quorbel::StoreAccess& store);
+    TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store);
     ~TfrmNew() override;
 
     // The names Start took, once it got past its checks (even when the store
     // then failed and the dialog stayed open); none before that.
-    const std::optional<quorbel::PlayerNames>& names() const { return names_; }
+    const std::optional<PlayerNames>& names() const { return names_; }
 
     QLabel* Image1;
     QGroupBox* GroupBox1;
@@ -73,8 +72,10 @@ private:
     void rdoPlayer1Click();
     void btnOKClick();
 
-    quorbel::NewGameOpener opener_;
-    quorbel::StoreAccess& store_;
-    std::optional<quorbel::PlayerNames> names_;
-    quorbel::NameLimit* player1Limit_;
+    NewGameOpener opener_;
+    StoreAccess& store_;
+    std::optional<PlayerNames> names_;
+    NameLimit* player1Limit_;
 };
+
+} // namespace quorbel

@@ -10,6 +10,8 @@
 #include "Fonts.h"
 #include "WindowCommon.h"
 
+namespace quorbel {
+
 namespace {
 
 constexpr QSize pictureSize(650, 272);
@@ -23,29 +25,29 @@ TfrmQuorbel::TfrmQuorbel(bool mute, std::function<void()> playSound, QWidget* pa
     : QDialog(parent), mute_(mute), playSound_(std::move(playSound)) {
     setObjectName(QStringLiteral("frmQuorbel"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFont(quorbel::designFont("Tahoma", 11));
+    setFont(designFont("Tahoma", 11));
     setFixedSize(pictureSize);
 
-    quorbel::registerDesignResources();
+    registerDesignResources();
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(QPoint(0, 0), pictureSize));
     const QPixmap picture =
-        quorbel::designPicture(QStringLiteral(":/design/Celebration.jpg"), pictureSize, devicePixelRatioF());
+        designPicture(QStringLiteral(":/design/Celebration.jpg"), pictureSize, devicePixelRatioF());
     if (!picture.isNull()) Image1->setPixmap(picture);
 
-    quorbel::centreOnScreen(this, parent);
+    centreOnScreen(this, parent);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(intervals.close);
-    connect(Timer1, &QTimer::timeout, this, [this] { quorbel::guarded(this, [this] { Timer1Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded(this, [this] { Timer1Timer(); }); });
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(intervals.sound);
-    connect(Timer2, &QTimer::timeout, this, [this] { quorbel::guarded(this, [this] { Timer2Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { guarded(this, [this] { Timer2Timer(); }); });
     Timer1->start();
     Timer2->start();
 }
@@ -69,3 +71,5 @@ void TfrmQuorbel::Timer2Timer() {
 void TfrmQuorbel::reject() {}
 
 void TfrmQuorbel::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+} // namespace quorbel

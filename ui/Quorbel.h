@@ -16,6 +16,8 @@
 class QLabel;
 class QTimer;
 
+namespace quorbel {
+
 // The two timer intervals; tests shorten them.
 struct CelebrationIntervals {
     int close = 4000; // Timer1, ms
@@ -47,3 +49,5 @@ private:
     std::function<void()> playSound_;
     int exposeWaits_ = 0;
 };
+
+} // namespace quorbel

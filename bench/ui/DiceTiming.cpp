@@ -47,10 +47,10 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 
-    TfrmMain w(1);
+    quorbel::TfrmMain w(1);
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&answer] {
-        if (auto* dialog = qobject_cast<TfrmNew*>(QApplication::activeModalWidget())) {
+        if (auto* dialog = qobject_cast<quorbel::TfrmNew*>(QApplication::activeModalWidget())) {
             dialog->edtPlayer1->setText(QStringLiteral("Bench"));
             dialog->btnOK->click();
             answer.stop();

@@ -84,7 +84,7 @@ int child(int argc, char** argv, bool main) {
         quorbel::installWindowFonts();
         phase("fonts");
         reportWhenShown([] { return QApplication::activeModalWidget(); });
-        TfrmMain frmMain(1);
+        quorbel::TfrmMain frmMain(1);
         phase("main window built");
         frmMain.FormCreate(); // opens the New Game dialog
         return 1;              // not reached

@@ -22,7 +22,7 @@ void click(QWidget* w, QPoint at) {
 
 struct AboutWindow : ::testing::Test {
     std::vector<QUrl> opened;
-    TfrmAbout w{nullptr, [this](const QUrl& u) { opened.push_back(u); }};
+    quorbel::TfrmAbout w{nullptr, [this](const QUrl& u) { opened.push_back(u); }};
 };
 
 TEST_F(AboutWindow, ShowsNameAddressAndVersionInView) {

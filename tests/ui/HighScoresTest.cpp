@@ -37,9 +37,9 @@ protected:
     // The visible rows as "name|value|date", "-" for a hidden row. The texts
     // are the whole stored ones, which a shortened label keeps as its
     // accessible name.
-    static std::vector<std::string> rows(const TfrmHighScores& w) {
+    static std::vector<std::string> rows(const quorbel::TfrmHighScores& w) {
         std::vector<std::string> out;
-        for (std::size_t i = 0; i < TfrmHighScores::places; ++i) {
+        for (std::size_t i = 0; i < quorbel::TfrmHighScores::places; ++i) {
             const bool shown = w.lblHSName[i]->isVisibleTo(&w);
             EXPECT_EQ(shown, w.lblHSVal[i]->isVisibleTo(&w));
             EXPECT_EQ(shown, w.lblHSDate[i]->isVisibleTo(&w));
@@ -72,7 +72,7 @@ protected:
 TEST_F(HighScoresWindow, ShowsFilledPlacesWithGapsForFreeOnes) {
     setPlace(1, "Ann", 310, "04 Mar 2024");
     setPlace(3, "A name of well over thirty characters", 180, "a date longer than 12");
-    TfrmHighScores w(messages, nullptr, access_);
+    quorbel::TfrmHighScores w(messages, nullptr, access_);
     EXPECT_EQ(rows(w), (std::vector<std::string>{"Ann|310|04 Mar 2024", "-",
                                                  "A name of well over thirty characters|180|a date longer than 12",
                                                  "-", "-", "-", "-", "-", "-", "-"}));
@@ -88,7 +88,7 @@ TEST_F(HighScoresWindow, ScoresKeepTheirRightEdge) {
     const int values[] = {65535, 4567, 123, 42, 7};
     for (int k = 1; k <= 5; ++k) setPlace(k, "P", values[k - 1], "01 Jan 2024");
     for (std::uint8_t highlight : {0, 1, 5}) {
-        TfrmHighScores w(messages, nullptr, access_);
+        quorbel::TfrmHighScores w(messages, nullptr, access_);
         w.NewTopScorePlace = highlight;
         w.show();
         for (std::size_t i = 0; i < 5; ++i) {
@@ -101,7 +101,7 @@ TEST_F(HighScoresWindow, ScoresKeepTheirRightEdge) {
 
 TEST_F(HighScoresWindow, PlainViewShowsOnlyTheTable) {
     setPlace(1, "Ann", 310, "04 Mar 2024");
-    TfrmHighScores w(messages, nullptr, access_);
+    quorbel::TfrmHighScores w(messages, nullptr, access_);
     w.GameInProgress = true;
     w.setOuterWidth(425);
     w.show();
@@ -123,7 +123,7 @@ TEST_F(HighScoresWindow, ResultScreenHighlightsThePlaceAndItsButtonsDecide) {
     setPlace(1, "Ann", 310, "04 Mar 2024");
     setPlace(2, "Bo", 250, "05 Mar 2024");
     for (bool newGame : {true, false}) {
-        TfrmHighScores w(messages, nullptr, access_);
+        quorbel::TfrmHighScores w(messages, nullptr, access_);
         w.pnlPlayerScore->setText("Bo's Score 250");
         w.NewTopScorePlace = 2;
         w.btnClose->setVisible(true);
@@ -148,7 +148,7 @@ TEST_F(HighScoresWindow, ResultScreenHighlightsThePlaceAndItsButtonsDecide) {
 
 TEST_F(HighScoresWindow, ResultScreenWithoutReachableButtonClosesFromTheKeyboard) {
     setPlace(1, "Bo", 250, "05 Mar 2024");
-    TfrmHighScores w(messages, nullptr, access_);
+    quorbel::TfrmHighScores w(messages, nullptr, access_);
     w.btnNewGame->setVisible(false);
     w.setOuterWidth(425);
     w.NewTopScorePlace = 1;
@@ -166,7 +166,7 @@ TEST_F(HighScoresWindow, ResultScreenWithoutReachableButtonClosesFromTheKeyboard
 TEST_F(HighScoresWindow, KeyboardClosesThePlainViewAndReachesTheResultButtons) {
     setPlace(1, "Ann", 310, "04 Mar 2024");
     {
-        TfrmHighScores w(messages, nullptr, access_);
+        quorbel::TfrmHighScores w(messages, nullptr, access_);
         w.GameInProgress = true;
         w.setOuterWidth(425);
         QTimer::singleShot(0, [&] {
@@ -188,7 +188,7 @@ TEST_F(HighScoresWindow, KeyboardClosesThePlainViewAndReachesTheResultButtons) {
                  {{Qt::Key_Tab, Qt::Key_Space}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys.size());
-        TfrmHighScores w(messages, nullptr, access_);
+        quorbel::TfrmHighScores w(messages, nullptr, access_);
         w.NewTopScorePlace = 1;
         w.btnClose->setVisible(true);
         w.clearBorderIcons();
@@ -232,7 +232,7 @@ TEST_F(HighScoresWindow, ReadErrorLeavesTheRemainingRowsHidden) {
         }
     });
     catcher.start(5);
-    TfrmHighScores w(messages, nullptr, access_);
+    quorbel::TfrmHighScores w(messages, nullptr, access_);
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(rows(w), (std::vector<std::string>{"Ann|310|04 Mar 2024", "-", "-", "-", "-", "-", "-", "-",
                                                  "-", "-"}));
@@ -245,7 +245,7 @@ TEST_F(HighScoresWindow, MissingTableKeyIsReportedAndTheTableIsEmpty) {
         KeyStore store(KeyStore::defaultPath());
         store.DeleteKey(quorbel::highScoresKeyPath);
     }
-    TfrmHighScores w(messages, nullptr, access_);
+    quorbel::TfrmHighScores w(messages, nullptr, access_);
     EXPECT_EQ(window.take(),
               std::vector<std::string>{"message:Error Opening Registry Value:\rQuorbel - HighScores"});
     EXPECT_EQ(rows(w), std::vector<std::string>(10, "-"));

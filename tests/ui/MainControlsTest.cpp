@@ -118,7 +118,7 @@ TEST_F(MainControls, ScoreBoxClicksRunTheirRuleAndEndWithTheFocusOnButton1) {
 
 TEST_F(MainControls, AllDiceHeldGivesTheMessageAndNoRoll) {
     roll();
-    for (MainImage* die : w.imgDice) click(die);
+    for (quorbel::MainImage* die : w.imgDice) click(die);
     w.sounds.clear();
     script.then(ok());
     click(w.imgDiceRoll);
@@ -169,7 +169,7 @@ TEST_F(MainControls, PlainHighScoreViewLeavesTheGameUntouched) {
 
     bool narrowed = false, newGameHidden = false;
     script.then([&](QWidget* window) {
-        auto* hs = qobject_cast<TfrmHighScores*>(window);
+        auto* hs = qobject_cast<quorbel::TfrmHighScores*>(window);
         ASSERT_NE(hs, nullptr);
         narrowed = hs->frameGeometry().width() <= 425;
         newGameHidden = !hs->btnNewGame->isVisible() && !hs->btnClose->isVisible();

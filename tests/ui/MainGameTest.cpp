@@ -46,7 +46,7 @@ protected:
     // New Game or Close.
     ModalScript::Answer resultScreen(bool newGame) {
         return [this, newGame](QWidget* window) {
-            auto* hs = qobject_cast<TfrmHighScores*>(window);
+            auto* hs = qobject_cast<quorbel::TfrmHighScores*>(window);
             ASSERT_NE(hs, nullptr);
             place = hs->NewTopScorePlace;
             ASSERT_GE(place, 1);

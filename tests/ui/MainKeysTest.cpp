@@ -219,7 +219,7 @@ TEST_F(MainKeys, TheFocusWalksTheScorecardAndIsOutlined) {
         s.from->setFocus(Qt::OtherFocusReason);
         key(&w, s.key, s.mods);
         EXPECT_EQ(focused(), s.to);
-        auto* inCard = dynamic_cast<CategoryBox*>(s.to);
+        auto* inCard = dynamic_cast<quorbel::CategoryBox*>(s.to);
         EXPECT_EQ(outline->isVisible(), inCard != nullptr);
         if (inCard) {
             // Around the box, outside it: the box and its text stay uncovered.

@@ -33,7 +33,7 @@ TEST_F(MainFixture, FacesFarLargerThanTheirPlaceAreDecodedAtItsSize) {
     EXPECT_EQ(script.log, std::vector<std::string>{"newGame"}) << "no picture failed to load";
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
-        const MainImage* die = w.imgDice[static_cast<std::size_t>(n - 1)];
+        const quorbel::MainImage* die = w.imgDice[static_cast<std::size_t>(n - 1)];
         const qreal dpr = die->devicePixelRatioF();
         EXPECT_EQ(die->picture().size(), QSize(qRound(76 * dpr), qRound(76 * dpr)));
         const int face = w.game().dice.die(n).face;

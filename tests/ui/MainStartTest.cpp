@@ -89,7 +89,7 @@ TEST_F(MainFixture, MissingRollPictureShowsOneErrorAndOpensWithoutAGame) {
 // one (a start-up that stopped before its dialog) no game is set up.
 TEST_F(MainFixture, ClosedNewGameDialogEndsTheFirstStartAndKeepsTheNameLater) {
     const auto closeDialog = [](QWidget* dialog) {
-        qobject_cast<TfrmNew*>(dialog)->edtPlayer1->setText(QStringLiteral("Zed"));
+        qobject_cast<quorbel::TfrmNew*>(dialog)->edtPlayer1->setText(QStringLiteral("Zed"));
         dialog->close();
     };
     {

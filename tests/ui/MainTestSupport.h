@@ -35,9 +35,9 @@ namespace maintest {
 using quorbel::Sound;
 
 // The main window with its sounds recorded rather than played.
-class TestMain : public TfrmMain {
+class TestMain : public quorbel::TfrmMain {
 public:
-    explicit TestMain(std::uint64_t seed = 7) : TfrmMain(seed) {
+    explicit TestMain(std::uint64_t seed = 7) : quorbel::TfrmMain(seed) {
         celebrationIntervals = {20, 1};
     }
     void playSound(Sound sound) override { sounds.push_back(sound); }
@@ -103,9 +103,9 @@ private:
                                                                       : "message:";
             return kind + text(box->text());
         }
-        if (qobject_cast<TfrmNew*>(w)) return "newGame";
-        if (auto* hs = qobject_cast<TfrmHighScores*>(w)) return "highScores:" + text(hs->pnlPlayerScore->text());
-        if (qobject_cast<TfrmQuorbel*>(w)) return "celebration";
+        if (qobject_cast<quorbel::TfrmNew*>(w)) return "newGame";
+        if (auto* hs = qobject_cast<quorbel::TfrmHighScores*>(w)) return "highScores:" + text(hs->pnlPlayerScore->text());
+        if (qobject_cast<quorbel::TfrmQuorbel*>(w)) return "celebration";
         return "window:" + text(w->windowTitle());
     }
 
@@ -122,9 +122,9 @@ public:
             QAbstractButton* b = box->button(QMessageBox::Ok);
             if (!b) b = box->button(QMessageBox::No);
             if (b) b->click();
-        } else if (auto* dlg = qobject_cast<TfrmNew*>(w)) {
+        } else if (auto* dlg = qobject_cast<quorbel::TfrmNew*>(w)) {
             dlg->btnOK->click();
-        } else if (auto* hs = qobject_cast<TfrmHighScores*>(w)) {
+        } else if (auto* hs = qobject_cast<quorbel::TfrmHighScores*>(w)) {
             hs->btnClose->click();
             hs->done(0);
         }
@@ -140,7 +140,7 @@ inline ModalScript::Answer no() { return [](QWidget* w) { ModalScript::clickButt
 inline ModalScript::Answer ok() { return [](QWidget* w) { ModalScript::clickButton(w, QMessageBox::Ok); }; }
 inline ModalScript::Answer startAs(const QString& name) {
     return [name](QWidget* w) {
-        auto* dlg = qobject_cast<TfrmNew*>(w);
+        auto* dlg = qobject_cast<quorbel::TfrmNew*>(w);
         ASSERT_NE(dlg, nullptr);
         dlg->edtPlayer1->setText(name);
         dlg->btnOK->click();

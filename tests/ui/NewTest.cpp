@@ -47,7 +47,7 @@ protected:
                 [this](const std::string& text) { window.showMessage(text); }};
     }
     // The first name Start took, or "" when it took none.
-    static std::string taken(const TfrmNew& dlg) { return dlg.names() ? dlg.names()->player1 : std::string(); }
+    static std::string taken(const quorbel::TfrmNew& dlg) { return dlg.names() ? dlg.names()->player1 : std::string(); }
 };
 
 void key(QWidget* w, int k, const QString& text = {}) {
@@ -81,7 +81,7 @@ private:
 };
 
 TEST_F(NewGameDialog, WithoutRememberedNameStartFollowsTheField) {
-    TfrmNew dlg(opener(), nullptr, access_);
+    quorbel::TfrmNew dlg(opener(), nullptr, access_);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), "Quorbel - New Game");
     EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
@@ -102,7 +102,7 @@ TEST_F(NewGameDialog, WithoutRememberedNameStartFollowsTheField) {
 
 TEST_F(NewGameDialog, RememberedNameIsOfferedAndEnterStarts) {
     remember("Mira");
-    TfrmNew dlg(opener(), nullptr, access_);
+    quorbel::TfrmNew dlg(opener(), nullptr, access_);
     EXPECT_EQ(dlg.edtPlayer1->text(), "Mira");
     EXPECT_TRUE(dlg.btnOK->isEnabled());
 
@@ -123,7 +123,7 @@ TEST_F(NewGameDialog, RememberedNameIsOfferedAndEnterStarts) {
 TEST_F(NewGameDialog, StartIsSilentWithSoundOff) {
     remember("Mira");
     mute = true;
-    TfrmNew dlg(opener(), nullptr, access_);
+    quorbel::TfrmNew dlg(opener(), nullptr, access_);
     dlg.show();
     dlg.btnOK->click();
     EXPECT_FALSE(dlg.isVisible());
@@ -136,7 +136,7 @@ TEST_F(NewGameDialog, LongRememberedNameIsShownWholeAndCutForTheGame) {
     const QString shown = QString::fromStdString(name);
     ASSERT_GT(shown.size(), 30);
     remember(name);
-    TfrmNew dlg(opener(), nullptr, access_);
+    quorbel::TfrmNew dlg(opener(), nullptr, access_);
     dlg.show();
     EXPECT_EQ(dlg.edtPlayer1->text(), shown);
     dlg.edtPlayer1->end(false);
@@ -149,7 +149,7 @@ TEST_F(NewGameDialog, LongRememberedNameIsShownWholeAndCutForTheGame) {
 }
 
 TEST_F(NewGameDialog, TypingAndPastingStopAtThirtyCharacters) {
-    TfrmNew dlg(opener(), nullptr, access_);
+    quorbel::TfrmNew dlg(opener(), nullptr, access_);
     dlg.show();
     type(dlg.edtPlayer1, QString(35, 'k'));
     EXPECT_EQ(dlg.edtPlayer1->text(), QString(30, 'k'));
@@ -164,7 +164,7 @@ TEST_F(NewGameDialog, TypingAndPastingStopAtThirtyCharacters) {
 
 TEST_F(NewGameDialog, BlanksAreKept) {
     for (const std::string name : {"  Ann  ", "   "}) {
-        TfrmNew dlg(opener(), nullptr, access_);
+        quorbel::TfrmNew dlg(opener(), nullptr, access_);
         dlg.show();
         dlg.edtPlayer1->clear();
         type(dlg.edtPlayer1, QString::fromStdString(name));
@@ -181,7 +181,7 @@ TEST_F(NewGameDialog, MissingNameKeyIsReportedAtOpenAndStartAndTheGameStarts) {
         store.DeleteKey(quorbel::curPlayerKeyPath);
     }
     const std::string error = "message:Error Opening Registry Value:\rQuorbel - Current User";
-    TfrmNew dlg(opener(), nullptr, access_);
+    quorbel::TfrmNew dlg(opener(), nullptr, access_);
     dlg.show();
     EXPECT_EQ(window.take(), std::vector<std::string>{error});
     EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
@@ -199,7 +199,7 @@ TEST_F(NewGameDialog, StoreFailuresShowAnErrorAndKeepTheDialogUsable) {
         store.WriteInteger("Name", 5);
     }
     ErrorBoxes boxes;
-    TfrmNew dlg(opener(), nullptr, access_);
+    quorbel::TfrmNew dlg(opener(), nullptr, access_);
     EXPECT_EQ(boxes.texts.size(), 1u);
     dlg.show();
     EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
@@ -218,12 +218,12 @@ TEST_F(NewGameDialog, StoreFailuresShowAnErrorAndKeepTheDialogUsable) {
 // no names are taken and nothing is remembered.
 TEST_F(NewGameDialog, CloseRequestOrEscapeClosesWithNothingCopiedOrSaved) {
     remember("Mira");
-    const std::function<void(TfrmNew&)> closes[] = {
-        [](TfrmNew& d) { EXPECT_TRUE(d.close()); },
-        [](TfrmNew& d) { key(d.edtPlayer1, Qt::Key_Escape); },
+    const std::function<void(quorbel::TfrmNew&)> closes[] = {
+        [](quorbel::TfrmNew& d) { EXPECT_TRUE(d.close()); },
+        [](quorbel::TfrmNew& d) { key(d.edtPlayer1, Qt::Key_Escape); },
     };
     for (const auto& closeIt : closes) {
-        TfrmNew dlg(opener(), nullptr, access_);
+        quorbel::TfrmNew dlg(opener(), nullptr, access_);
         QTimer::singleShot(0, [&] {
             dlg.edtPlayer1->setText("new");
             closeIt(dlg);
@@ -261,7 +261,7 @@ TEST_F(NewGameDialog, NameLimitCountsCharactersAsAPlayerSeesThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TfrmNew dlg(opener(), nullptr, access_);
+        quorbel::TfrmNew dlg(opener(), nullptr, access_);
         dlg.show();
         dlg.edtPlayer1->clear();
         dlg.edtPlayer1->insert(c.field);

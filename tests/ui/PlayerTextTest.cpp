@@ -53,14 +53,14 @@ class PlayerText : public MainFixture {
 protected:
     // Ends the game of `w` with `score` through the real end of a game; the
     // result screen is handed to `check` and then closed.
-    static void endGame(TestMain& w, ModalScript& script, int score, std::function<void(TfrmHighScores&)> check) {
+    static void endGame(TestMain& w, ModalScript& script, int score, std::function<void(quorbel::TfrmHighScores&)> check) {
         quorbel::Game& g = w.game();
         g.aUTotal[0] = 0;
         g.aLTotal[0] = static_cast<std::int16_t>(score);
         g.edtGrandTotal.text = std::to_string(score);
         g.pFinishedGame = 1;
         script.then([check](QWidget* window) {
-            auto* hs = qobject_cast<TfrmHighScores*>(window);
+            auto* hs = qobject_cast<quorbel::TfrmHighScores*>(window);
             ASSERT_NE(hs, nullptr);
             check(*hs);
             hs->btnClose->click();
@@ -106,7 +106,7 @@ TEST_F(PlayerText, NamesShowAsTypedAndFitEveryPlace) {
         score += 10; // each game takes place 1
         const QString tail = QStringLiteral("'s Score %1").arg(score);
         bool checked = false;
-        endGame(w, script, score, [&](TfrmHighScores& hs) {
+        endGame(w, script, score, [&](quorbel::TfrmHighScores& hs) {
             ASSERT_EQ(hs.NewTopScorePlace, 1);
             // The whole score shows, and the caption keeps off the panel's edges.
             expectFitted(hs.pnlPlayerScore, {}, c.name, tail, hs.pnlPlayerScore->width() - 8, c.mustShorten);
@@ -131,7 +131,7 @@ TEST_F(PlayerText, StoredTextsWiderThanTheirColumnsAreShortened) {
     storePlace(1, longName, -2147483647, longDate); // the widest score a store can hold
     storePlace(2, "Bo", 7, "05 Mar 2024");
     TestMain w;
-    TfrmHighScores hs([&w](const std::string& text) { w.showMessage(text); }, nullptr, w.storeAccess());
+    quorbel::TfrmHighScores hs([&w](const std::string& text) { w.showMessage(text); }, nullptr, w.storeAccess());
     hs.show();
     for (std::size_t i : {0u, 1u}) {
         const QLabel* name = hs.lblHSName[i];
@@ -210,7 +210,7 @@ TEST_F(PlayerText, AMarkupNameNeverMakesTheProgramReadAFile) {
         }
     };
     showToolTips(&w);
-    endGame(w, script, 150, [&](TfrmHighScores& hs) {
+    endGame(w, script, 150, [&](quorbel::TfrmHighScores& hs) {
         EXPECT_EQ(hs.NewTopScorePlace, 2);
         EXPECT_EQ(hs.lblHSName[1]->accessibleName(), name);
         EXPECT_EQ(hs.pnlPlayerScore->text(), name + QStringLiteral("'s Score 150"));

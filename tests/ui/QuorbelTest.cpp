@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr CelebrationIntervals scaled{200, 10}; // Timer1, Timer2 in ms
+constexpr quorbel::CelebrationIntervals scaled{200, 10}; // Timer1, Timer2 in ms
 
 struct Outcome {
     std::optional<qint64> soundAt; // ms after creation, when the sound started
@@ -27,12 +27,12 @@ struct Outcome {
 
 // Builds the window, runs it modally to its end and reports what happened.
 // `soundMs` is the length of the sound; a missing file plays for 0 ms.
-Outcome celebrate(bool mute, int soundMs, const std::function<void(TfrmQuorbel&)>& meanwhile = {}) {
+Outcome celebrate(bool mute, int soundMs, const std::function<void(quorbel::TfrmQuorbel&)>& meanwhile = {}) {
     Outcome run;
     QElapsedTimer clock;
     clock.start();
-    TfrmQuorbel* self = nullptr;
-    TfrmQuorbel w(
+    quorbel::TfrmQuorbel* self = nullptr;
+    quorbel::TfrmQuorbel w(
         mute,
         [&] {
             run.soundAt = clock.elapsed();
@@ -49,7 +49,7 @@ Outcome celebrate(bool mute, int soundMs, const std::function<void(TfrmQuorbel&)
 }
 
 TEST(CelebrationWindow, IsAFramelessPicture) {
-    TfrmQuorbel w(false, [] {}, nullptr);
+    quorbel::TfrmQuorbel w(false, [] {}, nullptr);
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w.size(), QSize(650, 272));
     EXPECT_EQ(w.Image1->geometry(), QRect(0, 0, 650, 272));
@@ -86,7 +86,7 @@ TEST(CelebrationWindow, ClosesAtItsTimerWithoutALongSound) {
 
 TEST(CelebrationWindow, ClicksKeysAndCloseRequestsDoNotCloseIt) {
     bool stillOpen = false;
-    const Outcome run = celebrate(true, 0, [&](TfrmQuorbel& w) {
+    const Outcome run = celebrate(true, 0, [&](quorbel::TfrmQuorbel& w) {
         for (int k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
             QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
             QApplication::sendEvent(&w, &press);

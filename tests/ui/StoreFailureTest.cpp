@@ -88,7 +88,7 @@ TEST_F(StoreFailure, StoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
         QString offered;
         if (c.when == When::StartUp) script.then(ok());
         script.then([&](QWidget* dialog) {
-            offered = qobject_cast<TfrmNew*>(dialog)->edtPlayer1->text();
+            offered = qobject_cast<quorbel::TfrmNew*>(dialog)->edtPlayer1->text();
             if (c.when == When::AtStart) c.makeUnwritable(w);
             // Pressed from the dialog's own loop: the box it opens is answered
             // by the script, which waits for this answer to return.
@@ -106,7 +106,7 @@ TEST_F(StoreFailure, StoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
         // The top ten still shows when the store can be read.
         bool placeShown = false;
         script.then([&](QWidget* window) {
-            auto* hs = qobject_cast<TfrmHighScores*>(window);
+            auto* hs = qobject_cast<quorbel::TfrmHighScores*>(window);
             placeShown = !hs->lblHSName[0]->isHidden() && hs->lblHSName[0]->text() == QStringLiteral("p1");
             hs->done(0);
         });
