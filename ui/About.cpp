@@ -59,20 +59,20 @@ TfrmAbout::TfrmAbout(QWidget* parent, std::function<void(const QUrl&)> openUrl)
     const QString caption = QStringList{QStringLiteral("Quorbel"), QString(), webAddress(), QString(),
                                         QStringLiteral("Version: 0.2")}
                                 .join(QLatin1Char('\n'));
-    Label1 = new ClickLabel(caption, this, [this] { guarded(this, [this] { Label1Click(); }); });
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(designFont("Tahoma", 13, true));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->adjustSize();
+    aboutText = new ClickLabel(caption, this, [this] { guarded(this, [this] { Label1Click(); }); });
+    aboutText->setObjectName(QStringLiteral("Label1"));
+    aboutText->setFont(designFont("Tahoma", 13, true));
+    aboutText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    aboutText->setCursor(Qt::PointingHandCursor);
+    aboutText->adjustSize();
 
     // The text stays centred where the design has it; an address too long for
     // the design's width widens the window instead of being cut off.
-    const int width = std::max(319, Label1->width() + 2 * margin);
-    const int height = std::max(101, margin + Label1->height() + bottomMargin);
+    const int width = std::max(319, aboutText->width() + 2 * margin);
+    const int height = std::max(101, margin + aboutText->height() + bottomMargin);
     setFixedSize(width, height);
     const int centre = width == 319 ? textCentre : width / 2;
-    Label1->move(centre - Label1->width() / 2, margin);
+    aboutText->move(centre - aboutText->width() / 2, margin);
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {

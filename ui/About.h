@@ -19,7 +19,7 @@ public:
     // looked at. Tests pass a recorder.
     explicit TfrmAbout(QWidget* parent, std::function<void(const QUrl&)> openUrl = openInBrowser);
 
-    QLabel* Label1;
+    QLabel* aboutText;
 
     // The maker's web address, a build setting.
     static QString webAddress();

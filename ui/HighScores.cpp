@@ -21,7 +21,7 @@ namespace {
 
 // Top of each place's row within the table panel, places 1 to 10.
 constexpr std::array<int, TfrmHighScores::places> rowTops{47, 85, 123, 161, 199, 237, 275, 312, 350, 389};
-constexpr int numbersTop = 47;  // Label1
+constexpr int numbersTop = 47;  // placeNumbers
 constexpr int valueRight = 235; // right edge of every score label
 constexpr int nameLeft = 45;    // left edge of every name label
 constexpr int dateLeft = 274;   // left edge of every date label
@@ -105,10 +105,10 @@ TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessa
     setFixedSize(519, 493);
     fillBackground(this, windowColour);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 62, 404, 423);
-    paintFace(Panel1);
+    scoreTable = new QWidget(this);
+    scoreTable->setObjectName(QStringLiteral("Panel1"));
+    scoreTable->setGeometry(8, 62, 404, 423);
+    paintFace(scoreTable);
 
     pnlPlayerScore = new QLabel(this);
     showLiterally(pnlPlayerScore); // the result caption carries the player's name
@@ -129,22 +129,22 @@ TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessa
 
     const QFont rowFont = tahoma(16);
     const QFont headingFont = tahoma(16, true);
-    Label1 = new PlaceNumbers(placeNumbersCaption(), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(rowFont);
-    Label1->setGeometry(14, numbersTop, 23, 361);
-    Label2 = label(Panel1, "Label2", QStringLiteral("Name"), headingFont, {45, 14});
-    Label3 = label(Panel1, "Label3", QStringLiteral("Score"), headingFont, {189, 14});
-    Label4 = label(Panel1, "Label4", QStringLiteral("Date"), headingFont, {274, 14});
+    placeNumbers = new PlaceNumbers(placeNumbersCaption(), scoreTable);
+    placeNumbers->setObjectName(QStringLiteral("Label1"));
+    placeNumbers->setFont(rowFont);
+    placeNumbers->setGeometry(14, numbersTop, 23, 361);
+    nameHeading = label(scoreTable, "Label2", QStringLiteral("Name"), headingFont, {45, 14});
+    scoreHeading = label(scoreTable, "Label3", QStringLiteral("Score"), headingFont, {189, 14});
+    dateHeading = label(scoreTable, "Label4", QStringLiteral("Date"), headingFont, {274, 14});
 
     for (int k = 1; k <= places; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         const int top = rowTops[i];
         const QByteArray n = QByteArray::number(k);
-        lblHSName[i] = label(Panel1, ("lblHSName" + n).constData(), {}, rowFont, {nameLeft, top});
-        lblHSVal[i] = label(Panel1, ("lblHSVal" + n).constData(), {}, rowFont, {167, top});
+        lblHSName[i] = label(scoreTable, ("lblHSName" + n).constData(), {}, rowFont, {nameLeft, top});
+        lblHSVal[i] = label(scoreTable, ("lblHSVal" + n).constData(), {}, rowFont, {167, top});
         lblHSVal[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        lblHSDate[i] = label(Panel1, ("lblHSDate" + n).constData(), {}, rowFont, {dateLeft, top});
+        lblHSDate[i] = label(scoreTable, ("lblHSDate" + n).constData(), {}, rowFont, {dateLeft, top});
         for (QLabel* l : {lblHSName[i], lblHSVal[i], lblHSDate[i]}) l->setVisible(false);
     }
 
@@ -189,7 +189,7 @@ void TfrmHighScores::placeRow(int place) {
     const int nameRoom = lblHSVal[i]->x() - columnGap - nameLeft;
     showFitted(lblHSName[i], {}, QString::fromStdString(row->name), {}, nameRoom);
     showFitted(lblHSDate[i], {}, QString::fromStdString(row->date), {},
-                        Panel1->width() - columnGap - dateLeft);
+                        scoreTable->width() - columnGap - dateLeft);
     for (QLabel* l : {lblHSName[i], lblHSDate[i]}) l->adjustSize();
 }
 

@@ -42,14 +42,15 @@ public:
     // Place to highlight in blue bold, 1 to 10; any other value highlights none.
     std::uint8_t NewTopScorePlace = 0;
 
-    QWidget* Panel1;
+    QWidget* scoreTable;
     QLabel* pnlPlayerScore; // "The Top 10", or the player's result
     QPushButton* btnClose;  // hidden until the opener shows it
     QPushButton* btnNewGame;
-    QLabel* Label1;         // place numbers
-    QLabel* Label2;         // "Name"
-    QLabel* Label3;         // "Score"
-    QLabel* Label4;         // "Date"
+    // Object names Label1 to Label4, the table Panel1.
+    QLabel* placeNumbers; // 1 to 10 down the table
+    QLabel* nameHeading;  // "Name"
+    QLabel* scoreHeading; // "Score"
+    QLabel* dateHeading;  // "Date"
     std::array<QLabel*, places> lblHSName{}; // index k - 1 for place k
     std::array<QLabel*, places> lblHSVal{};
     std::array<QLabel*, places> lblHSDate{};

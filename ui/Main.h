@@ -103,8 +103,9 @@ public:
     using QWidget::repaint;
 
     // ---- Controls, named as in the window design. ----
-    QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *pnlDice = nullptr,
-           *Panel5 = nullptr;
+    // Object names Panel1 (player), Panel2 (upper), Panel3 (lower), Panel5 (roll).
+    QFrame *playerPanel = nullptr, *upperSection = nullptr, *lowerSection = nullptr, *pnlDice = nullptr,
+           *rollPanel = nullptr;
     QLabel *lblPlayerName = nullptr, *lblRoll = nullptr;
     std::array<CategoryBox*, categoryCount> scoreBoxes{}; // by ScoreCategory
     QLineEdit *edtUTotalScore = nullptr, *edtUBonus = nullptr, *edtUTotal = nullptr,

@@ -132,16 +132,16 @@ void TfrmMain::createControls() {
     fillBackground(this, look::windowColour);
     setFont(look::tahoma(11));
 
-    Panel1 = panel(this, "Panel1", {8, 8, 440, 41});
-    Panel2 = panel(this, "Panel2", {8, 55, 217, 406});
-    Panel3 = panel(this, "Panel3", {231, 55, 217, 406});
+    playerPanel = panel(this, "Panel1", {8, 8, 440, 41});
+    upperSection = panel(this, "Panel2", {8, 55, 217, 406});
+    lowerSection = panel(this, "Panel3", {231, 55, 217, 406});
     pnlDice = panel(this, "pnlDice", {454, 55, 465, 364});
-    Panel5 = panel(this, "Panel5", {593, 8, 185, 41});
+    rollPanel = panel(this, "Panel5", {593, 8, 185, 41});
 
-    lblPlayerName = new QLabel(QStringLiteral("Player -"), Panel1);
+    lblPlayerName = new QLabel(QStringLiteral("Player -"), playerPanel);
     lblPlayerName->setObjectName(QStringLiteral("lblPlayerName"));
     showLiterally(lblPlayerName); // it shows the name the player typed
-    lblRoll = new QLabel(QStringLiteral("Roll 1"), Panel5);
+    lblRoll = new QLabel(QStringLiteral("Roll 1"), rollPanel);
     lblRoll->setObjectName(QStringLiteral("lblRoll"));
     lblPlayerName->setGeometry(12, 9, 415, 23);
     lblRoll->setGeometry(4, 9, 177, 27);
@@ -173,7 +173,7 @@ void TfrmMain::createScorecard() {
     };
 
     // Upper section.
-    label(Panel2, QStringLiteral("Upper Section"), {44, 8}, look::tahoma(16, true));
+    label(upperSection, QStringLiteral("Upper Section"), {44, 8}, look::tahoma(16, true));
     static constexpr struct {
         ScoreCategory category;
         const char* explanation;
@@ -187,7 +187,7 @@ void TfrmMain::createScorecard() {
     };
     // The explanation beside a box is also its spoken description.
     const auto explain = [&](const char* text, int top, QLineEdit* box) {
-        QLabel* l = label(Panel2, QString::fromLatin1(text), {75, top}, explanation, look::grey);
+        QLabel* l = label(upperSection, QString::fromLatin1(text), {75, top}, explanation, look::grey);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setGeometry(75, top, 73, 27);
@@ -195,39 +195,39 @@ void TfrmMain::createScorecard() {
     };
     int top = 48;
     for (const auto& row : upper) {
-        label(Panel2, categoryCaption(row.category), {12, top + 3}, caption);
-        explain(row.explanation, top, scoreBox(Panel2, row.category, top));
+        label(upperSection, categoryCaption(row.category), {12, top + 3}, caption);
+        explain(row.explanation, top, scoreBox(upperSection, row.category, top));
         top += 33;
     }
-    shape(Panel2, "Shape1", {33, 284, 145, 1}, look::grey);
-    label(Panel2, QStringLiteral("Total"), {12, 301}, caption);
-    edtUTotalScore = totalBox(Panel2, "edtUTotalScore", 298, false);
-    label(Panel2, QStringLiteral("Bonus"), {12, 334}, caption);
-    edtUBonus = totalBox(Panel2, "edtUBonus", 331, false);
+    shape(upperSection, "Shape1", {33, 284, 145, 1}, look::grey);
+    label(upperSection, QStringLiteral("Total"), {12, 301}, caption);
+    edtUTotalScore = totalBox(upperSection, "edtUTotalScore", 298, false);
+    label(upperSection, QStringLiteral("Bonus"), {12, 334}, caption);
+    edtUBonus = totalBox(upperSection, "edtUBonus", 331, false);
     explain("If total score is 63 or higher", 331, edtUBonus);
-    label(Panel2, QStringLiteral("Upper Total"), {12, 369}, caption);
-    edtUTotal = totalBox(Panel2, "edtUTotal", 365, true);
+    label(upperSection, QStringLiteral("Upper Total"), {12, 369}, caption);
+    edtUTotal = totalBox(upperSection, "edtUTotal", 365, true);
 
     // Lower section. The Grand Total row sits on a band of the window colour,
     // drawn first so the caption and the box lie over it.
-    shape(Panel3, "Shape3", {7, 362, 202, 36}, look::windowColour);
-    label(Panel3, QStringLiteral("Lower Section"), {47, 8}, look::tahoma(16, true));
+    shape(lowerSection, "Shape3", {7, 362, 202, 36}, look::windowColour);
+    label(lowerSection, QStringLiteral("Lower Section"), {47, 8}, look::tahoma(16, true));
     top = 48;
     for (ScoreCategory c : {ScoreCategory::ThreeofKind, ScoreCategory::FourofKind,
                             ScoreCategory::FullHouse, ScoreCategory::SmallStraight,
                             ScoreCategory::LargeStraight, ScoreCategory::Quorbel,
                             ScoreCategory::Chance}) {
-        label(Panel3, categoryCaption(c), {12, top + 3}, caption);
-        scoreBox(Panel3, c, top);
+        label(lowerSection, categoryCaption(c), {12, top + 3}, caption);
+        scoreBox(lowerSection, c, top);
         top += 33;
     }
-    shape(Panel3, "Shape2", {33, 285, 145, 1}, look::grey);
-    edtUpperTotal = totalBox(Panel3, "edtUpperTotal", 298, false);
+    shape(lowerSection, "Shape2", {33, 285, 145, 1}, look::grey);
+    edtUpperTotal = totalBox(lowerSection, "edtUpperTotal", 298, false);
     edtUpperTotal->hide(); // it only holds a value
-    label(Panel3, QStringLiteral("Lower Total"), {12, 334}, caption);
-    edtLowerTotal = totalBox(Panel3, "edtLowerTotal", 331, false);
-    label(Panel3, QStringLiteral("Grand Total "), {12, 368}, look::arial(19, true));
-    edtGrandTotal = totalBox(Panel3, "edtGrandTotal", 365, true);
+    label(lowerSection, QStringLiteral("Lower Total"), {12, 334}, caption);
+    edtLowerTotal = totalBox(lowerSection, "edtLowerTotal", 331, false);
+    label(lowerSection, QStringLiteral("Grand Total "), {12, 368}, look::arial(19, true));
+    edtGrandTotal = totalBox(lowerSection, "edtGrandTotal", 365, true);
 
     for (CategoryBox* e : scoreBoxes) e->installEventFilter(this);
     focusOutline_ = new FocusOutline(this);

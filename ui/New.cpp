@@ -76,45 +76,45 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     setFixedSize(749, 528);
 
     registerDesignResources();
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 750, 285); // one pixel wider than the window
-    Image1->setPixmap(designPicture(QStringLiteral(":/design/Banner.jpg"), Image1->size(), devicePixelRatioF()));
+    banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    banner->setGeometry(0, 0, 750, 285); // one pixel wider than the window
+    banner->setPixmap(designPicture(QStringLiteral(":/design/Banner.jpg"), banner->size(), devicePixelRatioF()));
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Player "), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(80, 312, 441, 177);
-    GroupBox1->setFont(designFont("Tahoma", 13, true));
+    playerGroup = new QGroupBox(QStringLiteral(" Player "), this);
+    playerGroup->setObjectName(QStringLiteral("GroupBox1"));
+    playerGroup->setGeometry(80, 312, 441, 177);
+    playerGroup->setFont(designFont("Tahoma", 13, true));
     auto* groupBoxStyle = new GroupBoxStyle;
-    groupBoxStyle->setParent(GroupBox1);
-    GroupBox1->setStyle(groupBoxStyle);
+    groupBoxStyle->setParent(playerGroup);
+    playerGroup->setStyle(groupBoxStyle);
 
-    rdoPlayer1 = new QRadioButton(QStringLiteral("Play Solo"), GroupBox1);
+    rdoPlayer1 = new QRadioButton(QStringLiteral("Play Solo"), playerGroup);
     rdoPlayer1->setObjectName(QStringLiteral("rdoPlayer1"));
     rdoPlayer1->setGeometry(45, 40, 97, 17);
     rdoPlayer1->setChecked(true);
     rdoPlayer1->setCursor(Qt::PointingHandCursor);
 
-    Label1 = new QLabel(QStringLiteral("Player 1"), GroupBox1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(designFont("Arial", 13));
-    Label1->move(181, 40);
-    Label1->adjustSize();
+    player1Caption = new QLabel(QStringLiteral("Player 1"), playerGroup);
+    player1Caption->setObjectName(QStringLiteral("Label1"));
+    player1Caption->setFont(designFont("Arial", 13));
+    player1Caption->move(181, 40);
+    player1Caption->adjustSize();
 
-    edtPlayer1 = new QLineEdit(GroupBox1);
+    edtPlayer1 = new QLineEdit(playerGroup);
     edtPlayer1->setObjectName(QStringLiteral("edtPlayer1"));
     edtPlayer1->setGeometry(173, 62, 241, 27);
     edtPlayer1->setFont(designFont("Arial", 16, true));
     player1Limit_ = new NameLimit(maxNameLength, edtPlayer1);
     edtPlayer1->setValidator(player1Limit_);
 
-    rdoPlayer2 = new QRadioButton(QStringLiteral("With Friend (coming soon)"), GroupBox1);
+    rdoPlayer2 = new QRadioButton(QStringLiteral("With Friend (coming soon)"), playerGroup);
     rdoPlayer2->setObjectName(QStringLiteral("rdoPlayer2"));
     rdoPlayer2->setGeometry(45, 119, 196, 17);
     rdoPlayer2->setEnabled(false);
     rdoPlayer2->setCursor(Qt::PointingHandCursor);
 
-    edtPlayer2 = new QLineEdit(GroupBox1);
+    edtPlayer2 = new QLineEdit(playerGroup);
     edtPlayer2->setObjectName(QStringLiteral("edtPlayer2"));
     edtPlayer2->setGeometry(173, 127, 241, 27);
     edtPlayer2->setFont(designFont("Arial", 16, true));
@@ -131,16 +131,16 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     btnOK->setEnabled(false);
     btnOK->setCursor(Qt::PointingHandCursor);
 
-    Label3 = new QLabel(QStringLiteral("Version: 0.2"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(designFont("Tahoma", 11));
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QPalette grey = Label3->palette(); // the platform's grey-text colour
+    versionLabel = new QLabel(QStringLiteral("Version: 0.2"), this);
+    versionLabel->setObjectName(QStringLiteral("Label3"));
+    versionLabel->setFont(designFont("Tahoma", 11));
+    versionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QPalette grey = versionLabel->palette(); // the platform's grey-text colour
     grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
-    Label3->setPalette(grey);
-    Label3->adjustSize();
+    versionLabel->setPalette(grey);
+    versionLabel->adjustSize();
     // Right-aligned: the text grows to the left of the right edge at 742.
-    Label3->move(684 + 58 - Label3->width(), 510);
+    versionLabel->move(684 + 58 - versionLabel->width(), 510);
 
     setTabOrder(rdoPlayer1, rdoPlayer2);
     setTabOrder(rdoPlayer2, edtPlayer1);

@@ -48,15 +48,17 @@ public:
     // then failed and the dialog stayed open); none before that.
     const std::optional<PlayerNames>& names() const { return names_; }
 
-    QLabel* Image1;
-    QGroupBox* GroupBox1;
+    // Object names Image1, GroupBox1, Label1 and Label3 name the banner, the
+    // player group, the first player's caption and the version.
+    QLabel* banner;
+    QGroupBox* playerGroup;
     QRadioButton* rdoPlayer1;
-    QLabel* Label1;
+    QLabel* player1Caption;
     QLineEdit* edtPlayer1;
     QRadioButton* rdoPlayer2;
     QLineEdit* edtPlayer2;
     QPushButton* btnOK;
-    QLabel* Label3;
+    QLabel* versionLabel;
 
     // The longest name that can be typed into a player field, in characters
     // as a player sees them.

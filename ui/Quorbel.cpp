@@ -29,12 +29,12 @@ TfrmQuorbel::TfrmQuorbel(bool mute, std::function<void()> playSound, QWidget* pa
     setFixedSize(pictureSize);
 
     registerDesignResources();
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(QRect(QPoint(0, 0), pictureSize));
-    const QPixmap picture =
+    picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(QRect(QPoint(0, 0), pictureSize));
+    const QPixmap celebration =
         designPicture(QStringLiteral(":/design/Celebration.jpg"), pictureSize, devicePixelRatioF());
-    if (!picture.isNull()) Image1->setPixmap(picture);
+    if (!celebration.isNull()) picture->setPixmap(celebration);
 
     centreOnScreen(this, parent);
 

@@ -31,7 +31,7 @@ public:
     TfrmQuorbel(bool mute, std::function<void()> playSound, QWidget* parent,
                 CelebrationIntervals intervals = {});
 
-    QLabel* Image1;
+    QLabel* picture;
     QTimer* Timer1;
     QTimer* Timer2;
 

@@ -27,18 +27,18 @@ struct AboutWindow : ::testing::Test {
 
 TEST_F(AboutWindow, ShowsNameAddressAndVersionInView) {
     EXPECT_EQ(w.windowTitle(), "Quorbel - About");
-    EXPECT_EQ(w.Label1->text(), QStringLiteral("Quorbel\n\n" QUORBEL_WEB_ADDRESS "\n\nVersion: 0.2"));
+    EXPECT_EQ(w.aboutText->text(), QStringLiteral("Quorbel\n\n" QUORBEL_WEB_ADDRESS "\n\nVersion: 0.2"));
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_GE(w.width(), 319);
     EXPECT_GE(w.height(), 101);
-    EXPECT_TRUE(w.rect().contains(w.Label1->geometry())); // a long address widens the window
-    EXPECT_GE(w.Label1->width(), w.Label1->sizeHint().width());
+    EXPECT_TRUE(w.rect().contains(w.aboutText->geometry())); // a long address widens the window
+    EXPECT_GE(w.aboutText->width(), w.aboutText->sizeHint().width());
 }
 
 TEST_F(AboutWindow, LabelClickOpensTheAddressAndStaysOpen) {
     w.show();
-    click(w.Label1, w.Label1->rect().center());
+    click(w.aboutText, w.aboutText->rect().center());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral(QUORBEL_WEB_ADDRESS)));
     EXPECT_TRUE(w.isVisible());

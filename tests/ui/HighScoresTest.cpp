@@ -110,7 +110,7 @@ TEST_F(HighScoresWindow, PlainViewShowsOnlyTheTable) {
     EXPECT_FALSE(w.btnNewGame->isVisible());
     EXPECT_FALSE(w.btnClose->isVisible());
     EXPECT_EQ(w.btnClose->y(), 15);
-    EXPECT_GE(w.width(), w.Panel1->geometry().right() + 1); // the table in view
+    EXPECT_GE(w.width(), w.scoreTable->geometry().right() + 1); // the table in view
     EXPECT_LT(w.width(), w.btnClose->x());                  // the buttons beyond
     EXPECT_FALSE(highlighted(w.lblHSName[0]));
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);

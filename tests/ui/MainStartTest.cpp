@@ -185,7 +185,7 @@ TEST_F(MainFixture, LayoutPlacesEveryControlOfTheDesign) {
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
     }
     EXPECT_TRUE(w.edtUpperTotal->isHidden());
-    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("Shape3")), w.Panel3->children().first());
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("Shape3")), w.lowerSection->children().first());
     for (const char* name : {"tmrDice", "tmrDice2", "tmrDice3", "tmrDice4", "tmrDice5"}) {
         auto* timer = w.findChild<QTimer*>(QString::fromLatin1(name));
         ASSERT_NE(timer, nullptr) << name;

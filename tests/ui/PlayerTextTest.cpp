@@ -116,7 +116,7 @@ TEST_F(PlayerText, NamesShowAsTypedAndFitEveryPlace) {
             expectFitted(name, {}, c.name, {}, value->x() - name->x(), c.mustShorten);
             EXPECT_LT(name->geometry().right(), value->x());
             EXPECT_EQ(value->text(), QString::number(score));
-            EXPECT_LE(hs.lblHSDate[0]->geometry().right(), hs.Panel1->width());
+            EXPECT_LE(hs.lblHSDate[0]->geometry().right(), hs.scoreTable->width());
             checked = true;
         });
         EXPECT_TRUE(checked);
@@ -136,7 +136,7 @@ TEST_F(PlayerText, StoredTextsWiderThanTheirColumnsAreShortened) {
     for (std::size_t i : {0u, 1u}) {
         const QLabel* name = hs.lblHSName[i];
         EXPECT_LT(name->geometry().right(), hs.lblHSVal[i]->x());
-        EXPECT_LE(hs.lblHSDate[i]->geometry().right(), hs.Panel1->width());
+        EXPECT_LE(hs.lblHSDate[i]->geometry().right(), hs.scoreTable->width());
         EXPECT_EQ(hs.lblHSVal[i]->geometry().right(), 234); // the right edge at 235 (exclusive)
     }
     expectFitted(hs.lblHSName[0], {}, QString::fromStdString(longName), {}, hs.lblHSName[0]->width(), true);

@@ -37,7 +37,7 @@ Outcome celebrate(bool mute, int soundMs, const std::function<void(quorbel::Tfrm
         [&] {
             run.soundAt = clock.elapsed();
             run.pictureShownFirst = self->isVisible() && self->windowHandle()->isExposed() &&
-                                    !self->Image1->pixmap().isNull();
+                                    !self->picture->pixmap().isNull();
             std::this_thread::sleep_for(std::chrono::milliseconds(soundMs)); // holds the thread
         },
         nullptr, scaled);
@@ -52,7 +52,7 @@ TEST(CelebrationWindow, IsAFramelessPicture) {
     quorbel::TfrmQuorbel w(false, [] {}, nullptr);
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w.size(), QSize(650, 272));
-    EXPECT_EQ(w.Image1->geometry(), QRect(0, 0, 650, 272));
+    EXPECT_EQ(w.picture->geometry(), QRect(0, 0, 650, 272));
     EXPECT_EQ(w.Timer1->interval(), 4000);
     EXPECT_EQ(w.Timer2->interval(), 10);
     EXPECT_TRUE(w.Timer1->isActive() && w.Timer2->isActive());
@@ -94,7 +94,7 @@ TEST(CelebrationWindow, ClicksKeysAndCloseRequestsDoNotCloseIt) {
         const QPointF at(100, 100);
         for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
             QMouseEvent click(t, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(w.Image1, &click);
+            QApplication::sendEvent(w.picture, &click);
         }
         w.close();
         stillOpen = w.isVisible();
