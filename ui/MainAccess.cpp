@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "MainWidgets.h"
+#include "PressAccessible.h"
 
 namespace quorbel {
 
@@ -22,30 +23,10 @@ template <typename W, typename F> void later(W* widget, F act) {
     });
 }
 
-class CategoryBoxAccessible : public QAccessibleWidget {
+// A box is a button: its press commits it as a click does.
+class CategoryBoxAccessible : public PressAccessible<CategoryBox> {
 public:
-    explicit CategoryBoxAccessible(CategoryBox* box) : QAccessibleWidget(box, QAccessible::Button) {}
-
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (pressable()) names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString& name) override {
-        if (name != pressAction()) {
-            QAccessibleWidget::doAction(name);
-            return;
-        }
-        if (!pressable()) return;
-        later(box(), [](CategoryBox* b) {
-            if (b->onClick) b->onClick();
-        });
-    }
-
-private:
-    CategoryBox* box() const { return static_cast<CategoryBox*>(widget()); }
-    bool pressable() const { return box()->isEnabled() && box()->isVisible() && box()->onClick; }
+    explicit CategoryBoxAccessible(CategoryBox* box) : PressAccessible(box, QAccessible::Button) {}
 };
 
 class HoldButtonAccessible : public QAccessibleWidget {

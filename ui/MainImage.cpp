@@ -1,47 +1,22 @@
 #include "MainImage.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include <cmath>
 
+#include "PressAccessible.h"
+
 namespace quorbel {
 
 namespace {
 
-class MainImageAccessible : public QAccessibleWidget {
+class MainImageAccessible : public PressAccessible<MainImage> {
 public:
-    explicit MainImageAccessible(MainImage* image) : QAccessibleWidget(image) {}
+    explicit MainImageAccessible(MainImage* image) : PressAccessible(image) {}
 
-    QAccessible::Role role() const override { return image()->accessibleRole; }
-
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (pressable()) names << pressAction();
-        return names;
-    }
-
-    void doAction(const QString& name) override {
-        if (name != pressAction()) {
-            QAccessibleWidget::doAction(name);
-            return;
-        }
-        if (!pressable()) return;
-        // From the event loop, as a mouse click comes: the click may open a
-        // modal box or play a sound, and the caller waits for this to return.
-        MainImage* target = image();
-        QTimer::singleShot(0, target, [target] {
-            if (target->isEnabled() && target->onClick) target->onClick();
-        });
-    }
-
-private:
-    MainImage* image() const { return static_cast<MainImage*>(widget()); }
-    bool pressable() const {
-        return image()->onClick && image()->isEnabled() && image()->isVisible();
-    }
+    QAccessible::Role role() const override { return target()->accessibleRole; }
 };
 
 QAccessibleInterface* mainImageAccessible(const QString&, QObject* object) {
