@@ -60,9 +60,7 @@ public:
 
     // ---- State carried by controls. ----
     std::array<ScoreBox, categoryCount> boxes; // indexed by ScoreCategory
-    TotalBox edtUTotalScore{"edtUTotalScore", {}}, edtUBonus{"edtUBonus", {}},
-        edtUTotal{"edtUTotal", {}}, edtUpperTotal{"edtUpperTotal", {}},
-        edtLowerTotal{"edtLowerTotal", {}}, edtGrandTotal{"edtGrandTotal", {}};
+    TotalBox edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal;
     RollPhase rollPhase = RollPhase::Roll1;  // shown by the roll label
     // The player on turn, whose card the scorecard shows: 0 player 1, 1
     // player 2. Empty until the first game is set up. The player label shows it.
@@ -158,6 +156,8 @@ private:
     bool askZero(ScoreCategory c); // the zero question; on Yes the box shows 0
     void focusStep();
     void endGame(); // the commit that ended the game
+    std::size_t finishingSlot() const;      // whose score the end of the game offers
+    std::int16_t offeredUpperTotal() const; // that slot's aUTotal with the bonus shown
     Committed committed_;
 
     GameWindow& window_;

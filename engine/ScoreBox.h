@@ -19,7 +19,6 @@ struct ScoreBox {
 
 // A total box: always black with the default cursor; only its text changes.
 struct TotalBox {
-    std::string name;
     std::string text;
     bool empty() const { return text.empty(); }
 };

@@ -59,9 +59,15 @@ void Game::scoreLowerBy(ScoreCategory c, int points) {
 void Game::endGame() {
     committed_.gameEnd = gameEnd();
     // The offered upper total keeps its bonus, as the score counted it.
-    const std::size_t slot = pPlayer2.empty() ? 0 : 1;
-    if (!edtUBonus.text.empty())
-        aUTotal[slot] = static_cast<std::int16_t>(static_cast<std::uint16_t>(aUTotal[slot]) + 35);
+    aUTotal[finishingSlot()] = offeredUpperTotal();
+}
+
+std::size_t Game::finishingSlot() const { return pPlayer2.empty() ? 0 : 1; }
+
+std::int16_t Game::offeredUpperTotal() const {
+    const std::int16_t upper = aUTotal[finishingSlot()];
+    if (edtUBonus.text.empty()) return upper;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(upper) + 35);
 }
 
 GameEnd Game::gameEnd() const {
@@ -69,10 +75,8 @@ GameEnd Game::gameEnd() const {
     const auto counted = [](std::int16_t total) {
         return total == -1 ? std::uint16_t{0} : static_cast<std::uint16_t>(total);
     };
-    const std::size_t slot = pPlayer2.empty() ? 0 : 1;
-    std::int16_t upper = aUTotal[slot];
-    if (!edtUBonus.text.empty())
-        upper = static_cast<std::int16_t>(static_cast<std::uint16_t>(upper) + 35);
+    const std::size_t slot = finishingSlot();
+    const std::int16_t upper = offeredUpperTotal();
     GameEnd end;
     end.player = slot == 0 ? pPlayer1 : pPlayer2;
     end.score = static_cast<std::uint16_t>(counted(upper) + counted(aLTotal[slot]));
