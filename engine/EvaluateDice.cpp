@@ -23,12 +23,10 @@ void Game::EvaluateDice() {
     if (fiveOfAKind(f) && quorbel.text != "0") {
         window_.showCelebration();
         committed_.fiveOfAKind = true;
-        // The box counts 50 for the first five of a kind and 100 for each later
-        // one; the lower total grows by what this roll added, so that it counts
-        // the category's score once.
-        const bool first = quorbel.empty();
-        quorbel.text = first ? "50" : std::to_string(toNumber(quorbel.text) + 100);
-        scoreLowerBy(ScoreCategory::Quorbel, first ? 50 : 100);
+        // The box counts 50 for the first five of a kind and 100 more for each
+        // later one; scoring it again replaces the category's score.
+        quorbel.text = quorbel.empty() ? "50" : std::to_string(toNumber(quorbel.text) + 100);
+        record(ScoreCategory::Quorbel);
         return;
     }
 

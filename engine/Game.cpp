@@ -4,7 +4,9 @@
 
 namespace quorbel {
 
-Game::Game(GameWindow& window, RandomSource& random) : window_(window), random_(random) {}
+Game::Game(GameWindow& window, RandomSource& random) : window_(window), random_(random) {
+    ClearScoreCard(); // no player has a score yet
+}
 
 std::array<std::int16_t, 5> Game::faces() const {
     std::array<std::int16_t, 5> f{};
@@ -24,7 +26,6 @@ void Game::NewGame() {
     playerOnTurn = 0;
     ClearScoreCard();
     ClearScoreBoxes();
-    ResetTotals();
     StartTurn();
     DisableDice();
     TurnNumber = 1;
@@ -51,23 +52,9 @@ void Game::NextTurn() {
     }
 }
 
-void Game::ResetTotals() {
-    yUTotalScore = 0;
-    yBonus = 0;
-    yUTotal = 0;
-    yUpperTotal = 0;
-    yLowerTotal = 0;
-    yGrandTotal = 0;
-}
-
 void Game::ClearScoreCard() {
-    for (std::size_t s = 0; s < 2; ++s) {
-        for (auto* slots : {&aOne, &aTwo, &aThree, &aFour, &aFive, &aSix, &aBonus, &aThreeofKind,
-                            &aFourofKind, &aFullHouse, &aSmallStraight, &aLargeStraight, &aChance})
-            (*slots)[s] = -1;
-        for (auto* slots : {&aTotalScore, &aTotal, &aQuorbel, &aUTotal, &aLTotal, &aGrandTotal})
-            (*slots)[s] = -1;
-    }
+    for (std::size_t s = 0; s < 2; ++s)
+        for (const CategoryInfo& c : categories) storeScore(c.category, s, -1);
 }
 
 void Game::ClearScoreBoxes() {
@@ -76,9 +63,7 @@ void Game::ClearScoreBoxes() {
         b.committed = false;
         b.open = true;
     }
-    for (TotalBox* t : {&edtUTotalScore, &edtUBonus, &edtUTotal, &edtUpperTotal, &edtLowerTotal,
-                        &edtGrandTotal})
-        t->text.clear();
+    committedOnShownCard = false;
 }
 
 void Game::ClearPreviews() {

@@ -14,6 +14,7 @@
 #include "Random.h"
 #include "ScoreBox.h"
 #include "ScoreCategory.h"
+#include "Totals.h"
 
 namespace quorbel {
 
@@ -33,26 +34,21 @@ class Game {
 public:
     Game(GameWindow& window, RandomSource& random);
 
-    // ---- Game fields, in their declared order. All zero at creation. ----
+    // ---- Game fields, in their declared order. All zero at creation but
+    // the score slots, which start empty. ----
+    // Each player's committed scores, one slot per player and category, -1
+    // while the category is open. They are the one record of the scores:
+    // every total is worked out from them (totals()), and with two players
+    // the card switch shows the next player's card from them.
     Slots<std::int8_t> aOne{}, aTwo{}, aThree{}, aFour{}, aFive{}, aSix{};
-    Slots<std::int16_t> aTotalScore{};
-    Slots<std::int8_t> aBonus{};
-    Slots<std::int16_t> aTotal{};
     Slots<std::int8_t> aThreeofKind{}, aFourofKind{}, aFullHouse{}, aSmallStraight{},
         aLargeStraight{};
     Slots<std::int16_t> aQuorbel{};
     Slots<std::int8_t> aChance{};
-    Slots<std::int16_t> aUTotal{}, aLTotal{}, aGrandTotal{};
     std::uint8_t TurnNumber = 0;
     std::uint8_t pMaxTurns = 0;
     std::uint8_t pFinishedGame = 0;
     // The dice faces and tick counts (pDiceValue.., Rolls..) live in `dice`.
-    std::uint16_t yUTotalScore = 0;
-    std::uint8_t yBonus = 0;
-    std::uint16_t yUTotal = 0;
-    std::uint16_t yUpperTotal = 0;
-    std::uint16_t yLowerTotal = 0;
-    std::uint16_t yGrandTotal = 0;
     std::string ImagePath;   // program folder without a trailing separator
     std::string pPlayer1;    // at most 30 characters
     std::string pPlayer2;    // empty in solo play
@@ -60,7 +56,11 @@ public:
 
     // ---- State carried by controls. ----
     std::array<ScoreBox, categoryCount> boxes; // indexed by ScoreCategory
-    TotalBox edtUTotalScore, edtUBonus, edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal;
+    // A category was committed on the card shown since it was set up. A card
+    // the two-player switch brings back shows its lower total only once a
+    // lower category is scored; after a commit on it the box shows it whatever
+    // was committed. In solo play it is set from the first commit on.
+    bool committedOnShownCard = false;
     RollPhase rollPhase = RollPhase::Roll1;  // shown by the roll label
     // The player on turn, whose card the scorecard shows: 0 player 1, 1
     // player 2. Empty until the first game is set up. The player label shows it.
@@ -74,7 +74,6 @@ public:
     void NewGame();
     void StartTurn();
     void NextTurn();
-    void ResetTotals();
     void ClearScoreCard();
     void ClearScoreBoxes();
     void ClearPreviews();
@@ -89,12 +88,15 @@ public:
     // Commit the number the category's box shows.
     Committed ScoreUpper(ScoreCategory c);
     Committed ScoreLower(ScoreCategory c);
-    void UpdateUpperTotals();
     void FinishTurn();
-    // Copy the committed category and the totals into the player's slots.
-    void StoreUpperScores(ScoreCategory committed);
-    void StoreLowerScores(ScoreCategory committed);
     void ShowPlayerCard();
+    // A player's score in a category (the slot), -1 while it is open.
+    int storedScore(ScoreCategory c, std::size_t slot) const;
+    void storeScore(ScoreCategory c, std::size_t slot, int score);
+    // A player's totals, worked out from their slots.
+    CardTotals totals(std::size_t slot) const;
+    // The text a total box shows for the player on turn: empty, or a number.
+    std::string totalText(TotalBoxId id) const;
     int playerSlot() const { return playerOnTurn.value_or(0); }
 
     // ---- Clicks on the scorecard (edtOneClick ... edtChanceClick). ----
@@ -126,29 +128,25 @@ public:
     // The faces of dice 1 to 5 (pDiceValue ... pDiceValue5).
     std::array<std::int16_t, 5> faces() const;
 
-    // The totals agree with the scorecard: the grand total box is the upper
-    // total box plus the lower total box; the running section totals are the
-    // sums of the committed (black) boxes, the Quorbel box counting its shown
-    // value; the bonus is 35 exactly from a subtotal of 63. Returns an empty
-    // text when they agree, else what disagrees.
+    // The card shows the scores of the player on turn: a box is committed
+    // (black) exactly when that player's slot is filled, and shows the slot's
+    // number. Returns an empty text when that holds, else what disagrees.
     std::string invariantViolation() const;
-    // Aborts the program with that text when the totals disagree. Debug builds
+    // Aborts the program with that text when the card disagrees. Debug builds
     // (NDEBUG not defined) run it after each commit.
     void checkInvariant() const;
 
-    // The finishing player's score as the end of the game offers it: the
-    // upper total (aUTotal, raised by 35 while the bonus box shows a value)
-    // plus the lower total (aLTotal), each -1 counted as 0, in 16-bit
-    // unsigned arithmetic; the finishing player is pPlayer2 when it is set,
-    // else pPlayer1.
+    // The finishing player's score as the end of the game offers it: their
+    // grand total, the bonus counted once; the finishing player is pPlayer2
+    // when it is set, else pPlayer1.
     GameEnd gameEnd() const;
 
     GameWindow& window() { return window_; }
 
 private:
-    // ScoreLower with the points the lower total grows by given apart from the
-    // box's number: a further five of a kind adds its 100 alone.
-    void scoreLowerBy(ScoreCategory c, int points);
+    // Scores the number the category's box shows for the player on turn and
+    // ends the turn.
+    void record(ScoreCategory c);
     void commit(ScoreCategory c);
     void fullRule(ScoreCategory c, bool soundMoved);
     void fixedScoreRule(ScoreCategory c);
@@ -156,8 +154,7 @@ private:
     bool askZero(ScoreCategory c); // the zero question; on Yes the box shows 0
     void focusStep();
     void endGame(); // the commit that ended the game
-    std::size_t finishingSlot() const;      // whose score the end of the game offers
-    std::int16_t offeredUpperTotal() const; // that slot's aUTotal with the bonus shown
+    std::size_t finishingSlot() const; // whose score the end of the game offers
     Committed committed_;
 
     GameWindow& window_;

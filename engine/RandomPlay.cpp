@@ -33,6 +33,32 @@ private:
     std::mt19937_64& rng_;
 };
 
+// Whether a category can score `score` in a game.
+bool possible(const CategoryInfo& c, int score) {
+    if (c.upper) {
+        const int face = static_cast<int>(index(c.category)) + 1;
+        return score >= 0 && score <= 5 * face && score % face == 0;
+    }
+    switch (c.category) {
+    case ScoreCategory::FullHouse: return score == 0 || score == 25;
+    case ScoreCategory::SmallStraight: return score == 0 || score == 30;
+    case ScoreCategory::LargeStraight: return score == 0 || score == 40;
+    case ScoreCategory::Quorbel: return score == 0 || (score >= 50 && (score - 50) % 100 == 0);
+    default: return score == 0 || (score >= 5 && score <= 30); // a sum of five dice
+    }
+}
+
+
+// The first score held in a slot that its category cannot give, or nothing.
+std::string impossibleScore(const Game& g) {
+    for (std::size_t slot = 0; slot < 2; ++slot)
+        for (const CategoryInfo& c : categories)
+            if (const int s = g.storedScore(c.category, slot); s != -1 && !possible(c, s))
+                return std::string(c.boxName) + " holds " + std::to_string(s) + " for player " +
+                       std::to_string(slot + 1);
+    return {};
+}
+
 // What a commit changes on the card: a box turns black, or the black Quorbel
 // box's number grows with a further five of a kind.
 struct Card {
@@ -137,6 +163,8 @@ struct RandomPlayer::State {
                 commits += n;
                 if (const std::string v = game.invariantViolation(); !v.empty())
                     fail("after commit " + std::to_string(commits) + ": " + v);
+                if (const std::string v = impossibleScore(game); !v.empty())
+                    fail("after commit " + std::to_string(commits) + ": " + v);
             }
             card = now;
             turn = game.TurnNumber;
@@ -145,14 +173,14 @@ struct RandomPlayer::State {
         // After "Game Over": the tumble in progress ends, and further rolls and
         // clicks change nothing.
         const Card final = Card::of(game);
-        const std::string grandTotal = game.edtGrandTotal.text;
+        const std::string grandTotal = game.totalText(TotalBoxId::GrandTotal);
         while (game.dice.anyTimerRunning()) tickRound();
         for (int i = 0; i < 5; ++i) {
             game.imgDiceRollClick();
             while (game.dice.anyTimerRunning()) tickRound();
             click();
         }
-        if (!(Card::of(game) == final) || game.edtGrandTotal.text != grandTotal ||
+        if (!(Card::of(game) == final) || game.totalText(TotalBoxId::GrandTotal) != grandTotal ||
             game.TurnNumber != game.pMaxTurns + 1)
             fail("the card changed after Game Over");
 

@@ -17,10 +17,4 @@ struct ScoreBox {
     bool empty() const { return text.empty(); }
 };
 
-// A total box: always black with the default cursor; only its text changes.
-struct TotalBox {
-    std::string text;
-    bool empty() const { return text.empty(); }
-};
-
 } // namespace quorbel

@@ -98,7 +98,6 @@ void TfrmMain::FormCreate() {
         game_.rollPhase = RollPhase::BeforeFirstRoll;
         InitImagePath();
         LoadRollImage();
-        game_.ResetTotals();
         // A store that cannot be written is told and the game starts all the same.
         std::optional<KeyFault> fault;
         store_.use(this, [&](KeyStore& store) { fault = CreateRegistryKeys(store); });

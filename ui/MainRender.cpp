@@ -104,10 +104,10 @@ void scoreBoxName(std::string& out, std::string_view caption, const ScoreBox& bo
 }
 
 // "Grand Total: 98"; an empty total box counts as 0.
-void totalName(std::string& out, std::string_view caption, const TotalBox& box) {
+void totalName(std::string& out, std::string_view caption, const std::string& shown) {
     out.assign(caption);
     out += ": ";
-    out += box.empty() ? std::string_view("0") : std::string_view(box.text);
+    out += shown.empty() ? std::string_view("0") : std::string_view(shown);
 }
 
 // "Die 2: not rolled", "Die 2: rolling", "Die 2: 5", "Die 2: 5, held".
@@ -170,23 +170,18 @@ void TfrmMain::renderScorecard() {
         scoreBoxName(spoken_, categoryCaptionEnglish(c.category), model);
         setSpokenName(edit, spoken_);
     }
-    setText(edtUTotalScore, game_.edtUTotalScore.text);
-    setText(edtUBonus, game_.edtUBonus.text);
-    setText(edtUTotal, game_.edtUTotal.text);
-    setText(edtUpperTotal, game_.edtUpperTotal.text);
-    setText(edtLowerTotal, game_.edtLowerTotal.text);
-    setText(edtGrandTotal, game_.edtGrandTotal.text);
     // The hidden copy of the upper total is not spoken.
-    const std::pair<QLineEdit*, const TotalBox*> totals[] = {
-        {edtUTotalScore, &game_.edtUTotalScore}, {edtUBonus, &game_.edtUBonus},
-        {edtUTotal, &game_.edtUTotal},           {edtLowerTotal, &game_.edtLowerTotal},
-        {edtGrandTotal, &game_.edtGrandTotal}};
     static constexpr std::string_view totalCaptions[] = {"Upper Section Total", "Bonus",
-                                                         "Upper Total", "Lower Total",
+                                                         "Upper Total", "", "Lower Total",
                                                          "Grand Total"};
+    QLineEdit* const totals[] = {edtUTotalScore, edtUBonus,
+                                 edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal};
     for (std::size_t i = 0; i < std::size(totals); ++i) {
-        totalName(spoken_, totalCaptions[i], *totals[i].second);
-        setSpokenName(totals[i].first, spoken_);
+        const std::string text = game_.totalText(static_cast<TotalBoxId>(i));
+        setText(totals[i], text);
+        if (totalCaptions[i].empty()) continue;
+        totalName(spoken_, totalCaptions[i], text);
+        setSpokenName(totals[i], spoken_);
     }
 }
 

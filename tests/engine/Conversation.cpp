@@ -70,9 +70,10 @@ std::string stateLine(const Game& g) {
     }
 
     std::string totals;
-    for (const TotalBox* t : {&g.edtUTotalScore, &g.edtUBonus, &g.edtUTotal, &g.edtUpperTotal,
-                              &g.edtLowerTotal, &g.edtGrandTotal})
-        totals += (totals.empty() ? "" : " ") + (t->empty() ? std::string("-") : t->text);
+    for (std::size_t i = 0; i < totalBoxCount; ++i) {
+        const std::string t = g.totalText(static_cast<TotalBoxId>(i));
+        totals += (totals.empty() ? "" : " ") + (t.empty() ? std::string("-") : t);
+    }
 
     return "= " + rollLabel(g.rollPhase) + " | " + playerLabel(g) + " | " + dice + " | " + roll + " | " +
            card + " | " + totals;

@@ -66,15 +66,15 @@ class FiveOfAKind : public GameTest, public ::testing::WithParamInterface<FiveCa
 TEST_P(FiveOfAKind, ScoresAtOnceUnlessGivenUp) {
     const FiveCase& p = GetParam();
     if (*p.quorbelBefore) commitText(ScoreCategory::Quorbel, p.quorbelBefore);
-    const auto lowerBefore = game.yLowerTotal;
+    const int lowerBefore = game.totals(0).lowerTotal;
     const auto turnBefore = game.TurnNumber;
     window.take();
 
     rollEnds("44444", "Roll 1");
 
     EXPECT_EQ(card(game), p.card);
-    EXPECT_EQ(game.yLowerTotal, p.lowerTotal);
-    EXPECT_EQ(game.yLowerTotal - lowerBefore, p.celebrated ? (*p.quorbelBefore ? 100 : 50) : 0);
+    EXPECT_EQ(game.totals(0).lowerTotal, p.lowerTotal);
+    EXPECT_EQ(game.totals(0).lowerTotal - lowerBefore, p.celebrated ? (*p.quorbelBefore ? 100 : 50) : 0);
     EXPECT_EQ(game.TurnNumber, turnBefore + (p.celebrated ? 1 : 0));
     EXPECT_EQ(test::rollLabel(game.rollPhase), p.celebrated ? "Roll Dice" : "Roll 1");
     const auto log = window.take();

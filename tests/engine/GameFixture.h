@@ -33,9 +33,10 @@ inline std::string card(const Game& g) {
 // an empty box shown as "-".
 inline std::string totals(const Game& g) {
     std::string out;
-    for (const TotalBox* t : {&g.edtUTotalScore, &g.edtUBonus, &g.edtUTotal, &g.edtUpperTotal,
-                              &g.edtLowerTotal, &g.edtGrandTotal})
-        out += (out.empty() ? "" : " ") + (t->empty() ? std::string("-") : t->text);
+    for (std::size_t i = 0; i < totalBoxCount; ++i) {
+        const std::string t = g.totalText(static_cast<TotalBoxId>(i));
+        out += (out.empty() ? "" : " ") + (t.empty() ? std::string("-") : t);
+    }
     return out;
 }
 

@@ -45,13 +45,8 @@ TEST_F(GameTest, CommitStoresTheCardIntoThePlayersSlots) {
     commitText(C::Quorbel, "50");
     EXPECT_EQ(game.aSix[0], 30);
     EXPECT_EQ(game.aFour[0], 8);
-    EXPECT_EQ(game.aTotalScore[0], 63);
-    EXPECT_EQ(game.aBonus[0], 35);
-    EXPECT_EQ(game.aTotal[0], 98);
-    EXPECT_EQ(game.aUTotal[0], 63); // without the bonus
     EXPECT_EQ(game.aQuorbel[0], 50);
-    EXPECT_EQ(game.aLTotal[0], 50);
-    EXPECT_EQ(game.aGrandTotal[0], 148);
+    EXPECT_EQ(game.totals(0), (CardTotals{63, 35, 98, 50, 148, true, true}));
     EXPECT_EQ(game.aOne[0], -1);
     EXPECT_EQ(game.aSix[1], -1);
     EXPECT_EQ(card(game), "Four:8* Five:25* Six:30* Quorbel:50*");
@@ -75,59 +70,54 @@ TEST_F(GameTest, OnlyTheLastCommitEndsTheGame) {
 }
 
 // The score a finished game offers to the top ten.
-TEST_F(GameTest, FinalScoreCountsTheBonusOnceInSixteenBits) {
+TEST_F(GameTest, FinalScoreIsTheFinishingPlayersGrandTotal) {
     struct Case {
         const char* what;
-        std::int16_t upper, lower;
-        bool bonus;
+        std::vector<std::pair<C, int>> scores; // the finishing player's slots
         std::uint16_t score;
     };
     const Case cases[] = {
-        {"the bonus is counted once", 70, 100, true, 205},
-        {"an upper section never filled counts 0", -1, 50, false, 50},
-        {"a lower section never filled counts 0", 40, -1, false, 40},
-        {"the sum wraps at 16 bits", 32767, 32767, true, 33},
+        {"the bonus is counted once",
+         {{C::Six, 30}, {C::Five, 25}, {C::Three, 15}, {C::Chance, 25}, {C::FullHouse, 25}, {C::Quorbel, 50}},
+         205},
+        {"an upper section never filled counts 0", {{C::Quorbel, 50}}, 50},
+        {"a lower section never filled counts 0", {{C::Five, 25}, {C::Three, 15}}, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        game.aUTotal = {c.upper, 0};
-        game.aLTotal = {c.lower, 0};
-        game.edtUBonus.text = c.bonus ? "35" : "";
+        game.ClearScoreCard();
+        for (const auto& [category, score] : c.scores) game.storeScore(category, 0, score);
+        EXPECT_EQ(game.gameEnd().player, "Ada");
         EXPECT_EQ(game.gameEnd().score, c.score);
     }
     game.pPlayer2 = "Bob"; // the second player's slot
-    game.aUTotal = {10, 63};
-    game.aLTotal = {10, 100};
-    game.edtUBonus.text = "35";
+    game.ClearScoreCard();
+    game.storeScore(C::Six, 0, 30);
+    for (const auto& [category, score] :
+         std::vector<std::pair<C, int>>{{C::Six, 30}, {C::Five, 25}, {C::Four, 8}, {C::Quorbel, 150}})
+        game.storeScore(category, 1, score);
     EXPECT_EQ(game.gameEnd().player, "Bob");
-    EXPECT_EQ(game.gameEnd().score, 198);
+    EXPECT_EQ(game.gameEnd().score, 63 + 35 + 150);
 }
 
-TEST_F(GameTest, StoringUpperScoresStopsSilentlyAtATextThatIsNoNumber) {
-    commitText(C::Six, "30");
-    game.box(C::One).text = "200"; // kept to its low 8 bits
-    game.edtUTotalScore.text = "230";
-    game.edtUBonus.text = "x";
-    game.edtUTotal.text = "265";
-    game.yUTotalScore = 230;
-    EXPECT_NO_THROW(game.StoreUpperScores(C::One));
-    EXPECT_EQ(game.aOne[0], -56);
-    EXPECT_EQ(game.aTotalScore[0], 230);
-    EXPECT_EQ(game.aBonus[0], -1);  // the bad text and everything after it
-    EXPECT_EQ(game.aTotal[0], 30);
-    EXPECT_EQ(game.aUTotal[0], 30);
-
+TEST_F(GameTest, ABoxTextThatIsNoNumberIsNotScored) {
     game.box(C::Chance).text = "x";
-    EXPECT_THROW(game.StoreLowerScores(C::Chance), ConversionError);
+    EXPECT_THROW(game.ScoreLower(C::Chance), ConversionError);
+    EXPECT_EQ(game.aChance[0], -1);
+    EXPECT_FALSE(game.box(C::Chance).committed);
+    EXPECT_EQ(game.TurnNumber, 1);
 }
 
-TEST_F(GameTest, BrokenTotalsAbortWithAClearMessage) {
+TEST_F(GameTest, ACardThatDisagreesWithTheScoresAbortsWithAClearMessage) {
     commitText(C::Two, "6");
-    game.edtGrandTotal.text = "7";
-    EXPECT_DEATH(game.checkInvariant(), "grand total '7' is not upper total '6' plus lower total '0'");
-    game.edtGrandTotal.text = "6";
+    game.box(C::Two).text = "7";
+    EXPECT_DEATH(game.checkInvariant(), "edtTwo shows '7' for a score of 6");
+    game.box(C::Two).text = "6";
     game.box(C::Three).committed = true;
-    EXPECT_DEATH(game.checkInvariant(), "edtThree is black but empty");
+    EXPECT_DEATH(game.checkInvariant(), "edtThree is black but not scored");
+    game.box(C::Three).committed = false;
+    game.box(C::Two).committed = false;
+    EXPECT_DEATH(game.checkInvariant(), "edtTwo is scored 6 but not black");
 }
 
 } // namespace

@@ -29,10 +29,9 @@ TEST_F(GameTest, NewGameAsksForPlayersThenShowsAFreshCard) {
     EXPECT_EQ(game.TurnNumber, 1);
     EXPECT_EQ(game.pMaxTurns, 13);
     EXPECT_EQ(game.pFinishedGame, 0);
-    EXPECT_EQ(game.yUTotalScore + game.yBonus + game.yUTotal + game.yLowerTotal, 0);
+    EXPECT_EQ(game.totals(0), CardTotals{});
     EXPECT_EQ(game.aSix[0], -1);
     EXPECT_EQ(game.aQuorbel[1], -1);
-    EXPECT_EQ(game.aGrandTotal[0], -1);
     EXPECT_TRUE(game.dice.rollImageVisible);
     for (int n = 1; n <= 5; ++n) {
         EXPECT_FALSE(game.dice.die(n).imageVisible);
@@ -72,7 +71,7 @@ TEST_F(GameTest, ThirteenthCommitEndsTheGameAndLaterRollsAndClicksAreRefused) {
     EXPECT_FALSE(game.dice.clearHoldsEnabled);
     EXPECT_EQ(totals(game), "6 - 6 6 21 27");
     EXPECT_EQ(game.aChance[0], 16);
-    EXPECT_EQ(game.aGrandTotal[0], 27);
+    EXPECT_EQ(game.totals(0).grandTotal, 27);
     EXPECT_TRUE(window.take().empty());
     ASSERT_TRUE(last.gameEnd.has_value());
     EXPECT_EQ(last.gameEnd->score, 27);

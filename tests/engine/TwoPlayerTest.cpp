@@ -37,7 +37,7 @@ TEST_F(TwoPlayers, CardsAlternateWithANoticeBetweenTurns) {
     EXPECT_EQ(playerLabel(game), "Player 2 - Anna");
     EXPECT_EQ(card(game), "");
     EXPECT_EQ(totals(game), "- - - - - -");
-    EXPECT_EQ(game.yUTotalScore, 0);
+    EXPECT_EQ(game.totals(1).upperSum, 0);
 
     commitText(C::Chance, "20"); // Anna
     EXPECT_EQ(notices(), std::vector<std::string>{"messageAt:Ann Ready@474,176"});
@@ -58,8 +58,8 @@ TEST_F(TwoPlayers, CardsAlternateWithANoticeBetweenTurns) {
     // next commit would show.
     EXPECT_EQ(card(game), "Four:8* Five:25* Six:30*");
     EXPECT_EQ(totals(game), "63 35 98 63 - 98");
-    EXPECT_EQ(game.yUTotalScore, 63);
-    EXPECT_EQ(game.yBonus, 35);
+    EXPECT_EQ(game.totals(0).upperSum, 63);
+    EXPECT_EQ(game.totals(0).bonus, 35);
     EXPECT_TRUE(game.invariantViolation().empty()) << game.invariantViolation();
     for (C c : {C::Four, C::One}) EXPECT_TRUE(game.box(c).open); // black marks it
     commitText(C::ThreeofKind, "0");
@@ -83,9 +83,9 @@ TEST_F(TwoPlayers, NoNoticeAfterTheLastOfTwentySixTurns) {
     EXPECT_EQ(game.rollPhase, RollPhase::GameOver);
     EXPECT_EQ(game.TurnNumber, 27);
     EXPECT_EQ(game.pFinishedGame, 1);
-    EXPECT_EQ(game.aLTotal[0], 7);
-    EXPECT_EQ(game.aLTotal[1], 7);
-    EXPECT_EQ(game.aTotalScore[1], 6);
+    EXPECT_EQ(game.totals(0).lowerTotal, 7);
+    EXPECT_EQ(game.totals(1).lowerTotal, 7);
+    EXPECT_EQ(game.totals(1).upperSum, 6);
 }
 
 } // namespace

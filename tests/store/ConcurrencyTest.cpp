@@ -19,16 +19,11 @@ namespace {
 
 using test::Place;
 
-// Records one score the way a finished game does. The name and the date both
+// Records one score as the end of a game does. The name and the date both
 // carry the score, so a place mixing two tables shows.
 HighScoreResult recordScore(KeyStore& store, const std::string& who, std::int16_t score) {
-    test::ScriptedWindow window;
-    SeededRandom random(1);
-    Game game(window, random);
-    game.pPlayer1 = who + "-" + std::to_string(score);
-    game.aUTotal[0] = -1;
-    game.aLTotal[0] = score;
-    return test::recordGame(store, game, [score] { return "d" + std::to_string(score); });
+    return RecordHighScore(store, who + "-" + std::to_string(score), static_cast<std::uint16_t>(score),
+                           [score] { return "d" + std::to_string(score); });
 }
 
 // The table the store must hold after these scores were merged in order,

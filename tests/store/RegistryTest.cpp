@@ -9,7 +9,6 @@ namespace quorbel {
 namespace {
 
 using test::Place;
-using test::ScriptedWindow;
 using test::TempDir;
 
 std::string loadName(KeyStore& store) {
@@ -93,14 +92,7 @@ TEST_F(RegistryTest, PartialStoreIsReportedNotRepaired) {
         faults.push_back(remembered.fault);
         const std::string& name = remembered.name;
         faults.push_back(SaveCurrentPlayer(partial, "Bea"));
-        ScriptedWindow gameWindow;
-        SeededRandom random(1);
-        Game game(gameWindow, random);
-        game.pPlayer1 = "Bea";
-        game.aUTotal[0] = 70;
-        game.edtUBonus.text = "35";
-        game.aLTotal[0] = 100;
-        const HighScoreResult result = test::recordGame(partial, game);
+        const HighScoreResult result = RecordHighScore(partial, "Bea", 205, todayScoreDate);
         faults.push_back(result.fault);
         HighScoreRows rows;
         faults.push_back(LoadHighScores(partial, rows));

@@ -1,5 +1,5 @@
 #pragma once
-// A set-up store, a game to finish and helpers to write and read the ten
+// A set-up store, a player's score to record and helpers to write and read the ten
 // stored places directly.
 
 #include <gtest/gtest.h>
@@ -10,12 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
 #include "TopTen.h"
 #include "KeyStore.h"
-#include "Random.h"
 #include "Registry.h"
-#include "ScriptedWindow.h"
 #include "StoreFixture.h"
 
 namespace quorbel::test {
@@ -71,34 +68,22 @@ inline void refuseWritesOf(const std::filesystem::path& file, const std::string&
     sqlite3_close(db);
 }
 
-// The end-of-game merge of a finished game, as the main window runs it: the
-// score the game offers, recorded under the finishing player's name.
-inline HighScoreResult recordGame(KeyStore& store, Game& game,
-                                  const DateSource& today = todayScoreDate) {
-    const GameEnd end = game.gameEnd();
-    return RecordHighScore(store, end.player, end.score, today);
-}
 
 class TopTenTest : public ::testing::Test {
 protected:
     TempDir dir;
     std::filesystem::path file = dir.path() / "store.db";
     KeyStore store{file};
-    ScriptedWindow window;
-    SeededRandom random{1};
-    Game game{window, random};
+    std::string player = "Ann";
     DateSource today = [] { return std::string("05 Mar 2024"); };
 
     void SetUp() override {
         ASSERT_EQ(CreateRegistryKeys(store), std::nullopt);
-        game.pPlayer1 = "Ann";
     }
 
-    // A finished solo game with these stored totals.
-    void finish(std::int16_t upper, std::int16_t lower, bool bonus) {
-        game.aUTotal[0] = upper;
-        game.aLTotal[0] = lower;
-        game.edtUBonus.text = bonus ? "35" : "";
+    // The end-of-game merge of the player's score.
+    HighScoreResult record(KeyStore& into, std::uint16_t score) {
+        return RecordHighScore(into, player, score, today);
     }
 };
 

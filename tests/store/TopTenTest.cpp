@@ -52,23 +52,17 @@ TEST_F(TopTenTest, MergeTable) {
     struct Case {
         const char* what;
         std::vector<std::int32_t> stored;
-        std::int16_t upper, lower;
-        bool bonus;
-        std::int32_t score; // the score the merge computes
+        std::uint16_t score;
         int place;          // 0: does not enter
     };
     const Case cases[] = {
-        {"score 0 never enters a fresh table", {}, 0, 0, false, 0, 0},
-        {"both sections never filled count 0", {}, -1, -1, false, 0, 0},
-        {"first score on a fresh store", {}, 0, 1, false, 1, 1},
-        {"a tie ranks below the older score", {300, 200, 150, 100}, 0, 150, false, 150, 4},
-        {"a tie with place 10 of a full table", full, 0, 120, false, 120, 0},
-        {"one more than place 10", full, 0, 121, false, 121, 10},
-        {"a new best moves places 1-9 down", full, 400, 600, false, 1000, 1},
-        {"the bonus is counted once", {}, 70, 100, true, 205, 1},
-        {"an upper section never filled counts 0", {}, -1, 50, false, 50, 1},
-        {"scores compare as unsigned 16-bit", {40000}, 30000, 5000, false, 35000, 2},
-        {"the sum wraps at 16 bits", {}, 32767, 32767, true, 33, 1},
+        {"score 0 never enters a fresh table", {}, 0, 0},
+        {"first score on a fresh store", {}, 1, 1},
+        {"a tie ranks below the older score", {300, 200, 150, 100}, 150, 4},
+        {"a tie with place 10 of a full table", full, 120, 0},
+        {"one more than place 10", full, 121, 10},
+        {"a new best moves places 1-9 down", full, 1000, 1},
+        {"scores compare as unsigned 16-bit", {40000}, 35000, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,9 +70,7 @@ TEST_F(TopTenTest, MergeTable) {
         KeyStore caseStore(caseDir.path() / "store.db");
         ASSERT_EQ(CreateRegistryKeys(caseStore), std::nullopt);
         test::storeScores(caseStore, c.stored);
-        finish(c.upper, c.lower, c.bonus);
-
-        const HighScoreResult result = test::recordGame(caseStore, game, today);
+        const HighScoreResult result = record(caseStore, c.score);
         EXPECT_EQ(result.entered, c.place != 0);
         EXPECT_EQ(result.place, c.place);
         EXPECT_EQ(test::storedPlaces(caseStore), expectedPlaces(c.stored, c.place, c.score));
@@ -91,22 +83,11 @@ TEST_F(TopTenTest, MergeTable) {
 TEST_F(TopTenTest, NamelessScoreNeverEntersAndLeavesTheTableIntact) {
     test::storeScores(store, {300, 200, 100});
     const auto before = test::storedPlaces(store);
-    game.pPlayer1.clear();
-    finish(-1, 400, false);
-    const HighScoreResult result = test::recordGame(store, game, today);
+    player.clear();
+    const HighScoreResult result = record(store, 400);
     EXPECT_FALSE(result.entered);
     EXPECT_EQ(result.place, 0);
     EXPECT_EQ(test::storedPlaces(store), before);
-}
-
-TEST_F(TopTenTest, SecondPlayerNameRecordsTheSecondSlot) {
-    game.pPlayer2 = "Bob";
-    game.aUTotal = {10, 63};
-    game.aLTotal = {10, 100};
-    game.edtUBonus.text = "35";
-    const HighScoreResult result = test::recordGame(store, game, today);
-    EXPECT_EQ(result.place, 1);
-    EXPECT_EQ(test::storedPlaces(store)[0], (Place{"Bob", 198, "05 Mar 2024"}));
 }
 
 TEST_F(TopTenTest, StoredTextsAreWrittenBackCutEvenWhenTheScoreDoesNotEnter) {
@@ -118,16 +99,14 @@ TEST_F(TopTenTest, StoredTextsAreWrittenBackCutEvenWhenTheScoreDoesNotEnter) {
         store.WriteInteger("HS1Value", 300);
         store.WriteString("HS1Date", "Wednesday 05 March 2024");
     }
-    finish(0, 0, false);
-    EXPECT_FALSE(test::recordGame(store, game, today).entered);
+    EXPECT_FALSE(record(store, 0).entered);
     EXPECT_EQ(test::storedPlaces(store)[0], (Place{std::string(29, 'n') + "é", 300, "Wednesday 05"}));
 }
 
 TEST_F(TopTenTest, NewNameAndDateAreCut) {
-    game.pPlayer1 = std::string(35, 'x');
-    finish(0, 10, false);
+    player = std::string(35, 'x');
     const DateSource longDate = [] { return std::string("Wednesday 05 March 2024"); };
-    test::recordGame(store, game, longDate);
+    RecordHighScore(store, player, 10, longDate);
     EXPECT_EQ(test::storedPlaces(store)[0], (Place{std::string(30, 'x'), 10, "Wednesday 05"}));
 }
 
@@ -194,8 +173,7 @@ TEST_F(TopTenTest, FailedMergeChangesNothing) {
         store.CloseKey();
         const auto before = dumpValues(file);
 
-        finish(70, 500, true);
-        EXPECT_THROW(test::recordGame(store, game, today), StoreError);
+        EXPECT_THROW(record(store, 605), StoreError);
         EXPECT_EQ(dumpValues(file), before);
         EXPECT_FALSE(store.hasCurrentKey());
 

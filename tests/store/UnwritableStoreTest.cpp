@@ -145,14 +145,10 @@ TEST(UnwritableStore, StoreOpenedToReadOnlyReadsTheTableAndRefusesOnlyAScoreThat
         KeyStore reader(file);
         return test::storedPlaces(reader);
     }();
-    test::ScriptedWindow window;
-    SeededRandom random(1);
-    Game game(window, random);
-    game.pPlayer1 = "Ann";
     const auto today = [] { return std::string("05 Mar 2024"); };
 
     struct Case {
-        std::int16_t score;
+        std::uint16_t score;
         bool refused;
     };
     for (const Case c : {Case{100, false}, Case{450, true}}) {
@@ -160,11 +156,9 @@ TEST(UnwritableStore, StoreOpenedToReadOnlyReadsTheTableAndRefusesOnlyAScoreThat
         KeyStore store(file, KeyStore::Access::ReadOnly);
         ASSERT_TRUE(store.readOnly());
         EXPECT_EQ(rememberedName(store), "Mira");
-        game.aUTotal[0] = -1;
-        game.aLTotal[0] = c.score;
         if (c.refused) {
             try {
-                test::recordGame(store, game, today);
+                RecordHighScore(store, "Ann", c.score, today);
                 ADD_FAILURE() << "recorded";
             } catch (const StoreError& e) {
                 EXPECT_TRUE(e.unwritable()) << e.what();
@@ -173,12 +167,11 @@ TEST(UnwritableStore, StoreOpenedToReadOnlyReadsTheTableAndRefusesOnlyAScoreThat
                 EXPECT_EQ(std::string(e.what()).find("INSERT"), std::string::npos) << e.what();
             }
         } else {
-            EXPECT_FALSE(test::recordGame(store, game, today).entered);
+            EXPECT_FALSE(RecordHighScore(store, "Ann", c.score, today).entered);
         }
         EXPECT_EQ(test::storedPlaces(store), full);
         EXPECT_FALSE(store.hasCurrentKey());
     }
-    EXPECT_TRUE(window.take().empty());
 }
 
 TEST(UnwritableStore, ConfigFolderThatIsAPlainFileIsNamedWithTheReason) {

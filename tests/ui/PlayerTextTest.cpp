@@ -55,9 +55,8 @@ protected:
     // result screen is handed to `check` and then closed.
     static void endGame(TestMain& w, ModalScript& script, int score, std::function<void(quorbel::TfrmHighScores&)> check) {
         quorbel::Game& g = w.game();
-        g.aUTotal[0] = 0;
-        g.aLTotal[0] = static_cast<std::int16_t>(score);
-        g.edtGrandTotal.text = std::to_string(score);
+        g.ClearScoreCard();
+        g.storeScore(quorbel::ScoreCategory::Quorbel, 0, score);
         g.pFinishedGame = 1;
         script.then([check](QWidget* window) {
             auto* hs = qobject_cast<quorbel::TfrmHighScores*>(window);

@@ -115,8 +115,8 @@ TEST_F(StoreFailure, StoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
 
         // A score that would enter is told again; no result screen.
         script.log.clear();
-        w.game().aUTotal[0] = -1;
-        w.game().aLTotal[0] = 400;
+        w.game().ClearScoreCard();
+        w.game().storeScore(quorbel::ScoreCategory::Quorbel, 0, 400);
         w.game().pFinishedGame = 1;
         script.then(ok());
         w.EndGame(w.game().gameEnd());
