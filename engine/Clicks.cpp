@@ -39,7 +39,7 @@ void Game::commit(ScoreCategory c) {
 
 bool Game::askZero(ScoreCategory c) {
     if (!window_.askYesNo(Question::ScoreZero, c)) return false;
-    box(c).text.assign(1, '0'); // not `= "0"`: GCC 12 warns falsely (-Wrestrict) on that
+    box(c).number = 0;
     return true;
 }
 

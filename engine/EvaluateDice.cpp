@@ -1,8 +1,5 @@
-#include <charconv>
-
 #include "Evaluate.h"
 #include "Game.h"
-#include "Text.h"
 
 namespace quorbel {
 
@@ -20,12 +17,12 @@ void Game::EvaluateDice() {
         f[static_cast<std::size_t>(n - 1)] = static_cast<std::uint8_t>(dice.die(n).face);
 
     ScoreBox& quorbel = box(ScoreCategory::Quorbel);
-    if (fiveOfAKind(f) && quorbel.text != "0") {
+    if (fiveOfAKind(f) && quorbel.number != 0) {
         window_.showCelebration();
         committed_.fiveOfAKind = true;
         // The box counts 50 for the first five of a kind and 100 more for each
         // later one; scoring it again replaces the category's score.
-        quorbel.text = quorbel.empty() ? "50" : std::to_string(toNumber(quorbel.text) + 100);
+        quorbel.number = quorbel.empty() ? 50 : *quorbel.number + 100;
         record(ScoreCategory::Quorbel);
         return;
     }
@@ -34,9 +31,7 @@ void Game::EvaluateDice() {
     for (std::size_t i = 0; i < categoryCount; ++i) {
         ScoreBox& b = boxes[i];
         if (scores[i] == 0 || !b.empty()) continue;
-        char digits[4];
-        const auto end = std::to_chars(digits, digits + sizeof digits, scores[i]).ptr;
-        b.text.assign(digits, end);
+        b.number = scores[i];
         b.open = true;
     }
 }

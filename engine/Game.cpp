@@ -1,7 +1,5 @@
 #include "Game.h"
 
-#include "Text.h"
-
 namespace quorbel {
 
 Game::Game(GameWindow& window, RandomSource& random) : window_(window), random_(random) {
@@ -59,7 +57,7 @@ void Game::ClearScoreCard() {
 
 void Game::ClearScoreBoxes() {
     for (ScoreBox& b : boxes) {
-        b.text.clear();
+        b.number.reset();
         b.committed = false;
         b.open = true;
     }
@@ -70,7 +68,7 @@ void Game::ClearPreviews() {
     // The Quorbel box never shows a preview; its text is its category's state.
     for (const CategoryInfo& c : categories) {
         ScoreBox& b = box(c.category);
-        if (c.category != ScoreCategory::Quorbel && !b.committed) b.text.clear();
+        if (c.category != ScoreCategory::Quorbel && !b.committed) b.number.reset();
     }
 }
 

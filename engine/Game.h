@@ -95,8 +95,8 @@ public:
     void storeScore(ScoreCategory c, std::size_t slot, int score);
     // A player's totals, worked out from their slots.
     CardTotals totals(std::size_t slot) const;
-    // The text a total box shows for the player on turn: empty, or a number.
-    std::string totalText(TotalBoxId id) const;
+    // The number a total box shows for the player on turn, if any.
+    std::optional<int> totalShown(TotalBoxId id) const;
     int playerSlot() const { return playerOnTurn.value_or(0); }
 
     // ---- Clicks on the scorecard (edtOneClick ... edtChanceClick). ----

@@ -2,21 +2,13 @@
 #include <cstdlib>
 
 #include "Game.h"
-#include "Text.h"
 
 namespace quorbel {
 
 namespace {
 
-// The number a box shows, and -1 for an empty box or a text that is no number.
-long shown(const std::string& text) {
-    if (text.empty()) return -1;
-    try {
-        return toNumber(text);
-    } catch (const ConversionError&) {
-        return -1;
-    }
-}
+// The number a box shows, or "nothing".
+std::string shown(const ScoreBox& b) { return b.number ? std::to_string(*b.number) : "nothing"; }
 
 } // namespace
 
@@ -33,8 +25,8 @@ std::string Game::invariantViolation() const {
             fail(name + " is black but not scored");
         else if (!b.committed && score != -1)
             fail(name + " is scored " + std::to_string(score) + " but not black");
-        else if (b.committed && shown(b.text) != score)
-            fail(name + " shows '" + b.text + "' for a score of " + std::to_string(score));
+        else if (b.committed && b.number != score)
+            fail(name + " shows " + shown(b) + " for a score of " + std::to_string(score));
     }
     return out;
 }

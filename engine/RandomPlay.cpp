@@ -4,7 +4,6 @@
 #include <random>
 
 #include "Game.h"
-#include "Text.h"
 
 namespace quorbel {
 
@@ -68,7 +67,7 @@ struct Card {
         Card c;
         for (std::size_t i = 0; i < categoryCount; ++i) c.black[i] = g.boxes[i].committed;
         const ScoreBox& q = g.box(ScoreCategory::Quorbel);
-        c.quorbel = q.empty() ? 0 : toNumber(q.text);
+        c.quorbel = q.number.value_or(0);
         return c;
     }
     bool operator==(const Card&) const = default;
@@ -173,14 +172,14 @@ struct RandomPlayer::State {
         // After "Game Over": the tumble in progress ends, and further rolls and
         // clicks change nothing.
         const Card final = Card::of(game);
-        const std::string grandTotal = game.totalText(TotalBoxId::GrandTotal);
+        const std::optional<int> grandTotal = game.totalShown(TotalBoxId::GrandTotal);
         while (game.dice.anyTimerRunning()) tickRound();
         for (int i = 0; i < 5; ++i) {
             game.imgDiceRollClick();
             while (game.dice.anyTimerRunning()) tickRound();
             click();
         }
-        if (!(Card::of(game) == final) || game.totalText(TotalBoxId::GrandTotal) != grandTotal ||
+        if (!(Card::of(game) == final) || game.totalShown(TotalBoxId::GrandTotal) != grandTotal ||
             game.TurnNumber != game.pMaxTurns + 1)
             fail("the card changed after Game Over");
 
@@ -196,7 +195,7 @@ struct RandomPlayer::State {
         ++report.games;
         report.commits += static_cast<std::uint64_t>(commits);
         report.celebrations += static_cast<std::uint64_t>(window.celebrations - celebrationsBefore);
-        const int score = grandTotal.empty() ? 0 : toNumber(grandTotal);
+        const int score = game.totals(static_cast<std::size_t>(game.playerSlot())).grandTotal;
         report.totalScore += static_cast<std::uint64_t>(score);
         if (score > report.bestScore) report.bestScore = score;
     }

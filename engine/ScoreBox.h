@@ -5,16 +5,16 @@
 // they can disagree: the card switch of the second-player path leaves a
 // player's committed boxes open, and the rules read them as they are set.
 
-#include <string>
+#include <optional>
 
 namespace quorbel {
 
 struct ScoreBox {
-    std::string text;       // empty, or a decimal number
-    bool committed = false; // its score counts (black); else empty or a preview (aqua)
-    bool open = true;       // it takes a click (hand cursor)
+    std::optional<int> number; // nothing, a preview or the committed score
+    bool committed = false;    // its score counts (black); else empty or a preview (aqua)
+    bool open = true;          // it takes a click (hand cursor)
 
-    bool empty() const { return text.empty(); }
+    bool empty() const { return !number.has_value(); }
 };
 
 } // namespace quorbel

@@ -2,7 +2,6 @@
 // game and, with two players, the card switch.
 
 #include "Game.h"
-#include "Text.h"
 
 namespace quorbel {
 
@@ -20,11 +19,10 @@ Committed Game::ScoreLower(ScoreCategory c) {
 
 void Game::record(ScoreCategory c) {
     ScoreBox& b = box(c);
-    const int score = toNumber(b.text); // a text that is no number throws here, changing nothing
     b.committed = true;
     // The slot first: the totals shown from here on, the ready notice's
     // repaint included, count this score.
-    storeScore(c, static_cast<std::size_t>(playerSlot()), score);
+    storeScore(c, static_cast<std::size_t>(playerSlot()), b.number.value_or(0));
     committedOnShownCard = true;
     FinishTurn(); // ends the turn
     b.open = false;
@@ -43,7 +41,9 @@ GameEnd Game::gameEnd() const {
     GameEnd end;
     end.player = slot == 0 ? pPlayer1 : pPlayer2;
     end.score = static_cast<std::uint16_t>(totals(slot).grandTotal);
-    end.screen = resultScreen(pPlayer1, pPlayer2, pFinishedGame, totalText(TotalBoxId::GrandTotal));
+    const std::optional<int> grandTotal = totalShown(TotalBoxId::GrandTotal);
+    end.screen = resultScreen(pPlayer1, pPlayer2, pFinishedGame,
+                              grandTotal ? std::to_string(*grandTotal) : std::string());
     end.endsPlay = afterResult(pPlayer2, pFinishedGame, true) != AfterResult::Nothing;
     return end;
 }
@@ -76,7 +76,7 @@ void Game::ShowPlayerCard() {
         const int score = storedScore(c.category, s);
         if (score == -1) continue;
         ScoreBox& b = box(c.category);
-        b.text = std::to_string(score);
+        b.number = score;
         b.committed = true;
     }
 }

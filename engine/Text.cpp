@@ -1,19 +1,6 @@
 #include "Text.h"
 
-#include <charconv>
-
 namespace quorbel {
-
-int toNumber(std::string_view text) {
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    int value = 0;
-    const char* end = digits.data() + digits.size();
-    auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-    if (digits.empty() || ec != std::errc() || ptr != end)
-        throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
-    return value;
-}
 
 std::string cutChars(std::string_view utf8, std::size_t maxChars) {
     std::size_t chars = 0;

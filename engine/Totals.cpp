@@ -55,9 +55,9 @@ CardTotals Game::totals(std::size_t slot) const {
     return t;
 }
 
-std::string Game::totalText(TotalBoxId id) const {
+std::optional<int> Game::totalShown(TotalBoxId id) const {
     const CardTotals t = totals(static_cast<std::size_t>(playerSlot()));
-    const auto number = [](bool shown, int value) { return shown ? std::to_string(value) : std::string(); };
+    const auto number = [](bool shown, int value) { return shown ? std::optional<int>(value) : std::nullopt; };
     switch (id) {
     case TotalBoxId::UTotalScore: return number(t.anyUpper, t.upperSum);
     case TotalBoxId::UBonus: return number(t.bonus != 0, t.bonus);

@@ -91,6 +91,9 @@ void setSpokenName(QWidget* widget, const std::string& name) {
     if (widget->accessibleName() != latin) widget->setAccessibleName(latin);
 }
 
+// What a box shows of its number: nothing, or the number in decimal digits.
+std::string shownNumber(std::optional<int> number) { return number ? std::to_string(*number) : std::string(); }
+
 // "Ones: open", "Ones: 3, preview", "Ones: 3, scored".
 void scoreBoxName(std::string& out, std::string_view caption, const ScoreBox& box) {
     out.assign(caption);
@@ -99,7 +102,7 @@ void scoreBoxName(std::string& out, std::string_view caption, const ScoreBox& bo
         out += "open";
         return;
     }
-    out += box.text;
+    out += std::to_string(*box.number);
     out += box.committed ? ", scored" : ", preview";
 }
 
@@ -164,7 +167,7 @@ void TfrmMain::renderScorecard() {
     for (const CategoryInfo& c : categories) {
         const ScoreBox& model = game_.box(c.category);
         QLineEdit* edit = box(c.category);
-        setText(edit, model.text);
+        setText(edit, shownNumber(model.number));
         setTextColour(edit, model.committed ? look::black : look::aqua);
         setCursorShape(edit, model.open ? Qt::PointingHandCursor : Qt::ArrowCursor);
         scoreBoxName(spoken_, categoryCaptionEnglish(c.category), model);
@@ -177,7 +180,7 @@ void TfrmMain::renderScorecard() {
     QLineEdit* const totals[] = {edtUTotalScore, edtUBonus,
                                  edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal};
     for (std::size_t i = 0; i < std::size(totals); ++i) {
-        const std::string text = game_.totalText(static_cast<TotalBoxId>(i));
+        const std::string text = shownNumber(game_.totalShown(static_cast<TotalBoxId>(i)));
         setText(totals[i], text);
         if (totalCaptions[i].empty()) continue;
         totalName(spoken_, totalCaptions[i], text);

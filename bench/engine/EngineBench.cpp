@@ -39,7 +39,7 @@ void BM_EvaluateDiceAllRolls(benchmark::State& state) {
     SeededRandom random(1);
     Game game(window, random);
     game.NewGame();
-    game.box(ScoreCategory::Quorbel).text.assign(1, '0'); // not `= "0"`: GCC 12 warns falsely (-Wrestrict)
+    game.box(ScoreCategory::Quorbel).number = 0;
     game.box(ScoreCategory::Quorbel).committed = true;
     game.rollPhase = RollPhase::Roll1;
     for (auto _ : state)
@@ -75,7 +75,7 @@ void BM_CommitClick(benchmark::State& state) {
             game.ClearPreviews();
             game.EvaluateDice();
             ScoreBox& b = game.box(c.category);
-            if (b.empty()) b.text.assign(1, '0'); // as a Yes to the zero question leaves it
+            if (b.empty()) b.number = 0; // as a Yes to the zero question leaves it
             benchmark::DoNotOptimize(game.categoryClick(c.category));
         }
         if (game.TurnNumber != 13) state.SkipWithError("a click did not commit");

@@ -33,7 +33,7 @@ TEST_P(Click, FollowsItsRule) {
     const ClickCase& p = GetParam();
     ScoreBox& b = game.box(p.category);
     if (p.box == Box::Black) commitText(p.category, "2");
-    if (p.box == Box::Shown) b.text = "2";
+    if (p.box == Box::Shown) b.number = 2;
     game.rollPhase = test::phaseOf(p.label);
     game.dice.clearHoldsFocused = true;
     window.answers.assign(p.answers.begin(), p.answers.end());
@@ -46,11 +46,11 @@ TEST_P(Click, FollowsItsRule) {
     EXPECT_TRUE(window.answers.empty()) << "not every answer was asked for";
     EXPECT_FALSE(game.dice.clearHoldsFocused);
     if (p.committed && p.box != Box::Black) {
-        EXPECT_EQ(b.text, p.committed);
+        EXPECT_EQ(boxText(b), p.committed);
         EXPECT_TRUE(b.committed);
         EXPECT_EQ(game.TurnNumber, turn + 1);
     } else {
-        EXPECT_EQ(b.text, p.box == Box::Empty ? "" : "2"); // unchanged
+        EXPECT_EQ(boxText(b), p.box == Box::Empty ? "" : "2"); // unchanged
         EXPECT_EQ(b.committed, p.box == Box::Black);
         EXPECT_EQ(game.TurnNumber, turn);
         EXPECT_EQ(test::rollLabel(game.rollPhase), p.label);
@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, Click, ::testing::Values(
 TEST_F(GameTest, MutedClicksPlayNothingButCommitAlike) {
     game.pMute = true;
     game.rollPhase = RollPhase::Roll3;
-    game.box(C::Two).text = "4";
+    game.box(C::Two).number = 4;
     game.categoryClick(C::Two);
     game.rollPhase = RollPhase::Roll3;
-    game.box(C::FullHouse).text = "25";
+    game.box(C::FullHouse).number = 25;
     game.categoryClick(C::FullHouse);
     EXPECT_TRUE(window.take().empty());
     EXPECT_EQ(card(game), "Two:4* FullHouse:25*");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BoxText.h"
 #include "EndGame.h"
 #include "Game.h"
 #include "TopTen.h"
@@ -65,13 +66,13 @@ std::string stateLine(const Game& g) {
         const bool plainCursor = b.committed ? !b.open : b.open;
         if (b.empty() && !b.committed && plainCursor) continue;
         if (!card.empty()) card += ' ';
-        card += std::string(c.boxName.substr(3)) + ":" + b.text + (b.committed ? "*" : "");
+        card += std::string(c.boxName.substr(3)) + ":" + boxText(b) + (b.committed ? "*" : "");
         if (!plainCursor) card += b.committed ? '^' : '~';
     }
 
     std::string totals;
     for (std::size_t i = 0; i < totalBoxCount; ++i) {
-        const std::string t = g.totalText(static_cast<TotalBoxId>(i));
+        const std::string t = totalText(g, static_cast<TotalBoxId>(i));
         totals += (totals.empty() ? "" : " ") + (t.empty() ? std::string("-") : t);
     }
 

@@ -151,7 +151,7 @@ TEST_F(GameTest, EveryRollPreviewsWhatTheFaceCountsScore) {
         for (const CategoryInfo& c : categories) {
             if (c.category == ScoreCategory::Quorbel) continue;
             const int e = expected[index(c.category)];
-            ASSERT_EQ(game.box(c.category).text, e ? std::to_string(e) : "")
+            ASSERT_EQ(boxText(game.box(c.category)), e ? std::to_string(e) : "")
                 << faces << " " << c.boxName;
         }
         ++rolls;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BoxText.h"
 #include "Game.h"
 #include "ScriptedWindow.h"
 #include "Text.h"
@@ -24,7 +25,7 @@ inline std::string card(const Game& g) {
         const ScoreBox& b = g.box(c.category);
         if (b.empty()) continue;
         if (!out.empty()) out += ' ';
-        out += shortName(c.category) + ":" + b.text + (b.committed ? "*" : "");
+        out += shortName(c.category) + ":" + boxText(b) + (b.committed ? "*" : "");
     }
     return out;
 }
@@ -34,7 +35,7 @@ inline std::string card(const Game& g) {
 inline std::string totals(const Game& g) {
     std::string out;
     for (std::size_t i = 0; i < totalBoxCount; ++i) {
-        const std::string t = g.totalText(static_cast<TotalBoxId>(i));
+        const std::string t = totalText(g, static_cast<TotalBoxId>(i));
         out += (out.empty() ? "" : " ") + (t.empty() ? std::string("-") : t);
     }
     return out;
@@ -67,7 +68,7 @@ protected:
 
     // Commits `text` into the category's box as a click would after Yes.
     Committed commitText(ScoreCategory c, const std::string& text) {
-        game.box(c).text = text;
+        game.box(c).number = std::stoi(text);
         return info(c).upper ? game.ScoreUpper(c) : game.ScoreLower(c);
     }
 };

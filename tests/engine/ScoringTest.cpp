@@ -100,19 +100,11 @@ TEST_F(GameTest, FinalScoreIsTheFinishingPlayersGrandTotal) {
     EXPECT_EQ(game.gameEnd().score, 63 + 35 + 150);
 }
 
-TEST_F(GameTest, ABoxTextThatIsNoNumberIsNotScored) {
-    game.box(C::Chance).text = "x";
-    EXPECT_THROW(game.ScoreLower(C::Chance), ConversionError);
-    EXPECT_EQ(game.aChance[0], -1);
-    EXPECT_FALSE(game.box(C::Chance).committed);
-    EXPECT_EQ(game.TurnNumber, 1);
-}
-
 TEST_F(GameTest, ACardThatDisagreesWithTheScoresAbortsWithAClearMessage) {
     commitText(C::Two, "6");
-    game.box(C::Two).text = "7";
-    EXPECT_DEATH(game.checkInvariant(), "edtTwo shows '7' for a score of 6");
-    game.box(C::Two).text = "6";
+    game.box(C::Two).number = 7;
+    EXPECT_DEATH(game.checkInvariant(), "edtTwo shows 7 for a score of 6");
+    game.box(C::Two).number = 6;
     game.box(C::Three).committed = true;
     EXPECT_DEATH(game.checkInvariant(), "edtThree is black but not scored");
     game.box(C::Three).committed = false;

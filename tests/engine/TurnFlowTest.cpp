@@ -78,7 +78,7 @@ TEST_F(GameTest, ThirteenthCommitEndsTheGameAndLaterRollsAndClicksAreRefused) {
     EXPECT_TRUE(last.gameEnd->endsPlay);
 
     game.imgDiceRollClick();
-    game.box(ScoreCategory::Chance).text.clear();
+    game.box(ScoreCategory::Chance).number.reset();
     game.box(ScoreCategory::Chance).committed = false; // even an open box
     window.answers = {true, true};
     EXPECT_FALSE(game.categoryClick(ScoreCategory::Chance).turnEnded);
@@ -147,7 +147,7 @@ TEST(RealRolls, TheFinishingTickPreviewsTheFacesTheDiceStoppedOn) {
         ASSERT_FALSE(fiveOfAKind(faces)) << "pick another seed";
         const auto scores = previewScores(faces);
         for (std::size_t i = 0; i < categoryCount; ++i)
-            EXPECT_EQ(game.boxes[i].text, scores[i] ? std::to_string(scores[i]) : "");
+            EXPECT_EQ(boxText(game.boxes[i]), scores[i] ? std::to_string(scores[i]) : "");
         game.holdButtonClick(1); // keep die 1 for the next roll
     }
     EXPECT_FALSE(game.dice.rollImageVisible);

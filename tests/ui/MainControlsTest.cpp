@@ -181,7 +181,7 @@ TEST_F(MainControls, PlainHighScoreViewLeavesTheGameUntouched) {
     EXPECT_TRUE(narrowed);
     EXPECT_TRUE(newGameHidden);
     EXPECT_TRUE(w.game().dice == dice);
-    for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(w.game().boxes[i].text, boxes[i].text);
+    for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(w.game().boxes[i].number, boxes[i].number);
     EXPECT_EQ(w.game().rollPhase, phase);
 }
 

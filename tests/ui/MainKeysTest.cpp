@@ -59,7 +59,8 @@ protected:
         };
         Snapshot snapshot() {
             Snapshot s{w.game().dice, w.game().rollPhase, {}, w.game().pMute, w.sounds.size(), script.log.size()};
-            for (const auto& b : w.game().boxes) s.boxes.push_back(b.text + (b.committed ? "!" : ""));
+            for (const auto& b : w.game().boxes)
+                s.boxes.push_back(std::to_string(b.number.value_or(-1)) + (b.committed ? "!" : ""));
             return s;
         }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The scorecard's numbers written as the boxes show them: nothing, or the
+// number in decimal digits.
+
+#include <optional>
+#include <string>
+
+#include "Game.h"
+
+namespace quorbel::test {
+
+inline std::string shown(std::optional<int> number) { return number ? std::to_string(*number) : ""; }
+inline std::string boxText(const ScoreBox& b) { return shown(b.number); }
+inline std::string totalText(const Game& g, TotalBoxId id) { return shown(g.totalShown(id)); }
+
+} // namespace quorbel::test
