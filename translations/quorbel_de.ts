@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>Play Solo</source>
-        <translation>Allein spielen</translation>
+        <translation>Allein</translation>
     </message>
     <message>
         <source>Player 1</source>

@@ -64,10 +64,12 @@ QString currentLanguage() { return installed().language; }
 QString displayDate(const QString& stored) {
     const QString language = currentLanguage();
     if (language == QLatin1String("en")) return stored;
-    // The system's locale when it is of the same language keeps its region's
-    // month names ("de_AT": "Jän."); otherwise the language's own.
+    // The desktop's region when it is of the same language ("de_AT": "Jän."),
+    // otherwise the language's own. The month names are taken from the
+    // locale data of that name: the system locale itself formats with the
+    // settings of LC_TIME, which may be of another language.
     const QLocale system = QLocale::system();
-    const QLocale shown = QLocale::languageToCode(system.language()) == language ? system : QLocale(language);
+    const QLocale shown(QLocale::languageToCode(system.language()) == language ? system.name() : language);
     for (const QLocale& from : {QLocale(QLocale::English), shown, system}) {
         const QDate date = from.toDate(stored, datePattern);
         if (date.isValid()) return shown.toString(date, datePattern);

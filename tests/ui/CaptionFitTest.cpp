@@ -72,8 +72,8 @@ const Caption captions[] = {
     {main_, "Clear All Holds", "Tahoma", 11, false, {129, 30}, Button},
     {main_, "New Game", "Tahoma", 13, true, {147, 33}, Button},
     {newGame, " Player ", "Tahoma", 13, true, {425, 17}, Plain},
-    {newGame, "Play Solo", "Tahoma", 11, false, {97, 17}, Radio},
-    {newGame, "With Friend (coming soon)", "Tahoma", 11, false, {196, 17}, Radio},
+    {newGame, "Play Solo", "Tahoma", 13, true, {97, 17}, Radio}, // the group box's font
+    {newGame, "With Friend (coming soon)", "Tahoma", 13, true, {196, 17}, Radio},
     {newGame, "Player 1", "Arial", 13, false, {233, 16}, Plain}, // to the group box's edge
     {newGame, "Start", "Tahoma", 13, true, {137, 33}, Button},
     {newGame, "Version: 0.2", "Tahoma", 11, false, {58, 13}, Plain},

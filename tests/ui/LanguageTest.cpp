@@ -40,7 +40,7 @@ struct Expected {
 };
 
 const Expected languages[] = {
-    {"de_DE", "de", "Quorbel - Neues Spiel", "Starten", "Allein spielen", "Spieler 1 - Ann", "Würfeln", "Halten",
+    {"de_DE", "de", "Quorbel - Neues Spiel", "Starten", "Allein", "Spieler 1 - Ann", "Würfeln", "Halten",
      "Dreierpasch", "Neues Spiel", "Würfeln (R)", "Einser: offen",
      "Möchten Sie das laufende Spiel wirklich beenden?", "&Ja"},
     {"fr_FR", "fr", "Quorbel - Nouvelle partie", "Jouer", "Jouer seul", "Joueur 1 - Ann", "Lancer", "Garder",
