@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>%1 Ready</source>
-        <translation>%1 ist dran</translation>
+        <translation>Am Zug: %1</translation>
     </message>
     <message>
         <source>&apos;s Score </source>

@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>%1 Ready</source>
-        <translation>À %1 de jouer</translation>
+        <translation>À vous, %1</translation>
     </message>
     <message>
         <source>&apos;s Score </source>
