@@ -1,4 +1,4 @@
-// The program entry: the application, its title and look, the main window
+// The program entry: the application, its language, title and look, the main window
 // with its creation sequence (which asks for the player before the window is
 // on screen), then the message loop. Closing the main window ends the program,
 // as does closing the first New Game dialog without a name.
@@ -10,12 +10,14 @@
 #include <chrono>
 #include <cstdint>
 
+#include "Language.h"
 #include "Main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    quorbel::installTranslations(); // the desktop's language, or English
     quorbel::installWindowFonts();
     QIcon icon;
     icon.addFile(QStringLiteral(":/design/Icon-128.png"));

@@ -53,11 +53,10 @@ TfrmAbout::TfrmAbout(QWidget* parent, std::function<void(const QUrl&)> openUrl)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Quorbel - About"));
+    setWindowTitle(tr("Quorbel - About"));
     setFont(designFont("Tahoma", 11));
 
-    const QString caption = QStringList{QStringLiteral("Quorbel"), QString(), webAddress(), QString(),
-                                        QStringLiteral("Version: 0.2")}
+    const QString caption = QStringList{tr("Quorbel"), QString(), webAddress(), QString(), tr("Version: 0.2")}
                                 .join(QLatin1Char('\n'));
     aboutText = new ClickLabel(caption, this, [this] { guarded(this, [this] { Label1Click(); }); });
     aboutText->setObjectName(QStringLiteral("Label1"));

@@ -4,6 +4,7 @@
 // shown in one error box with its text, the rest of that event is skipped, and
 // the program runs on.
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -27,7 +28,7 @@ template <typename F> bool guarded(QWidget* parent, F&& handler) {
     } catch (const std::exception& e) {
         showErrorBox(parent, QString::fromUtf8(e.what()));
     } catch (...) {
-        showErrorBox(parent, QStringLiteral("An unexpected error occurred."));
+        showErrorBox(parent, QCoreApplication::translate("ErrorBox", "An unexpected error occurred."));
     }
     return false;
 }

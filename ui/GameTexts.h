@@ -17,12 +17,12 @@ namespace quorbel {
 
 // The category's row caption on the scorecard ("Three of a Kind").
 QString categoryCaption(ScoreCategory category);
-// The same caption untranslated, for the screen reader names built in place.
+// The same caption untranslated: the source text the translations key on.
 const char* categoryCaptionEnglish(ScoreCategory category);
 
 // A hold button's caption ("Hold", "Release").
 QString holdCaptionText(HoldCaption caption);
-// The same caption untranslated, for the screen reader names built in place.
+// The same caption untranslated: the source text the translations key on.
 const char* holdCaptionEnglish(HoldCaption caption);
 
 // The question's text; ScoreZero names its category ("Enter 0 for your Ones?").

@@ -11,6 +11,7 @@
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "KeyStore.h"
+#include "Language.h"
 #include "PlayerText.h"
 #include "StoreAccess.h"
 #include "WindowCommon.h"
@@ -100,7 +101,7 @@ TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessa
     setObjectName(QStringLiteral("frmHighScores"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Quorbel - High Scores"));
+    setWindowTitle(tr("Quorbel - High Scores"));
     setFont(tahoma(11));
     setFixedSize(519, 493);
     fillBackground(this, windowColour);
@@ -112,7 +113,7 @@ TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessa
 
     pnlPlayerScore = new QLabel(this);
     showLiterally(pnlPlayerScore); // the result caption carries the player's name
-    pnlPlayerScore->setText(QStringLiteral("The Top 10"));
+    pnlPlayerScore->setText(tr("The Top 10"));
     pnlPlayerScore->setObjectName(QStringLiteral("pnlPlayerScore"));
     pnlPlayerScore->setGeometry(8, 8, 404, 49);
     pnlPlayerScore->setAlignment(Qt::AlignCenter);
@@ -122,8 +123,8 @@ TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessa
     title.setColor(QPalette::WindowText, navy);
     pnlPlayerScore->setPalette(title);
 
-    btnNewGame = button(this, "btnNewGame", QStringLiteral("&New Game"), {419, 15, 92, 33});
-    btnClose = button(this, "btnClose", QStringLiteral("&Close"), {418, 63, 94, 33});
+    btnNewGame = button(this, "btnNewGame", tr("&New Game"), {419, 15, 92, 33});
+    btnClose = button(this, "btnClose", tr("&Close"), {418, 63, 94, 33});
     btnClose->setVisible(false);
     setTabOrder(btnNewGame, btnClose);
 
@@ -133,9 +134,9 @@ TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessa
     placeNumbers->setObjectName(QStringLiteral("Label1"));
     placeNumbers->setFont(rowFont);
     placeNumbers->setGeometry(14, numbersTop, 23, 361);
-    nameHeading = label(scoreTable, "Label2", QStringLiteral("Name"), headingFont, {45, 14});
-    scoreHeading = label(scoreTable, "Label3", QStringLiteral("Score"), headingFont, {189, 14});
-    dateHeading = label(scoreTable, "Label4", QStringLiteral("Date"), headingFont, {274, 14});
+    nameHeading = label(scoreTable, "Label2", tr("Name"), headingFont, {45, 14});
+    scoreHeading = label(scoreTable, "Label3", tr("Score"), headingFont, {189, 14});
+    dateHeading = label(scoreTable, "Label4", tr("Date"), headingFont, {274, 14});
 
     for (int k = 1; k <= places; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
@@ -188,7 +189,7 @@ void TfrmHighScores::placeRow(int place) {
     lblHSVal[i]->move(valueRight - lblHSVal[i]->width(), rowTops[i]);
     const int nameRoom = lblHSVal[i]->x() - columnGap - nameLeft;
     showFitted(lblHSName[i], {}, QString::fromStdString(row->name), {}, nameRoom);
-    showFitted(lblHSDate[i], {}, QString::fromStdString(row->date), {},
+    showFitted(lblHSDate[i], {}, displayDate(QString::fromStdString(row->date)), {},
                         scoreTable->width() - columnGap - dateLeft);
     for (QLabel* l : {lblHSName[i], lblHSDate[i]}) l->adjustSize();
 }

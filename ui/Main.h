@@ -19,6 +19,7 @@
 #include "Game.h"
 #include "MainWidgets.h"
 #include "Quorbel.h"
+#include "SpokenWords.h"
 #include "StoreAccess.h"
 
 class QFrame;
@@ -171,6 +172,7 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
     std::string spoken_;              // the spoken name being built
+    SpokenWords words_;               // the spoken names' words, in the player's language
     FocusOutline* focusOutline_ = nullptr;
     bool keyboardChoice_ = false;     // a box is being chosen with Enter or Space
 };

@@ -2,6 +2,7 @@
 // cursors, tooltips and their state when the window opens. The window is laid
 // out in pixels for 96 dots per inch and is not scaled.
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QImageReader>
@@ -124,7 +125,7 @@ QPushButton* glyphButton(QWidget* parent, const char* name, const char* glyph, Q
 
 void TfrmMain::createControls() {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Quorbel"));
+    setWindowTitle(tr("Quorbel"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -138,10 +139,10 @@ void TfrmMain::createControls() {
     pnlDice = panel(this, "pnlDice", {454, 55, 465, 364});
     rollPanel = panel(this, "Panel5", {593, 8, 185, 41});
 
-    lblPlayerName = new QLabel(QStringLiteral("Player -"), playerPanel);
+    lblPlayerName = new QLabel(QCoreApplication::translate("MainWindow", "Player -"), playerPanel);
     lblPlayerName->setObjectName(QStringLiteral("lblPlayerName"));
     showLiterally(lblPlayerName); // it shows the name the player typed
-    lblRoll = new QLabel(QStringLiteral("Roll 1"), rollPanel);
+    lblRoll = new QLabel(QCoreApplication::translate("MainWindow", "Roll 1"), rollPanel);
     lblRoll->setObjectName(QStringLiteral("lblRoll"));
     lblPlayerName->setGeometry(12, 9, 415, 23);
     lblRoll->setGeometry(4, 9, 177, 27);
@@ -173,21 +174,21 @@ void TfrmMain::createScorecard() {
     };
 
     // Upper section.
-    label(upperSection, QStringLiteral("Upper Section"), {44, 8}, look::tahoma(16, true));
+    label(upperSection, tr("Upper Section"), {44, 8}, look::tahoma(16, true));
     static constexpr struct {
         ScoreCategory category;
         const char* explanation;
     } upper[] = {
-        {ScoreCategory::One, "Count and add only ones"},
-        {ScoreCategory::Two, "Count and add only twos"},
-        {ScoreCategory::Three, "Count and add only threes"},
-        {ScoreCategory::Four, "Count and add only fours"},
-        {ScoreCategory::Five, "Count and add only fives"},
-        {ScoreCategory::Six, "Count and add only sixes"},
+        {ScoreCategory::One, QT_TR_NOOP("Count and add only ones")},
+        {ScoreCategory::Two, QT_TR_NOOP("Count and add only twos")},
+        {ScoreCategory::Three, QT_TR_NOOP("Count and add only threes")},
+        {ScoreCategory::Four, QT_TR_NOOP("Count and add only fours")},
+        {ScoreCategory::Five, QT_TR_NOOP("Count and add only fives")},
+        {ScoreCategory::Six, QT_TR_NOOP("Count and add only sixes")},
     };
     // The explanation beside a box is also its spoken description.
     const auto explain = [&](const char* text, int top, QLineEdit* box) {
-        QLabel* l = label(upperSection, QString::fromLatin1(text), {75, top}, explanation, look::grey);
+        QLabel* l = label(upperSection, tr(text), {75, top}, explanation, look::grey);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setGeometry(75, top, 73, 27);
@@ -200,18 +201,18 @@ void TfrmMain::createScorecard() {
         top += 33;
     }
     shape(upperSection, "Shape1", {33, 284, 145, 1}, look::grey);
-    label(upperSection, QStringLiteral("Total"), {12, 301}, caption);
+    label(upperSection, tr("Total"), {12, 301}, caption);
     edtUTotalScore = totalBox(upperSection, "edtUTotalScore", 298, false);
-    label(upperSection, QStringLiteral("Bonus"), {12, 334}, caption);
+    label(upperSection, tr("Bonus"), {12, 334}, caption);
     edtUBonus = totalBox(upperSection, "edtUBonus", 331, false);
-    explain("If total score is 63 or higher", 331, edtUBonus);
-    label(upperSection, QStringLiteral("Upper Total"), {12, 369}, caption);
+    explain(QT_TR_NOOP("If total score is 63 or higher"), 331, edtUBonus);
+    label(upperSection, tr("Upper Total"), {12, 369}, caption);
     edtUTotal = totalBox(upperSection, "edtUTotal", 365, true);
 
     // Lower section. The Grand Total row sits on a band of the window colour,
     // drawn first so the caption and the box lie over it.
     shape(lowerSection, "Shape3", {7, 362, 202, 36}, look::windowColour);
-    label(lowerSection, QStringLiteral("Lower Section"), {47, 8}, look::tahoma(16, true));
+    label(lowerSection, tr("Lower Section"), {47, 8}, look::tahoma(16, true));
     top = 48;
     for (ScoreCategory c : {ScoreCategory::ThreeofKind, ScoreCategory::FourofKind,
                             ScoreCategory::FullHouse, ScoreCategory::SmallStraight,
@@ -224,9 +225,9 @@ void TfrmMain::createScorecard() {
     shape(lowerSection, "Shape2", {33, 285, 145, 1}, look::grey);
     edtUpperTotal = totalBox(lowerSection, "edtUpperTotal", 298, false);
     edtUpperTotal->hide(); // it only holds a value
-    label(lowerSection, QStringLiteral("Lower Total"), {12, 334}, caption);
+    label(lowerSection, tr("Lower Total"), {12, 334}, caption);
     edtLowerTotal = totalBox(lowerSection, "edtLowerTotal", 331, false);
-    label(lowerSection, QStringLiteral("Grand Total "), {12, 368}, look::arial(19, true));
+    label(lowerSection, tr("Grand Total "), {12, 368}, look::arial(19, true));
     edtGrandTotal = totalBox(lowerSection, "edtGrandTotal", 365, true);
 
     for (CategoryBox* e : scoreBoxes) e->installEventFilter(this);
@@ -278,7 +279,7 @@ void TfrmMain::createDicePanel() {
     imgDiceRoll->setGeometry(195, 224, 76, 76);
     imgDiceRoll->accessibleRole = QAccessible::Button; // pressing it rolls
 
-    btnClearHolds = button(pnlDice, "btnClearHolds", QStringLiteral("Clear All Holds"),
+    btnClearHolds = button(pnlDice, "btnClearHolds", tr("Clear All Holds"),
                            {24, 224, 129, 30});
     btnClearHolds->setCursor(Qt::PointingHandCursor);
     btnClearHolds->setEnabled(false);
@@ -288,7 +289,7 @@ void TfrmMain::createBottomRow() {
     // The focus sink: below the client area, never seen, does nothing.
     Button1 = button(this, "Button1", QStringLiteral("Button1"), {616, 500, 75, 25});
 
-    btnNew = button(this, "btnNew", QStringLiteral("New Game"), {613, 429, 147, 33});
+    btnNew = button(this, "btnNew", tr("New Game"), {613, 429, 147, 33});
     btnNew->setFont(look::tahoma(13, true));
     btnNew->setCursor(Qt::PointingHandCursor);
     btnHighScores = glyphButton(this, "btnHighScores", ":/design/Trophy.bmp", {783, 429, 41, 33});
@@ -296,8 +297,8 @@ void TfrmMain::createBottomRow() {
     btnAbout = glyphButton(this, "btnAbout", ":/design/Info.bmp", {876, 429, 41, 33});
     // The glyph buttons have no caption to speak; the sound switch is named
     // with its state when the window shows the game.
-    btnHighScores->setAccessibleName(QStringLiteral("High Scores"));
-    btnAbout->setAccessibleName(QStringLiteral("About"));
+    btnHighScores->setAccessibleName(tr("High Scores"));
+    btnAbout->setAccessibleName(tr("About"));
 
     // Only these take the keyboard focus, in this order.
     for (QPushButton* b : {btnClearHolds, Button1, btnNew, btnHighScores, btnMute, btnAbout}) {

@@ -15,10 +15,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QUtf8StringView>
 
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "Main.h"
@@ -26,6 +28,7 @@
 #include "MainImage.h"
 #include "MainLook.h"
 #include "PlayerText.h"
+#include "SpokenWords.h"
 
 namespace quorbel {
 
@@ -85,61 +88,49 @@ void setEnabledState(QWidget* widget, bool enabled) {
     if (widget->isEnabled() != enabled) widget->setEnabled(enabled);
 }
 
-// The names are ASCII (captions and numbers), so comparing them allocates nothing.
+// The names are UTF-8; comparing them with the control's name allocates nothing.
 void setSpokenName(QWidget* widget, const std::string& name) {
-    const QLatin1String latin(name.data(), static_cast<qsizetype>(name.size()));
-    if (widget->accessibleName() != latin) widget->setAccessibleName(latin);
+    const QUtf8StringView utf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (!QAnyStringView::equal(widget->accessibleName(), utf8))
+        widget->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 // What a box shows of its number: nothing, or the number in decimal digits.
 std::string shownNumber(std::optional<int> number) { return number ? std::to_string(*number) : std::string(); }
 
 // "Ones: open", "Ones: 3, preview", "Ones: 3, scored".
-void scoreBoxName(std::string& out, std::string_view caption, const ScoreBox& box) {
-    out.assign(caption);
-    out += ": ";
-    if (box.empty()) {
-        out += "open";
-        return;
-    }
-    out += std::to_string(*box.number);
-    out += box.committed ? ", scored" : ", preview";
+void scoreBoxName(std::string& out, const SpokenWords& words, std::string_view caption, const ScoreBox& box) {
+    if (box.empty()) fillPattern(out, words.boxOpen, caption);
+    else fillPattern(out, box.committed ? words.boxScored : words.boxPreview, caption, shownNumber(box.number));
 }
 
 // "Grand Total: 98"; an empty total box counts as 0.
-void totalName(std::string& out, std::string_view caption, const std::string& shown) {
-    out.assign(caption);
-    out += ": ";
-    out += shown.empty() ? std::string_view("0") : std::string_view(shown);
+void totalName(std::string& out, const SpokenWords& words, std::string_view caption, const std::string& shown) {
+    fillPattern(out, words.total, caption, shown.empty() ? std::string_view("0") : std::string_view(shown));
 }
 
 // "Die 2: not rolled", "Die 2: rolling", "Die 2: 5", "Die 2: 5, held".
-void dieName(std::string& out, int n, const Die& die) {
-    out.assign("Die ");
-    out += static_cast<char>('0' + n);
-    out += ": ";
-    if (die.timer.running) out += "rolling";
-    else if (!die.imageVisible || die.face == 0) out += "not rolled";
-    else {
-        out += static_cast<char>('0' + die.face);
-        if (die.held) out += ", held";
-    }
+void dieName(std::string& out, const SpokenWords& words, int n, const Die& die) {
+    const char number[] = {static_cast<char>('0' + n), '\0'};
+    const char face[] = {static_cast<char>('0' + die.face), '\0'};
+    if (die.timer.running) fillPattern(out, words.dieRolling, number);
+    else if (!die.imageVisible || die.face == 0) fillPattern(out, words.dieNotRolled, number);
+    else fillPattern(out, die.held ? words.dieHeld : words.dieFace, number, face);
 }
 
 // "Hold die 2", "Release die 2": the button's caption and its die.
-void holdName(std::string& out, int n, const Die& die) {
-    out.assign(holdCaptionEnglish(die.holdCaption));
-    out += " die ";
-    out += static_cast<char>('0' + n);
+void holdName(std::string& out, const SpokenWords& words, int n, const Die& die) {
+    const char number[] = {static_cast<char>('0' + n), '\0'};
+    fillPattern(out, die.holdCaption == HoldCaption::Release ? words.releaseDie : words.holdDie, number);
 }
 
 // "Roll the dice", with why it takes no click when it takes none.
-void rollImageName(std::string& out, const DiceArea& area, bool gameOver) {
-    out.assign("Roll the dice");
-    if (area.rollPicture == RollPicture::Rolling || area.anyTimerRunning()) out += ": rolling";
-    else if (gameOver) out += ": game over";
-    else if (!area.rollImageVisible) out += ": no rolls left";
-    else if (!area.rollImageEnabled) out += ": unavailable";
+const std::string& rollImageName(const SpokenWords& words, const DiceArea& area, bool gameOver) {
+    if (area.rollPicture == RollPicture::Rolling || area.anyTimerRunning()) return words.rollRolling;
+    if (gameOver) return words.rollGameOver;
+    if (!area.rollImageVisible) return words.rollNoneLeft;
+    if (!area.rollImageEnabled) return words.rollUnavailable;
+    return words.roll;
 }
 
 } // namespace
@@ -170,20 +161,20 @@ void TfrmMain::renderScorecard() {
         setText(edit, shownNumber(model.number));
         setTextColour(edit, model.committed ? look::black : look::aqua);
         setCursorShape(edit, model.open ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        scoreBoxName(spoken_, categoryCaptionEnglish(c.category), model);
+        scoreBoxName(spoken_, words_, words_.categories[index(c.category)], model);
         setSpokenName(edit, spoken_);
     }
     // The hidden copy of the upper total is not spoken.
-    static constexpr std::string_view totalCaptions[] = {"Upper Section Total", "Bonus",
-                                                         "Upper Total", "", "Lower Total",
-                                                         "Grand Total"};
-    QLineEdit* const totals[] = {edtUTotalScore, edtUBonus,
-                                 edtUTotal, edtUpperTotal, edtLowerTotal, edtGrandTotal};
+    QLineEdit* const totals[] = {edtUTotalScore, edtUBonus,     edtUTotal,
+                                 edtUpperTotal,  edtLowerTotal, edtGrandTotal};
+    static_assert(std::size(totals) == totalBoxCount);
+    static_assert(totalBoxCount - 1 == std::tuple_size_v<decltype(words_.totals)>);
+    std::size_t spoken = 0;
     for (std::size_t i = 0; i < std::size(totals); ++i) {
         const std::string text = shownNumber(game_.totalShown(static_cast<TotalBoxId>(i)));
         setText(totals[i], text);
-        if (totalCaptions[i].empty()) continue;
-        totalName(spoken_, totalCaptions[i], text);
+        if (totals[i] == edtUpperTotal) continue;
+        totalName(spoken_, words_, words_.totals[spoken++], text);
         setSpokenName(totals[i], spoken_);
     }
 }
@@ -204,23 +195,21 @@ void TfrmMain::renderDicePanel() {
         setEnabledState(hold, die.holdEnabled);
         const QString caption = holdCaptionText(die.holdCaption);
         if (hold->text() != caption) hold->setText(caption);
-        dieName(spoken_, n, die);
+        dieName(spoken_, words_, n, die);
         setSpokenName(imgDice[i], spoken_);
-        holdName(spoken_, n, die);
+        holdName(spoken_, words_, n, die);
         setSpokenName(hold, spoken_);
     }
     setShown(imgDiceRoll, area.rollImageVisible);
     setEnabledState(imgDiceRoll, area.rollImageEnabled);
     if (area.rollPicture == RollPicture::None && !imgDiceRoll->picture().isNull())
         imgDiceRoll->setPicture({});
-    rollImageName(spoken_, area, game_.gameOver());
-    setSpokenName(imgDiceRoll, spoken_);
+    setSpokenName(imgDiceRoll, rollImageName(words_, area, game_.gameOver()));
     renderClearHolds();
 }
 
 void TfrmMain::renderSoundSwitch() {
-    spoken_.assign(game_.pMute ? "Sound: off" : "Sound: on");
-    setSpokenName(btnMute, spoken_);
+    setSpokenName(btnMute, game_.pMute ? words_.soundOff : words_.soundOn);
 }
 
 void TfrmMain::renderClearHolds() { setEnabledState(btnClearHolds, game_.dice.clearHoldsEnabled); }

@@ -71,7 +71,7 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     setObjectName(QStringLiteral("frmNew"));
     // A title bar without system menu, close box or minimise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("Quorbel - New Game"));
+    setWindowTitle(tr("Quorbel - New Game"));
     setFont(designFont("Tahoma", 11));
     setFixedSize(749, 528);
 
@@ -81,7 +81,7 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     banner->setGeometry(0, 0, 750, 285); // one pixel wider than the window
     banner->setPixmap(designPicture(QStringLiteral(":/design/Banner.jpg"), banner->size(), devicePixelRatioF()));
 
-    playerGroup = new QGroupBox(QStringLiteral(" Player "), this);
+    playerGroup = new QGroupBox(tr(" Player "), this);
     playerGroup->setObjectName(QStringLiteral("GroupBox1"));
     playerGroup->setGeometry(80, 312, 441, 177);
     playerGroup->setFont(designFont("Tahoma", 13, true));
@@ -89,13 +89,13 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     groupBoxStyle->setParent(playerGroup);
     playerGroup->setStyle(groupBoxStyle);
 
-    rdoPlayer1 = new QRadioButton(QStringLiteral("Play Solo"), playerGroup);
+    rdoPlayer1 = new QRadioButton(tr("Play Solo"), playerGroup);
     rdoPlayer1->setObjectName(QStringLiteral("rdoPlayer1"));
     rdoPlayer1->setGeometry(45, 40, 97, 17);
     rdoPlayer1->setChecked(true);
     rdoPlayer1->setCursor(Qt::PointingHandCursor);
 
-    player1Caption = new QLabel(QStringLiteral("Player 1"), playerGroup);
+    player1Caption = new QLabel(tr("Player 1"), playerGroup);
     player1Caption->setObjectName(QStringLiteral("Label1"));
     player1Caption->setFont(designFont("Arial", 13));
     player1Caption->move(181, 40);
@@ -108,7 +108,7 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     player1Limit_ = new NameLimit(maxNameLength, edtPlayer1);
     edtPlayer1->setValidator(player1Limit_);
 
-    rdoPlayer2 = new QRadioButton(QStringLiteral("With Friend (coming soon)"), playerGroup);
+    rdoPlayer2 = new QRadioButton(tr("With Friend (coming soon)"), playerGroup);
     rdoPlayer2->setObjectName(QStringLiteral("rdoPlayer2"));
     rdoPlayer2->setGeometry(45, 119, 196, 17);
     rdoPlayer2->setEnabled(false);
@@ -123,7 +123,7 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     edtPlayer2->setVisible(false);
     edtPlayer2->setEnabled(false);
 
-    btnOK = new QPushButton(QStringLiteral("Start"), this);
+    btnOK = new QPushButton(tr("Start"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(569, 335, 137, 33);
     btnOK->setFont(designFont("Tahoma", 13, true));
@@ -131,7 +131,7 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     btnOK->setEnabled(false);
     btnOK->setCursor(Qt::PointingHandCursor);
 
-    versionLabel = new QLabel(QStringLiteral("Version: 0.2"), this);
+    versionLabel = new QLabel(tr("Version: 0.2"), this);
     versionLabel->setObjectName(QStringLiteral("Label3"));
     versionLabel->setFont(designFont("Tahoma", 11));
     versionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);

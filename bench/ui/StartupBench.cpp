@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Language.h"
 #include "Main.h"
 
 namespace {
@@ -81,6 +82,8 @@ int child(int argc, char** argv, bool main) {
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (main) {
+        quorbel::installTranslations(); // as the program does: LANGUAGE=de measures German
+        phase("translations");
         quorbel::installWindowFonts();
         phase("fonts");
         reportWhenShown([] { return QApplication::activeModalWidget(); });

@@ -1,0 +1,129 @@
+// Every caption, in every language the game speaks, fits the control the
+// window design gives it, measured with the windows' own fonts at 1x and 2x
+// (at 2x the font and the room are both twice the size; hinting differs).
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+#include "Fonts.h"
+#include "Language.h"
+#include "Main.h"
+
+namespace {
+
+enum Kind { Plain, Wrapped, Button, Radio };
+
+struct Caption {
+    const char* context;
+    const char* source;
+    const char* family;
+    int pixels;
+    bool bold;
+    QSize room; // the control's rectangle, or the room up to its neighbour
+    Kind kind;
+};
+
+constexpr const char* main_ = "TfrmMain";
+constexpr const char* mainWindow = "MainWindow";
+constexpr const char* game = "Game";
+constexpr const char* newGame = "quorbel::TfrmNew";
+constexpr const char* highScores = "quorbel::TfrmHighScores";
+
+// Upper-section category captions end where the explanations begin (75);
+// the other row captions at the boxes (162).
+const Caption captions[] = {
+    {game, "Ones", "Arial", 16, true, {63, 19}, Plain},
+    {game, "Twos", "Arial", 16, true, {63, 19}, Plain},
+    {game, "Threes", "Arial", 16, true, {63, 19}, Plain},
+    {game, "Fours", "Arial", 16, true, {63, 19}, Plain},
+    {game, "Fives", "Arial", 16, true, {63, 19}, Plain},
+    {game, "Sixes", "Arial", 16, true, {63, 19}, Plain},
+    {main_, "Bonus", "Arial", 16, true, {63, 19}, Plain},
+    {main_, "Total", "Arial", 16, true, {150, 19}, Plain},
+    {main_, "Upper Total", "Arial", 16, true, {150, 19}, Plain},
+    {game, "Three of a Kind", "Arial", 16, true, {150, 19}, Plain},
+    {game, "Four of a Kind", "Arial", 16, true, {150, 19}, Plain},
+    {game, "Full House", "Arial", 16, true, {150, 19}, Plain},
+    {game, "Small Straight", "Arial", 16, true, {150, 19}, Plain},
+    {game, "Large Straight", "Arial", 16, true, {150, 19}, Plain},
+    {game, "Quorbel", "Arial", 16, true, {150, 19}, Plain},
+    {game, "Chance", "Arial", 16, true, {150, 19}, Plain},
+    {main_, "Lower Total", "Arial", 16, true, {150, 19}, Plain},
+    {main_, "Grand Total ", "Arial", 19, true, {150, 23}, Plain},
+    {main_, "Upper Section", "Tahoma", 16, true, {122, 19}, Plain},
+    {main_, "Lower Section", "Tahoma", 16, true, {122, 19}, Plain},
+    {main_, "Count and add only ones", "Arial", 11, false, {73, 27}, Wrapped},
+    {main_, "Count and add only twos", "Arial", 11, false, {73, 27}, Wrapped},
+    {main_, "Count and add only threes", "Arial", 11, false, {73, 27}, Wrapped},
+    {main_, "Count and add only fours", "Arial", 11, false, {73, 27}, Wrapped},
+    {main_, "Count and add only fives", "Arial", 11, false, {73, 27}, Wrapped},
+    {main_, "Count and add only sixes", "Arial", 11, false, {73, 27}, Wrapped},
+    {main_, "If total score is 63 or higher", "Arial", 11, false, {73, 27}, Wrapped},
+    {mainWindow, "Roll Dice", "Tahoma", 19, true, {177, 27}, Plain},
+    {mainWindow, "Roll 1", "Tahoma", 19, true, {177, 27}, Plain},
+    {mainWindow, "Game Over", "Tahoma", 19, true, {177, 27}, Plain},
+    {game, "Hold", "Tahoma", 11, false, {65, 27}, Button},
+    {game, "Release", "Tahoma", 11, false, {65, 27}, Button},
+    {main_, "Clear All Holds", "Tahoma", 11, false, {129, 30}, Button},
+    {main_, "New Game", "Tahoma", 13, true, {147, 33}, Button},
+    {newGame, " Player ", "Tahoma", 13, true, {425, 17}, Plain},
+    {newGame, "Play Solo", "Tahoma", 13, true, {97, 17}, Radio}, // the group box's font
+    {newGame, "With Friend (coming soon)", "Tahoma", 13, true, {196, 17}, Radio},
+    {newGame, "Player 1", "Arial", 13, false, {233, 16}, Plain}, // to the group box's edge
+    {newGame, "Start", "Tahoma", 13, true, {137, 33}, Button},
+    {newGame, "Version: 0.2", "Tahoma", 11, false, {58, 13}, Plain},
+    {highScores, "The Top 10", "Tahoma", 16, true, {388, 49}, Plain},
+    {highScores, "&New Game", "Tahoma", 13, true, {92, 33}, Button},
+    {highScores, "&Close", "Tahoma", 13, true, {94, 33}, Button},
+    // The headings size themselves; each has room up to the next column.
+    {highScores, "Name", "Tahoma", 16, true, {136, 19}, Plain},
+    {highScores, "Score", "Tahoma", 16, true, {77, 19}, Plain},
+    {highScores, "Date", "Tahoma", 16, true, {122, 19}, Plain},
+};
+
+// The room the text itself has inside the control.
+QSizeF textRoom(const Caption& c, int scale) {
+    QSizeF room = c.room * scale;
+    const QStyle* style = QApplication::style();
+    if (c.kind == Button) room.rwidth() -= 2 * 4 * scale; // the button's frame and padding
+    if (c.kind == Radio)
+        room.rwidth() -= (style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)) * scale;
+    return room;
+}
+
+QSizeF textSize(const Caption& c, const QString& text, int scale, const QSizeF& room) {
+    QFont font = quorbel::designFont(c.family, c.pixels * scale, c.bold);
+    const QFontMetricsF metrics(font);
+    if (c.kind == Wrapped)
+        return metrics.boundingRect(QRectF(QPointF(), QSizeF(room.width(), 1000)),
+                                    Qt::TextWordWrap | Qt::AlignHCenter, text).size();
+    return metrics.boundingRect(QRectF(), Qt::TextShowMnemonic, text).size();
+}
+
+TEST(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage) {
+    quorbel::installWindowFonts();
+    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("Tahoma")));
+    for (const char* locale : {"en", "de", "fr"}) {
+        const QString language = quorbel::installTranslations(QLocale(QString::fromLatin1(locale)));
+        ASSERT_EQ(language, QString::fromLatin1(locale));
+        for (const Caption& c : captions) {
+            const QString text = QCoreApplication::translate(c.context, c.source);
+            for (int scale : {1, 2}) {
+                const QSizeF room = textRoom(c, scale);
+                const QSizeF size = textSize(c, text, scale, room);
+                EXPECT_TRUE(size.width() <= room.width() && size.height() <= room.height())
+                    << locale << " " << scale << "x \"" << text.toStdString() << "\": " << size.width() << " x "
+                    << size.height() << " in " << room.width() << " x " << room.height();
+            }
+        }
+    }
+    quorbel::removeTranslations();
+}
+
+} // namespace

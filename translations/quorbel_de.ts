@@ -1,0 +1,520 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Ones</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Quorbel</source>
+        <translation>Quorbel</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Ones?</source>
+        <translation>Möchten Sie bei „Einser“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Twos?</source>
+        <translation>Möchten Sie bei „Zweier“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Threes?</source>
+        <translation>Möchten Sie bei „Dreier“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Fours?</source>
+        <translation>Möchten Sie bei „Vierer“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Fives?</source>
+        <translation>Möchten Sie bei „Fünfer“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Sixes?</source>
+        <translation>Möchten Sie bei „Sechser“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Three of a Kind?</source>
+        <translation>Möchten Sie bei „Dreierpasch“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Four of a Kind?</source>
+        <translation>Möchten Sie bei „Viererpasch“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Full House?</source>
+        <translation>Möchten Sie bei „Full House“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Small Straight?</source>
+        <translation>Möchten Sie bei „Kleine Straße“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Large Straight?</source>
+        <translation>Möchten Sie bei „Große Straße“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Quorbel?</source>
+        <translation>Möchten Sie bei „Quorbel“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Chance?</source>
+        <translation>Möchten Sie bei „Chance“ 0 Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>You still have more rolls.<byte value="xd"/><byte value="xd"/>Are you sure you want to finish your turn?</source>
+        <translation>Sie haben noch Würfe übrig.<byte value="xd"/><byte value="xd"/>Möchten Sie Ihren Zug wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the current game?</source>
+        <translation>Möchten Sie das laufende Spiel wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>You have all you dice on hold.<byte value="xd"/><byte value="xd"/>Remove at least one hold and roll again.</source>
+        <translation>Sie halten alle Würfel fest.<byte value="xd"/><byte value="xd"/>Lösen Sie mindestens einen Würfel und würfeln Sie erneut.</translation>
+    </message>
+    <message>
+        <source>%1 Ready</source>
+        <translation>Am Zug: %1</translation>
+    </message>
+    <message>
+        <source>&apos;s Score </source>
+        <translation> erzielt </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Player -</source>
+        <translation>Spieler -</translation>
+    </message>
+    <message>
+        <source>Roll 1</source>
+        <translation>Wurf 1</translation>
+    </message>
+    <message>
+        <source>Player 1 - </source>
+        <translation>Spieler 1 - </translation>
+    </message>
+    <message>
+        <source>Player 2 - </source>
+        <translation>Spieler 2 - </translation>
+    </message>
+    <message>
+        <source>Roll Dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Roll 2</source>
+        <translation>Wurf 2</translation>
+    </message>
+    <message>
+        <source>Roll 3</source>
+        <translation>Wurf 3</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>%1: open</source>
+        <translation>%1: offen</translation>
+    </message>
+    <message>
+        <source>%1: %2, preview</source>
+        <translation>%1: %2, Vorschau</translation>
+    </message>
+    <message>
+        <source>%1: %2, scored</source>
+        <translation>%1: %2, eingetragen</translation>
+    </message>
+    <message>
+        <source>Upper Section Total</source>
+        <translation>Summe oberer Teil</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <translation>Gesamt oben</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <translation>Gesamt unten</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Endsumme</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Die %1: not rolled</source>
+        <translation>Würfel %1: noch nicht gewürfelt</translation>
+    </message>
+    <message>
+        <source>Die %1: rolling</source>
+        <translation>Würfel %1: rollt</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Würfel %1: %2</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held</source>
+        <translation>Würfel %1: %2, gehalten</translation>
+    </message>
+    <message>
+        <source>Hold die %1</source>
+        <translation>Würfel %1 halten</translation>
+    </message>
+    <message>
+        <source>Release die %1</source>
+        <translation>Würfel %1 lösen</translation>
+    </message>
+    <message>
+        <source>Roll the dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Roll the dice: rolling</source>
+        <translation>Würfeln: Würfel rollen</translation>
+    </message>
+    <message>
+        <source>Roll the dice: game over</source>
+        <translation>Würfeln: Spiel zu Ende</translation>
+    </message>
+    <message>
+        <source>Roll the dice: no rolls left</source>
+        <translation>Würfeln: keine Würfe mehr</translation>
+    </message>
+    <message>
+        <source>Roll the dice: unavailable</source>
+        <translation>Würfeln: nicht möglich</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <translation>Ton: an</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <translation>Ton: aus</translation>
+    </message>
+</context>
+<context>
+    <name>StoreAccess</name>
+    <message>
+        <source>Your score could not be saved.</source>
+        <translation>Ihre Punktzahl konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Your name and scores will not be saved.</source>
+        <translation>Ihr Name und Ihre Punktzahlen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” cannot be created: %2.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file “%1” cannot be created: %2.</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file “%1” cannot be opened: %2.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is read-only.</source>
+        <translation>Die Datei „%1“ ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” is read-only.</source>
+        <translation>Der Ordner „%1“ ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The file “%1” cannot be written.</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quorbel</source>
+        <translation>Fehler beim Anlegen des Registry-Werts:<byte value="xd"/>Quorbel</translation>
+    </message>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quorbel - Current User</source>
+        <translation>Fehler beim Anlegen des Registry-Werts:<byte value="xd"/>Quorbel - Current User</translation>
+    </message>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quorbel - High Scores</source>
+        <translation>Fehler beim Anlegen des Registry-Werts:<byte value="xd"/>Quorbel - High Scores</translation>
+    </message>
+    <message>
+        <source>Error Opening Registry Value:<byte value="xd"/>Quorbel - Current User</source>
+        <translation>Fehler beim Öffnen des Registry-Werts:<byte value="xd"/>Quorbel - Current User</translation>
+    </message>
+    <message>
+        <source>Error Opening Registry Value:<byte value="xd"/>Quorbel - HighScores</source>
+        <translation>Fehler beim Öffnen des Registry-Werts:<byte value="xd"/>Quorbel - HighScores</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Sound On/Off (S)</source>
+        <translation>Ton ein/aus (S)</translation>
+    </message>
+    <message>
+        <source>Quorbel</source>
+        <translation>Quorbel</translation>
+    </message>
+    <message>
+        <source>Upper Section</source>
+        <translation>Oberer Teil</translation>
+    </message>
+    <message>
+        <source>Count and add only ones</source>
+        <translation>Nur Einser zählen</translation>
+    </message>
+    <message>
+        <source>Count and add only twos</source>
+        <translation>Nur Zweier zählen</translation>
+    </message>
+    <message>
+        <source>Count and add only threes</source>
+        <translation>Nur Dreier zählen</translation>
+    </message>
+    <message>
+        <source>Count and add only fours</source>
+        <translation>Nur Vierer zählen</translation>
+    </message>
+    <message>
+        <source>Count and add only fives</source>
+        <translation>Nur Fünfer zählen</translation>
+    </message>
+    <message>
+        <source>Count and add only sixes</source>
+        <translation>Nur Sechser zählen</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>If total score is 63 or higher</source>
+        <translation>Bei 63 oder mehr Punkten</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <translation>Gesamt oben</translation>
+    </message>
+    <message>
+        <source>Lower Section</source>
+        <translation>Unterer Teil</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <translation>Gesamt unten</translation>
+    </message>
+    <message>
+        <source>Grand Total </source>
+        <translation>Endsumme </translation>
+    </message>
+    <message>
+        <source>Clear All Holds</source>
+        <translation>Alle lösen</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Quorbel</translation>
+    </message>
+    <message>
+        <source>Roll the dice (R)</source>
+        <translation>Würfeln (R)</translation>
+    </message>
+    <message>
+        <source>Hold or release die %1 (%1)</source>
+        <translation>Würfel %1 halten oder lösen (%1)</translation>
+    </message>
+    <message>
+        <source>Clear All Holds (C)</source>
+        <translation>Alle Würfel lösen (C)</translation>
+    </message>
+    <message>
+        <source>Start New Game (N)</source>
+        <translation>Neues Spiel beginnen (N)</translation>
+    </message>
+    <message>
+        <source>View High Scores (H)</source>
+        <translation>Bestenliste anzeigen (H)</translation>
+    </message>
+    <message>
+        <source>About (A)</source>
+        <translation>Über Quorbel (A)</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmAbout</name>
+    <message>
+        <source>Quorbel - About</source>
+        <translation>Über Quorbel</translation>
+    </message>
+    <message>
+        <source>Quorbel</source>
+        <translation>Quorbel</translation>
+    </message>
+    <message>
+        <source>Version: 0.2</source>
+        <translation>Version: 0.2</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmHighScores</name>
+    <message>
+        <source>Quorbel - High Scores</source>
+        <translation>Quorbel - Bestenliste</translation>
+    </message>
+    <message>
+        <source>The Top 10</source>
+        <translation>Die besten 10</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmNew</name>
+    <message>
+        <source>Quorbel - New Game</source>
+        <translation>Quorbel - Neues Spiel</translation>
+    </message>
+    <message>
+        <source> Player </source>
+        <translation> Spieler </translation>
+    </message>
+    <message>
+        <source>Play Solo</source>
+        <translation>Allein</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>With Friend (coming soon)</source>
+        <translation>Zu zweit (bald verfügbar)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Version: 0.2</source>
+        <translation>Version: 0.2</translation>
+    </message>
+    <message>
+        <source>Option not yet implemented</source>
+        <translation>Diese Option gibt es noch nicht.</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 1</source>
+        <translation>Bitte geben Sie einen Namen für Spieler 1 ein.</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 2</source>
+        <translation>Bitte geben Sie einen Namen für Spieler 2 ein.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,520 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Une erreur inattendue s’est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Ones</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Petite suite</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Grande suite</translation>
+    </message>
+    <message>
+        <source>Quorbel</source>
+        <translation>Quorbel</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Ones?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;As&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Twos?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Deux&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Threes?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Trois&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Fours?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Quatre&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Fives?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Cinq&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Sixes?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Six&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Three of a Kind?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Brelan&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Four of a Kind?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Carré&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Full House?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Full&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Small Straight?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Petite suite&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Large Straight?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Grande suite&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Quorbel?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Quorbel&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter 0 for your Chance?</source>
+        <translation>Voulez-vous inscrire 0 dans la case «&#xa0;Chance&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>You still have more rolls.<byte value="xd"/><byte value="xd"/>Are you sure you want to finish your turn?</source>
+        <translation>Il vous reste des lancers.<byte value="xd"/><byte value="xd"/>Voulez-vous vraiment terminer votre tour&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the current game?</source>
+        <translation>Voulez-vous vraiment abandonner la partie en cours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You have all you dice on hold.<byte value="xd"/><byte value="xd"/>Remove at least one hold and roll again.</source>
+        <translation>Vous gardez tous vos dés.<byte value="xd"/><byte value="xd"/>Libérez-en au moins un et relancez.</translation>
+    </message>
+    <message>
+        <source>%1 Ready</source>
+        <translation>À vous, %1</translation>
+    </message>
+    <message>
+        <source>&apos;s Score </source>
+        <translation> marque </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Player -</source>
+        <translation>Joueur -</translation>
+    </message>
+    <message>
+        <source>Roll 1</source>
+        <translation>Lancer 1</translation>
+    </message>
+    <message>
+        <source>Player 1 - </source>
+        <translation>Joueur 1 - </translation>
+    </message>
+    <message>
+        <source>Player 2 - </source>
+        <translation>Joueur 2 - </translation>
+    </message>
+    <message>
+        <source>Roll Dice</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Roll 2</source>
+        <translation>Lancer 2</translation>
+    </message>
+    <message>
+        <source>Roll 3</source>
+        <translation>Lancer 3</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de partie</translation>
+    </message>
+    <message>
+        <source>%1: open</source>
+        <translation>%1&#xa0;: libre</translation>
+    </message>
+    <message>
+        <source>%1: %2, preview</source>
+        <translation>%1&#xa0;: %2, aperçu</translation>
+    </message>
+    <message>
+        <source>%1: %2, scored</source>
+        <translation>%1&#xa0;: %2, inscrit</translation>
+    </message>
+    <message>
+        <source>Upper Section Total</source>
+        <translation>Total de la partie haute</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <translation>Total haut</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <translation>Total bas</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Total final</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Die %1: not rolled</source>
+        <translation>Dé %1&#xa0;: pas encore lancé</translation>
+    </message>
+    <message>
+        <source>Die %1: rolling</source>
+        <translation>Dé %1&#xa0;: roule</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Dé %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held</source>
+        <translation>Dé %1&#xa0;: %2, gardé</translation>
+    </message>
+    <message>
+        <source>Hold die %1</source>
+        <translation>Garder le dé %1</translation>
+    </message>
+    <message>
+        <source>Release die %1</source>
+        <translation>Libérer le dé %1</translation>
+    </message>
+    <message>
+        <source>Roll the dice</source>
+        <translation>Lancer les dés</translation>
+    </message>
+    <message>
+        <source>Roll the dice: rolling</source>
+        <translation>Lancer les dés&#xa0;: les dés roulent</translation>
+    </message>
+    <message>
+        <source>Roll the dice: game over</source>
+        <translation>Lancer les dés&#xa0;: partie terminée</translation>
+    </message>
+    <message>
+        <source>Roll the dice: no rolls left</source>
+        <translation>Lancer les dés&#xa0;: plus de lancers</translation>
+    </message>
+    <message>
+        <source>Roll the dice: unavailable</source>
+        <translation>Lancer les dés&#xa0;: indisponible</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <translation>Son&#xa0;: activé</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <translation>Son&#xa0;: coupé</translation>
+    </message>
+</context>
+<context>
+    <name>StoreAccess</name>
+    <message>
+        <source>Your score could not be saved.</source>
+        <translation>Votre score n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Your name and scores will not be saved.</source>
+        <translation>Votre nom et vos scores ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” cannot be created: %2.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être créé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The file “%1” cannot be created: %2.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être créé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The file “%1” cannot be opened: %2.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is read-only.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” is read-only.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The file “%1” cannot be written.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quorbel</source>
+        <translation>Erreur de création de la valeur de registre&#xa0;:<byte value="xd"/>Quorbel</translation>
+    </message>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quorbel - Current User</source>
+        <translation>Erreur de création de la valeur de registre&#xa0;:<byte value="xd"/>Quorbel - Current User</translation>
+    </message>
+    <message>
+        <source>Error Creating Registry Value:<byte value="xd"/>Quorbel - High Scores</source>
+        <translation>Erreur de création de la valeur de registre&#xa0;:<byte value="xd"/>Quorbel - High Scores</translation>
+    </message>
+    <message>
+        <source>Error Opening Registry Value:<byte value="xd"/>Quorbel - Current User</source>
+        <translation>Erreur d’ouverture de la valeur de registre&#xa0;:<byte value="xd"/>Quorbel - Current User</translation>
+    </message>
+    <message>
+        <source>Error Opening Registry Value:<byte value="xd"/>Quorbel - HighScores</source>
+        <translation>Erreur d’ouverture de la valeur de registre&#xa0;:<byte value="xd"/>Quorbel - HighScores</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Sound On/Off (S)</source>
+        <translation>Son activé/coupé (S)</translation>
+    </message>
+    <message>
+        <source>Quorbel</source>
+        <translation>Quorbel</translation>
+    </message>
+    <message>
+        <source>Upper Section</source>
+        <translation>Partie haute</translation>
+    </message>
+    <message>
+        <source>Count and add only ones</source>
+        <translation>Additionner les as</translation>
+    </message>
+    <message>
+        <source>Count and add only twos</source>
+        <translation>Additionner les deux</translation>
+    </message>
+    <message>
+        <source>Count and add only threes</source>
+        <translation>Additionner les trois</translation>
+    </message>
+    <message>
+        <source>Count and add only fours</source>
+        <translation>Additionner les quatre</translation>
+    </message>
+    <message>
+        <source>Count and add only fives</source>
+        <translation>Additionner les cinq</translation>
+    </message>
+    <message>
+        <source>Count and add only sixes</source>
+        <translation>Additionner les six</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>If total score is 63 or higher</source>
+        <translation>Si le total atteint 63</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <translation>Total haut</translation>
+    </message>
+    <message>
+        <source>Lower Section</source>
+        <translation>Partie basse</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <translation>Total bas</translation>
+    </message>
+    <message>
+        <source>Grand Total </source>
+        <translation>Total final </translation>
+    </message>
+    <message>
+        <source>Clear All Holds</source>
+        <translation>Tout libérer</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Roll the dice (R)</source>
+        <translation>Lancer les dés (R)</translation>
+    </message>
+    <message>
+        <source>Hold or release die %1 (%1)</source>
+        <translation>Garder ou libérer le dé %1 (%1)</translation>
+    </message>
+    <message>
+        <source>Clear All Holds (C)</source>
+        <translation>Libérer tous les dés (C)</translation>
+    </message>
+    <message>
+        <source>Start New Game (N)</source>
+        <translation>Commencer une nouvelle partie (N)</translation>
+    </message>
+    <message>
+        <source>View High Scores (H)</source>
+        <translation>Voir les meilleurs scores (H)</translation>
+    </message>
+    <message>
+        <source>About (A)</source>
+        <translation>À propos de Quorbel (A)</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmAbout</name>
+    <message>
+        <source>Quorbel - About</source>
+        <translation>À propos de Quorbel</translation>
+    </message>
+    <message>
+        <source>Quorbel</source>
+        <translation>Quorbel</translation>
+    </message>
+    <message>
+        <source>Version: 0.2</source>
+        <translation>Version 0.2</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmHighScores</name>
+    <message>
+        <source>Quorbel - High Scores</source>
+        <translation>Quorbel - Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The Top 10</source>
+        <translation>Les 10 meilleurs</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::TfrmNew</name>
+    <message>
+        <source>Quorbel - New Game</source>
+        <translation>Quorbel - Nouvelle partie</translation>
+    </message>
+    <message>
+        <source> Player </source>
+        <translation> Joueur </translation>
+    </message>
+    <message>
+        <source>Play Solo</source>
+        <translation>Jouer seul</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>With Friend (coming soon)</source>
+        <translation>À deux (bientôt disponible)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Version: 0.2</source>
+        <translation>Version 0.2</translation>
+    </message>
+    <message>
+        <source>Option not yet implemented</source>
+        <translation>Cette option n’est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 1</source>
+        <translation>Veuillez saisir un nom pour le joueur 1.</translation>
+    </message>
+    <message>
+        <source>Require a name for Player 2</source>
+        <translation>Veuillez saisir un nom pour le joueur 2.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,80 @@
+#include "Language.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace quorbel {
+
+namespace {
+
+struct Installed {
+    std::unique_ptr<QTranslator> game;
+    std::unique_ptr<QTranslator> qt;
+    QString language = QStringLiteral("en");
+};
+
+Installed& installed() {
+    static Installed state;
+    return state;
+}
+
+// The stored dates' pattern: day, abbreviated month name, four-digit year.
+const QString datePattern = QStringLiteral("dd MMM yyyy");
+
+} // namespace
+
+QString installTranslations(const QLocale& locale) {
+    removeTranslations();
+    Installed& state = installed();
+    for (QString name : locale.uiLanguages()) {
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("en")) break; // the source language
+        auto game = std::make_unique<QTranslator>();
+        // Only the language part names a file here, so "de_AT" finds quorbel_de.
+        if (!game->load(QStringLiteral("quorbel_") + language, QStringLiteral(":/i18n"))) continue;
+        QCoreApplication::installTranslator(game.get());
+        state.game = std::move(game);
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.get());
+            state.qt = std::move(qt);
+        }
+        state.language = language;
+        break;
+    }
+    return state.language;
+}
+
+void removeTranslations() {
+    Installed& state = installed();
+    for (auto* t : {state.game.get(), state.qt.get()})
+        if (t) QCoreApplication::removeTranslator(t);
+    state.game.reset();
+    state.qt.reset();
+    state.language = QStringLiteral("en");
+}
+
+QString currentLanguage() { return installed().language; }
+
+QString displayDate(const QString& stored) {
+    const QString language = currentLanguage();
+    if (language == QLatin1String("en")) return stored;
+    // The desktop's region when it is of the same language ("de_AT": "Jän."),
+    // otherwise the language's own. The month names are taken from the
+    // locale data of that name: the system locale itself formats with the
+    // settings of LC_TIME, which may be of another language.
+    const QLocale system = QLocale::system();
+    const QLocale shown(QLocale::languageToCode(system.language()) == language ? system.name() : language);
+    for (const QLocale& from : {QLocale(QLocale::English), shown, system}) {
+        const QDate date = from.toDate(stored, datePattern);
+        if (date.isValid()) return shown.toString(date, datePattern);
+    }
+    return stored;
+}
+
+} // namespace quorbel
