@@ -30,13 +30,6 @@ void Game::edtUTotalScoreClick() { focusStep(); }
 // The focus goes to the focus sink, so Clear All Holds does not have it.
 void Game::focusStep() { dice.clearHoldsFocused = false; }
 
-void Game::commit(ScoreCategory c) {
-    if (info(c).upper)
-        ScoreUpper(c);
-    else
-        ScoreLower(c);
-}
-
 bool Game::askZero(ScoreCategory c) {
     if (!window_.askYesNo(Question::ScoreZero, c)) return false;
     box(c).number = 0;

@@ -85,9 +85,10 @@ public:
     static bool CheckSmallStraight(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);
 
     // ---- Scoring and totals. ----
-    // Commit the number the category's box shows.
-    Committed ScoreUpper(ScoreCategory c);
-    Committed ScoreLower(ScoreCategory c);
+    // Commits the number the category's box shows for the player on turn:
+    // the scoring of the upper and of the lower section (ScoreUpper,
+    // ScoreLower) alike, since every total follows from the slots.
+    Committed commit(ScoreCategory c);
     void FinishTurn();
     void ShowPlayerCard();
     // A player's score in a category (the slot), -1 while it is open.
@@ -95,7 +96,10 @@ public:
     void storeScore(ScoreCategory c, std::size_t slot, int score);
     // A player's totals, worked out from their slots.
     CardTotals totals(std::size_t slot) const;
-    // The number a total box shows for the player on turn, if any.
+    // The numbers the six total boxes show for the player on turn, indexed
+    // by TotalBoxId; an empty box has none.
+    using ShownTotals = std::array<std::optional<int>, totalBoxCount>;
+    ShownTotals totalsShown() const;
     std::optional<int> totalShown(TotalBoxId id) const;
     int playerSlot() const { return playerOnTurn.value_or(0); }
 
@@ -120,9 +124,10 @@ public:
     // evaluation of a roll still tumbling are refused then, so that a game is
     // scored and offered to the top ten exactly once.
     bool gameOver() const { return rollPhase == RollPhase::GameOver; }
-    // Whether NewGame has set up a game: TurnNumber is 0 only before, when
-    // the start-up stopped at an error. Without a game the roll image and
-    // the score boxes do nothing.
+    // Whether NewGame has set up a game: TurnNumber is 0 until then, so when
+    // the start-up stopped at an error or the first New Game dialog closed
+    // without a name. Without a game the roll image and the score boxes do
+    // nothing.
     bool hasGame() const { return TurnNumber != 0; }
 
     // The faces of dice 1 to 5 (pDiceValue ... pDiceValue5).
@@ -141,19 +146,15 @@ public:
     // when it is set, else pPlayer1.
     GameEnd gameEnd() const;
 
-    GameWindow& window() { return window_; }
-
 private:
     // Scores the number the category's box shows for the player on turn and
     // ends the turn.
     void record(ScoreCategory c);
-    void commit(ScoreCategory c);
     void fullRule(ScoreCategory c, bool soundMoved);
     void fixedScoreRule(ScoreCategory c);
     void zeroOnlyRule(ScoreCategory c);
     bool askZero(ScoreCategory c); // the zero question; on Yes the box shows 0
     void focusStep();
-    void endGame(); // the commit that ended the game
     std::size_t finishingSlot() const; // whose score the end of the game offers
     Committed committed_;
 

@@ -5,13 +5,7 @@
 
 namespace quorbel {
 
-Committed Game::ScoreUpper(ScoreCategory c) {
-    committed_ = {};
-    record(c);
-    return committed_;
-}
-
-Committed Game::ScoreLower(ScoreCategory c) {
+Committed Game::commit(ScoreCategory c) {
     committed_ = {};
     record(c);
     return committed_;

@@ -55,21 +55,24 @@ CardTotals Game::totals(std::size_t slot) const {
     return t;
 }
 
-std::optional<int> Game::totalShown(TotalBoxId id) const {
+Game::ShownTotals Game::totalsShown() const {
     const CardTotals t = totals(static_cast<std::size_t>(playerSlot()));
     const auto number = [](bool shown, int value) { return shown ? std::optional<int>(value) : std::nullopt; };
-    switch (id) {
-    case TotalBoxId::UTotalScore: return number(t.anyUpper, t.upperSum);
-    case TotalBoxId::UBonus: return number(t.bonus != 0, t.bonus);
-    case TotalBoxId::UTotal: return number(t.anyUpper, t.upperTotal);
-    case TotalBoxId::UpperTotal:
-        // The hidden copy holds the upper sum without the bonus on a card the
-        // two-player switch brought back, the upper total after a commit.
-        return number(t.anyUpper, committedOnShownCard ? t.upperTotal : t.upperSum);
-    case TotalBoxId::LowerTotal: return number(t.anyLower || committedOnShownCard, t.lowerTotal);
-    case TotalBoxId::GrandTotal: break;
-    }
-    return number(t.anyUpper || t.anyLower, t.grandTotal);
+    return {
+        number(t.anyUpper, t.upperSum),   // UTotalScore
+        number(t.bonus != 0, t.bonus),    // UBonus
+        number(t.anyUpper, t.upperTotal), // UTotal
+        // The hidden copy (UpperTotal) holds the upper sum without the bonus on
+        // a card the two-player switch brought back, the upper total after a
+        // commit.
+        number(t.anyUpper, committedOnShownCard ? t.upperTotal : t.upperSum),
+        number(t.anyLower || committedOnShownCard, t.lowerTotal), // LowerTotal
+        number(t.anyUpper || t.anyLower, t.grandTotal),           // GrandTotal
+    };
+}
+
+std::optional<int> Game::totalShown(TotalBoxId id) const {
+    return totalsShown()[static_cast<std::size_t>(id)];
 }
 
 } // namespace quorbel

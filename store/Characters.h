@@ -16,7 +16,8 @@ std::size_t characterCount(std::string_view utf8);
 std::string firstCharacters(std::string_view utf8, std::size_t count);
 
 // The first `count` code points of a UTF-8 text, never cutting inside one:
-// the measure of the stored dates, which are counted in code points.
+// the measure of the stored dates, which are counted in code points, and of
+// the game's own cut captions (the ready notice, the result caption).
 std::string firstCodePoints(std::string_view utf8, std::size_t count);
 
 } // namespace quorbel

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Text.h"
+#include "Characters.h"
 
 namespace quorbel {
 
@@ -47,11 +47,9 @@ QString categoryCaption(ScoreCategory category) { return translated(categoryCapt
 
 const char* categoryCaptionEnglish(ScoreCategory category) { return captions[index(category)]; }
 
-QString holdCaptionText(HoldCaption caption) { return translated(holdCaptionEnglish(caption)); }
-
-const char* holdCaptionEnglish(HoldCaption caption) {
-    return caption == HoldCaption::Release ? QT_TRANSLATE_NOOP("Game", "Release")
-                                           : QT_TRANSLATE_NOOP("Game", "Hold");
+QString holdCaptionText(HoldCaption caption) {
+    return translated(caption == HoldCaption::Release ? QT_TRANSLATE_NOOP("Game", "Release")
+                                                      : QT_TRANSLATE_NOOP("Game", "Hold"));
 }
 
 QString questionText(Question question, std::optional<ScoreCategory> category) {
@@ -79,14 +77,14 @@ QString noticeText(Notice notice) {
 
 QString readyNoticeText(const std::string& name) {
     const QString text = translated(QT_TRANSLATE_NOOP("Game", "%1 Ready")).arg(QString::fromStdString(name));
-    return QString::fromStdString(cutChars(text.toStdString(), readyNoticeChars));
+    return QString::fromStdString(firstCodePoints(text.toStdString(), readyNoticeChars));
 }
 
 ResultCaption resultCaption(const ResultScreen& screen) {
     // The name and the score words are cut together, by characters; the
     // total follows whole.
     const std::string words = translated(QT_TRANSLATE_NOOP("Game", "'s Score ")).toStdString();
-    const std::string head = cutChars(screen.name + words, resultHeadChars);
+    const std::string head = firstCodePoints(screen.name + words, resultHeadChars);
     const std::size_t nameBytes = std::min(head.size(), screen.name.size());
     return {QString::fromStdString(head.substr(0, nameBytes)),
             QString::fromStdString(head.substr(nameBytes) + screen.total)};

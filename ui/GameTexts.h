@@ -22,8 +22,6 @@ const char* categoryCaptionEnglish(ScoreCategory category);
 
 // A hold button's caption ("Hold", "Release").
 QString holdCaptionText(HoldCaption caption);
-// The same caption untranslated: the source text the translations key on.
-const char* holdCaptionEnglish(HoldCaption caption);
 
 // The question's text; ScoreZero names its category ("Enter 0 for your Ones?").
 QString questionText(Question question, std::optional<ScoreCategory> category);

@@ -13,4 +13,15 @@ inline std::string shown(std::optional<int> number) { return number ? std::to_st
 inline std::string boxText(const ScoreBox& b) { return shown(b.number); }
 inline std::string totalText(const Game& g, TotalBoxId id) { return shown(g.totalShown(id)); }
 
+// The six total boxes: "UTotalScore UBonus UTotal UpperTotal LowerTotal GrandTotal",
+// an empty box shown as "-".
+inline std::string totals(const Game& g) {
+    std::string out;
+    for (std::size_t i = 0; i < totalBoxCount; ++i) {
+        const std::string t = totalText(g, static_cast<TotalBoxId>(i));
+        out += (out.empty() ? "" : " ") + (t.empty() ? std::string("-") : t);
+    }
+    return out;
+}
+
 } // namespace quorbel::test

@@ -9,7 +9,6 @@
 #include "KeyStore.h"
 #include "Registry.h"
 #include "ScriptedWindow.h"
-#include "Text.h"
 #include "TopTenFixture.h"
 #include "RollLabel.h"
 #include "PlayerLabel.h"
@@ -70,14 +69,8 @@ std::string stateLine(const Game& g) {
         if (!plainCursor) card += b.committed ? '^' : '~';
     }
 
-    std::string totals;
-    for (std::size_t i = 0; i < totalBoxCount; ++i) {
-        const std::string t = totalText(g, static_cast<TotalBoxId>(i));
-        totals += (totals.empty() ? "" : " ") + (t.empty() ? std::string("-") : t);
-    }
-
     return "= " + rollLabel(g.rollPhase) + " | " + playerLabel(g) + " | " + dice + " | " + roll + " | " +
-           card + " | " + totals;
+           card + " | " + totals(g);
 }
 
 // "picture:Dice3:/q/Images/Dice5.jpg" puts '5' at index 2 of `faces` and

@@ -12,7 +12,6 @@
 #include "BoxText.h"
 #include "Game.h"
 #include "ScriptedWindow.h"
-#include "Text.h"
 #include "RollLabel.h"
 
 namespace quorbel::test {
@@ -26,17 +25,6 @@ inline std::string card(const Game& g) {
         if (b.empty()) continue;
         if (!out.empty()) out += ' ';
         out += shortName(c.category) + ":" + boxText(b) + (b.committed ? "*" : "");
-    }
-    return out;
-}
-
-// The six total boxes: "UTotalScore UBonus UTotal UpperTotal LowerTotal GrandTotal",
-// an empty box shown as "-".
-inline std::string totals(const Game& g) {
-    std::string out;
-    for (std::size_t i = 0; i < totalBoxCount; ++i) {
-        const std::string t = totalText(g, static_cast<TotalBoxId>(i));
-        out += (out.empty() ? "" : " ") + (t.empty() ? std::string("-") : t);
     }
     return out;
 }
@@ -69,7 +57,7 @@ protected:
     // Commits `text` into the category's box as a click would after Yes.
     Committed commitText(ScoreCategory c, const std::string& text) {
         game.box(c).number = std::stoi(text);
-        return info(c).upper ? game.ScoreUpper(c) : game.ScoreLower(c);
+        return game.commit(c);
     }
 };
 

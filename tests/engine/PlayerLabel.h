@@ -5,14 +5,14 @@
 #include <string>
 
 #include "Game.h"
-#include "Text.h"
+#include "EnglishTexts.h"
 
 namespace quorbel::test {
 
 inline std::string playerLabel(const Game& g) {
     if (!g.playerOnTurn) return "Player -";
     const bool first = *g.playerOnTurn == 0;
-    return cutChars((first ? "Player 1 - " : "Player 2 - ") + (first ? g.pPlayer1 : g.pPlayer2), 41);
+    return firstChars((first ? "Player 1 - " : "Player 2 - ") + (first ? g.pPlayer1 : g.pPlayer2), 41);
 }
 
 } // namespace quorbel::test
