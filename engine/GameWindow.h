@@ -40,11 +40,6 @@ public:
     // the main window's top-left corner.
     virtual void showReadyNotice(const std::string& name) = 0;
 
-    // A plain message box with an OK button showing `text` as it is ("\r" is
-    // a line break); returns when it is dismissed. For the store's failures,
-    // which carry their own text; the rules use showNotice.
-    virtual void showMessage(const std::string& text) = 0;
-
     // The celebration window for five of a kind, modal: returns once it closed.
     virtual void showCelebration() = 0;
 

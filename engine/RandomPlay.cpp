@@ -26,7 +26,6 @@ public:
     void repaint(Control) override {}
     void loadPicture(ImageTarget, const std::string&) override {}
     void showNotice(Notice) override {}
-    void showMessage(const std::string&) override {}
 
 private:
     std::mt19937_64& rng_;

@@ -95,7 +95,7 @@ void paintFace(QWidget* panel) {
 
 } // namespace
 
-TfrmHighScores::TfrmHighScores(std::function<void(const std::string&)> showMessage, QWidget* parent,
+TfrmHighScores::TfrmHighScores(std::function<void(const QString&)> showMessage, QWidget* parent,
                                StoreAccess& store)
     : QDialog(parent), showMessage_(std::move(showMessage)), store_(store) {
     setObjectName(QStringLiteral("frmHighScores"));
@@ -167,7 +167,7 @@ void TfrmHighScores::LoadHighScores() {
     guarded(parentWidget(), [&] {
         std::optional<KeyFault> fault;
         store_.use(parentWidget(), [&](KeyStore& store) { fault = quorbel::LoadHighScores(store, rows_); });
-        if (fault) showMessage_(StoreAccess::faultText(*fault).toStdString());
+        if (fault) showMessage_(StoreAccess::faultText(*fault));
     });
     for (int k = 1; k <= places; ++k) {
         if (!rows_[static_cast<std::size_t>(k - 1)]) continue;

@@ -32,7 +32,7 @@ public:
     //
     // exec() returns the choice on the result screen: QDialog::Accepted for
     // New Game, QDialog::Rejected for Close (and for any other way out).
-    TfrmHighScores(std::function<void(const std::string&)> showMessage, QWidget* parent,
+    TfrmHighScores(std::function<void(const QString&)> showMessage, QWidget* parent,
                    StoreAccess& store);
 
     static constexpr int places = 10;
@@ -84,7 +84,7 @@ private:
     void placeRow(int place);
     bool buttonWithinWindow() const;
 
-    std::function<void(const std::string&)> showMessage_;
+    std::function<void(const QString&)> showMessage_;
     StoreAccess& store_;
     bool noBorderIcons_ = false;
     HighScoreRows rows_; // the stored texts in full, as loaded

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QIcon>
 #include <QLineEdit>
@@ -101,7 +100,7 @@ void TfrmMain::FormCreate() {
         // A store that cannot be written is told and the game starts all the same.
         std::optional<KeyFault> fault;
         store_.use(this, [&](KeyStore& store) { fault = CreateRegistryKeys(store); });
-        if (fault) showMessage(StoreAccess::faultText(*fault).toStdString());
+        if (fault) showMessage(StoreAccess::faultText(*fault));
         game_.NewGame();
     });
 }
@@ -117,7 +116,7 @@ void TfrmMain::btnNewClick() { game_.btnNewClick(); }
 
 void TfrmMain::btnHighScoresClick() {
     flush();
-    TfrmHighScores window([this](const std::string& text) { showMessage(text); }, this, store_);
+    TfrmHighScores window([this](const QString& text) { showMessage(text); }, this, store_);
     window.GameInProgress = true;
     // Narrower than its design: the table shows, the column of buttons does not.
     window.setOuterWidth(425);

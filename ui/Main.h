@@ -94,7 +94,6 @@ public:
     // ---- GameWindow. ----
     bool askYesNo(Question question, std::optional<ScoreCategory> category) override;
     void showNotice(Notice notice) override;
-    void showMessage(const std::string& text) override;
     void showReadyNotice(const std::string& name) override;
     void playSound(Sound sound) override;
     void repaint(Control control) override;
@@ -102,6 +101,11 @@ public:
     void showCelebration() override;
     void showNewGameDialog() override;
     using QWidget::repaint;
+
+    // A plain message box with an OK button showing `text` as it is ("\r" is
+    // a line break); returns when it is dismissed. The dialogs show their
+    // messages through it.
+    void showMessage(const QString& text);
 
     // ---- Controls, named as in the window design. ----
     // Object names Panel1 (player), Panel2 (upper), Panel3 (lower), Panel5 (roll).
@@ -172,6 +176,7 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
     std::string spoken_;              // the spoken name being built
+    CaptionWords captions_;           // the changing captions, in the player's language
     SpokenWords words_;               // the spoken names' words, in the player's language
     FocusOutline* focusOutline_ = nullptr;
     bool keyboardChoice_ = false;     // a box is being chosen with Enter or Space

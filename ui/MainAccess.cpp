@@ -3,8 +3,6 @@
 // on it, so the game holds or releases the die, not only the button).
 
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <QTimer>
 
 #include "MainWidgets.h"
 #include "PressAccessible.h"
@@ -12,22 +10,6 @@
 namespace quorbel {
 
 namespace {
-
-// Runs `act` from the event loop, as a mouse click comes: the click may open
-// a question or play a sound, and the caller of the action waits for the
-// action to return.
-template <typename W, typename F> void later(W* widget, F act) {
-    QPointer<W> target(widget);
-    QTimer::singleShot(0, widget, [target, act] {
-        if (target && target->isEnabled() && target->isVisible()) act(target.data());
-    });
-}
-
-// A box is a button: its press commits it as a click does.
-class CategoryBoxAccessible : public PressAccessible<CategoryBox> {
-public:
-    explicit CategoryBoxAccessible(CategoryBox* box) : PressAccessible(box, QAccessible::Button) {}
-};
 
 class HoldButtonAccessible : public QAccessibleWidget {
 public:
@@ -53,7 +35,7 @@ public:
         }
         // A click flips the button and raises its click event, which holds
         // or releases the die in the game.
-        later(button(), [](HoldButton* b) { b->click(); });
+        actLater(button(), [](HoldButton* b) { b->click(); });
     }
 
 private:
@@ -61,7 +43,9 @@ private:
 };
 
 QAccessibleInterface* mainControlAccessible(const QString&, QObject* object) {
-    if (auto* box = dynamic_cast<CategoryBox*>(object)) return new CategoryBoxAccessible(box);
+    // A box is a button: its press commits it as a click does.
+    if (auto* box = dynamic_cast<CategoryBox*>(object))
+        return new PressAccessible<CategoryBox>(box, QAccessible::Button);
     if (auto* hold = dynamic_cast<HoldButton*>(object)) return new HoldButtonAccessible(hold);
     return nullptr;
 }

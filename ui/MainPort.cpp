@@ -42,11 +42,11 @@ bool TfrmMain::askYesNo(Question question, std::optional<ScoreCategory> category
     return box.exec() == QMessageBox::Yes;
 }
 
-void TfrmMain::showNotice(Notice notice) { showMessage(noticeText(notice).toStdString()); }
+void TfrmMain::showNotice(Notice notice) { showMessage(noticeText(notice)); }
 
-void TfrmMain::showMessage(const std::string& text) {
+void TfrmMain::showMessage(const QString& text) {
     flush();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(QString::fromStdString(text)),
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(text),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText); // a message may carry a player's name
     box.exec();
@@ -110,7 +110,7 @@ void TfrmMain::showCelebration() {
 void TfrmMain::showNewGameDialog() {
     flush();
     TfrmNew dialog({game_.pMute, [this] { playSound(Sound::Hold); },
-                    [this](const std::string& text) { showMessage(text); }},
+                    [this](const QString& text) { showMessage(text); }},
                    this, store_);
     const int result = dialog.exec();
     // The names Start took are the game's, even where the store then failed
@@ -140,13 +140,13 @@ void TfrmMain::EndGame(const GameEnd& end) {
     store_.record(this, [&](KeyStore& store) {
         result = RecordHighScore(store, end.player, end.score);
     });
-    if (result.fault) showMessage(StoreAccess::faultText(*result.fault).toStdString());
+    if (result.fault) showMessage(StoreAccess::faultText(*result.fault));
     if (!result.entered) return;
 
     const ResultScreen& screen = end.screen;
     bool newGame = false;
     {
-        TfrmHighScores window([this](const std::string& text) { showMessage(text); }, this, store_);
+        TfrmHighScores window([this](const QString& text) { showMessage(text); }, this, store_);
         if (screen.hideNewGame) window.btnNewGame->hide();
         if (screen.outerWidth > 0) window.setOuterWidth(screen.outerWidth);
         const ResultCaption caption = resultCaption(screen);

@@ -8,7 +8,6 @@
 // are built in one reused buffer and set only when they differ: a tumble tick
 // changes none of them until a die stops.
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +23,6 @@
 #include <utility>
 
 #include "Main.h"
-#include "GameTexts.h"
 #include "MainImage.h"
 #include "MainLook.h"
 #include "PlayerText.h"
@@ -48,24 +46,10 @@ void setText(QLabel* label, const QString& t) {
 // The player label's caption: the player on turn and their name, "Player -"
 // before the first game.
 // The label's prefix and the name that follows it.
-std::pair<QString, QString> playerCaption(const Game& game) {
-    if (!game.playerOnTurn) return {QCoreApplication::translate("MainWindow", "Player -"), {}};
+std::pair<QString, QString> playerCaption(const CaptionWords& words, const Game& game) {
+    if (!game.playerOnTurn) return {words.noPlayer, {}};
     const bool first = *game.playerOnTurn == 0;
-    return {first ? QCoreApplication::translate("MainWindow", "Player 1 - ")
-                  : QCoreApplication::translate("MainWindow", "Player 2 - "),
-            qt(first ? game.pPlayer1 : game.pPlayer2)};
-}
-
-// The roll label's caption for where the turn stands.
-QString rollCaption(RollPhase phase) {
-    switch (phase) {
-    case RollPhase::BeforeFirstRoll: return QCoreApplication::translate("MainWindow", "Roll Dice");
-    case RollPhase::Roll1: return QCoreApplication::translate("MainWindow", "Roll 1");
-    case RollPhase::Roll2: return QCoreApplication::translate("MainWindow", "Roll 2");
-    case RollPhase::Roll3: return QCoreApplication::translate("MainWindow", "Roll 3");
-    case RollPhase::GameOver: return QCoreApplication::translate("MainWindow", "Game Over");
-    }
-    return {};
+    return {first ? words.player1 : words.player2, qt(first ? game.pPlayer1 : game.pPlayer2)};
 }
 
 void setTextColour(QLineEdit* edit, const QColor& colour) {
@@ -99,9 +83,11 @@ void setSpokenName(QWidget* widget, const std::string& name) {
 std::string shownNumber(std::optional<int> number) { return number ? std::to_string(*number) : std::string(); }
 
 // "Ones: open", "Ones: 3, preview", "Ones: 3, scored".
-void scoreBoxName(std::string& out, const SpokenWords& words, std::string_view caption, const ScoreBox& box) {
+// `shown` is the box's number as it shows it.
+void scoreBoxName(std::string& out, const SpokenWords& words, std::string_view caption, const ScoreBox& box,
+                  const std::string& shown) {
     if (box.empty()) fillPattern(out, words.boxOpen, caption);
-    else fillPattern(out, box.committed ? words.boxScored : words.boxPreview, caption, shownNumber(box.number));
+    else fillPattern(out, box.committed ? words.boxScored : words.boxPreview, caption, shown);
 }
 
 // "Grand Total: 98"; an empty total box counts as 0.
@@ -148,20 +134,21 @@ void TfrmMain::renderLabels() {
     // The player label's whole text is its accessible name; only when that
     // changes is the label fitted again. Its prefix ("Player 1 - ") always
     // shows: only the name is shortened.
-    const auto [prefix, name] = playerCaption(game_);
+    const auto [prefix, name] = playerCaption(captions_, game_);
     if (lblPlayerName->accessibleName() != prefix + name)
         showFitted(lblPlayerName, prefix, name, {}, lblPlayerName->width());
-    setText(lblRoll, rollCaption(game_.rollPhase));
+    setText(lblRoll, captions_.roll(game_.rollPhase));
 }
 
 void TfrmMain::renderScorecard() {
     for (const CategoryInfo& c : categories) {
         const ScoreBox& model = game_.box(c.category);
         QLineEdit* edit = box(c.category);
-        setText(edit, shownNumber(model.number));
+        const std::string shown = shownNumber(model.number);
+        setText(edit, shown);
         setTextColour(edit, model.committed ? look::black : look::aqua);
         setCursorShape(edit, model.open ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        scoreBoxName(spoken_, words_, words_.categories[index(c.category)], model);
+        scoreBoxName(spoken_, words_, words_.categories[index(c.category)], model, shown);
         setSpokenName(edit, spoken_);
     }
     // The hidden copy of the upper total is not spoken.
@@ -169,9 +156,10 @@ void TfrmMain::renderScorecard() {
                                  edtUpperTotal,  edtLowerTotal, edtGrandTotal};
     static_assert(std::size(totals) == totalBoxCount);
     static_assert(totalBoxCount - 1 == std::tuple_size_v<decltype(words_.totals)>);
+    const Game::ShownTotals shown = game_.totalsShown();
     std::size_t spoken = 0;
     for (std::size_t i = 0; i < std::size(totals); ++i) {
-        const std::string text = shownNumber(game_.totalShown(static_cast<TotalBoxId>(i)));
+        const std::string text = shownNumber(shown[i]);
         setText(totals[i], text);
         if (totals[i] == edtUpperTotal) continue;
         totalName(spoken_, words_, words_.totals[spoken++], text);
@@ -193,7 +181,7 @@ void TfrmMain::renderDicePanel() {
             hold->setChecked(die.held);
         }
         setEnabledState(hold, die.holdEnabled);
-        const QString caption = holdCaptionText(die.holdCaption);
+        const QString& caption = die.holdCaption == HoldCaption::Release ? captions_.release : captions_.hold;
         if (hold->text() != caption) hold->setText(caption);
         dieName(spoken_, words_, n, die);
         setSpokenName(imgDice[i], spoken_);

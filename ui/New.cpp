@@ -169,7 +169,7 @@ void TfrmNew::showEvent(QShowEvent* event) {
 void TfrmNew::FormCreate() {
     RememberedName remembered;
     store_.use(parentWidget(), [&](KeyStore& store) { remembered = LoadCurrentPlayer(store); });
-    if (remembered.fault) opener_.showMessage(StoreAccess::faultText(*remembered.fault).toStdString());
+    if (remembered.fault) opener_.showMessage(StoreAccess::faultText(*remembered.fault));
     const std::string& name = remembered.name;
     if (name.empty()) return;
     const QString text = QString::fromStdString(name);
@@ -189,19 +189,19 @@ void TfrmNew::rdoPlayer1Click() {
         edtPlayer1->setFocus();
         return;
     }
-    opener_.showMessage(tr("Option not yet implemented").toStdString());
+    opener_.showMessage(tr("Option not yet implemented"));
     rdoPlayer1->setChecked(true); // runs this handler again, through the branch above
 }
 
 void TfrmNew::btnOKClick() {
     if (edtPlayer1->text().isEmpty()) {
         edtPlayer1->setFocus();
-        opener_.showMessage(tr("Require a name for Player 1").toStdString());
+        opener_.showMessage(tr("Require a name for Player 1"));
         return;
     }
     if (rdoPlayer2->isChecked() && edtPlayer2->text().isEmpty()) {
         edtPlayer2->setFocus();
-        opener_.showMessage(tr("Require a name for Player 2").toStdString());
+        opener_.showMessage(tr("Require a name for Player 2"));
         return;
     }
     if (!opener_.mute) opener_.playHoldSound();
@@ -211,7 +211,7 @@ void TfrmNew::btnOKClick() {
     // A store that cannot be written does not keep the game from starting.
     std::optional<KeyFault> fault;
     store_.use(this, [&](KeyStore& store) { fault = SaveCurrentPlayer(store, player1); });
-    if (fault) opener_.showMessage(StoreAccess::faultText(*fault).toStdString());
+    if (fault) opener_.showMessage(StoreAccess::faultText(*fault));
     accept();
 }
 

@@ -26,7 +26,7 @@ class StoreAccess;
 struct NewGameOpener {
     bool mute = false;                                   // sound off: Start is silent
     std::function<void()> playHoldSound;                 // Start's click, unless muted
-    std::function<void(const std::string&)> showMessage; // a message box over the opener
+    std::function<void(const QString&)> showMessage; // a message box over the opener
 };
 
 // The names Start took, each cut to the longest name a player can type.

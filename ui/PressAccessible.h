@@ -12,6 +12,17 @@
 
 namespace quorbel {
 
+// Runs `act` on the widget from the event loop, as a mouse click comes, if
+// the widget is still there, enabled and shown: the click may open a question
+// or play a sound, and the caller of an accessible action waits for the
+// action to return.
+template <typename W, typename F> void actLater(W* widget, F act) {
+    QPointer<W> target(widget);
+    QTimer::singleShot(0, widget, [target, act] {
+        if (target && target->isEnabled() && target->isVisible()) act(target.data());
+    });
+}
+
 template <typename W> class PressAccessible : public QAccessibleWidget {
 public:
     explicit PressAccessible(W* widget, QAccessible::Role role = QAccessible::Client)
@@ -29,9 +40,8 @@ public:
             return;
         }
         if (!pressable(target())) return;
-        QPointer<W> later(target());
-        QTimer::singleShot(0, target(), [later] {
-            if (later && pressable(later.data())) later->onClick();
+        actLater(target(), [](W* w) {
+            if (w->onClick) w->onClick();
         });
     }
 

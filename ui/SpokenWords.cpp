@@ -14,6 +14,17 @@ std::string words(const char* source) {
 
 } // namespace
 
+CaptionWords::CaptionWords()
+    : noPlayer(QCoreApplication::translate("MainWindow", "Player -")),
+      player1(QCoreApplication::translate("MainWindow", "Player 1 - ")),
+      player2(QCoreApplication::translate("MainWindow", "Player 2 - ")),
+      rollPhases{QCoreApplication::translate("MainWindow", "Roll Dice"), // BeforeFirstRoll
+                 QCoreApplication::translate("MainWindow", "Roll 1"),
+                 QCoreApplication::translate("MainWindow", "Roll 2"),
+                 QCoreApplication::translate("MainWindow", "Roll 3"),
+                 QCoreApplication::translate("MainWindow", "Game Over")},
+      hold(holdCaptionText(HoldCaption::Hold)), release(holdCaptionText(HoldCaption::Release)) {}
+
 SpokenWords::SpokenWords()
     : boxOpen(words(QT_TRANSLATE_NOOP("MainWindow", "%1: open"))),
       boxPreview(words(QT_TRANSLATE_NOOP("MainWindow", "%1: %2, preview"))),

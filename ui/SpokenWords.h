@@ -1,18 +1,34 @@
 #pragma once
-// The words a screen reader speaks for the main window's controls, in the
-// player's language, as UTF-8 patterns with %1 and %2 for what the game puts
-// in ("%1: %2, preview" gives "Ones: 3, preview"). They are looked up once,
-// when the window is built, so that naming the controls after every event
-// only fills a reused buffer.
+// The main window's words that change with the game, in the player's
+// language: the captions it sets and what a screen reader speaks. They are
+// looked up once, when the window is built, so that the render after every
+// event (every tick of a tumble among them) neither translates nor, for the
+// spoken names, allocates.
+
+#include <QString>
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "RollPhase.h"
 #include "ScoreCategory.h"
 
 namespace quorbel {
 
+// The captions of the player and roll labels and of the hold buttons.
+struct CaptionWords {
+    CaptionWords(); // reads the translations installed now
+
+    QString noPlayer, player1, player2;          // "Player -", "Player 1 - ", "Player 2 - "
+    std::array<QString, 5> rollPhases;           // the roll label, indexed by RollPhase
+    QString hold, release;                       // the hold buttons
+
+    const QString& roll(RollPhase phase) const { return rollPhases[static_cast<std::size_t>(phase)]; }
+};
+
+// What a screen reader speaks, as UTF-8 patterns with %1 and %2 for what the
+// game puts in ("%1: %2, preview" gives "Ones: 3, preview").
 struct SpokenWords {
     SpokenWords(); // reads the translations installed now
 

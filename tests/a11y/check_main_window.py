@@ -182,15 +182,16 @@ def check():
     check_actions(main, dice)
 
 
-def main():
+def run(check_all, what):
+    """Runs a check and reports it; returns the exit status."""
     try:
-        check()
+        check_all()
     except Failed as failure:
-        print("a11y check failed: %s" % failure, file=sys.stderr)
+        print("%s failed: %s" % (what, failure), file=sys.stderr)
         return 1
-    print("a11y check passed")
+    print("%s passed" % what)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, "a11y check"))

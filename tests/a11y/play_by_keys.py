@@ -17,11 +17,8 @@ import time
 
 import pyatspi
 
-from check_main_window import Failed, application, names, wait_for, window
+from check_main_window import CAPTIONS, Failed, application, names, run, spoken, wait_for, window
 
-CAPTIONS = ["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
-            "Three of a Kind", "Four of a Kind", "Full House", "Small Straight",
-            "Large Straight", "Quorbel", "Chance"]
 ROLL_CAPTIONS = ("Roll Dice", "Roll 1", "Roll 2", "Roll 3", "Game Over")
 KEYSYMS = {"Down": 0xff54, "Up": 0xff52, "Return": 0xff0d, "Tab": 0xff09}
 
@@ -36,10 +33,6 @@ def key(name):
 def fresh(obj):
     obj.clearCache()
     return obj
-
-
-def name(obj):
-    return fresh(obj).name
 
 
 def focused(obj):
@@ -76,12 +69,10 @@ class Card:
         self.at = None  # the box the keyboard is on, if any
 
     def scored(self):
-        return [name(b).endswith(", scored") for b in self.boxes]
-
-        self.at = None  # the box the keyboard is on, if any
+        return [spoken(b).endswith(", scored") for b in self.boxes]
 
     def settled(self):
-        return all(not name(d).endswith("rolling") for d in self.dice)
+        return all(not spoken(d).endswith("rolling") for d in self.dice)
 
 
 def roll_label(main):
@@ -92,7 +83,7 @@ def roll_label(main):
 
 
 def start_game():
-    dialog = wait_for("the New Game dialog", lambda: window("Quorbel - New Game"))
+    wait_for("the New Game dialog", lambda: window("Quorbel - New Game"))
     for letter in "Kay":
         key(letter)
     key("Return")
@@ -111,23 +102,23 @@ def answer(main, expect, keys):
 
 def play_turn(main, card, label, turn):
     before = card.scored()
-    wait_for("the turn to start", lambda: name(label) == "Roll Dice")
+    wait_for("the turn to start", lambda: spoken(label) == "Roll Dice")
     key("r")
-    wait_for("the roll to start", lambda: name(label) != "Roll Dice")
+    wait_for("the roll to start", lambda: spoken(label) != "Roll Dice")
     wait_for("the roll to end", lambda: other_window(main) is None and
-             (name(label) in ("Roll Dice", "Game Over") or card.settled()))
-    if name(label) != "Roll 1":
+             (spoken(label) in ("Roll Dice", "Game Over") or card.settled()))
+    if spoken(label) != "Roll 1":
         return  # five of a kind: scored in the Quorbel box at once
 
     if turn == 1:
         # Holding and releasing from the keyboard, read back as spoken.
         key("1")
-        wait_for("die 1 to be held", lambda: name(card.dice[0]).endswith(", held")
-                 and name(card.holds[0]) == "Release die 1"
+        wait_for("die 1 to be held", lambda: spoken(card.dice[0]).endswith(", held")
+                 and spoken(card.holds[0]) == "Release die 1"
                  and card.clear.getState().contains(pyatspi.STATE_SENSITIVE))
         key("c")
-        wait_for("the holds to clear", lambda: not name(card.dice[0]).endswith(", held")
-                 and name(card.holds[0]) == "Hold die 1")
+        wait_for("the holds to clear", lambda: not spoken(card.dice[0]).endswith(", held")
+                 and spoken(card.holds[0]) == "Hold die 1")
 
     # The way to the first open box. Without a window manager the main
     # window is not the active one, so the keys reach its focused control but
@@ -143,7 +134,7 @@ def play_turn(main, card, label, turn):
         key("Down" if card.at < target else "Up")
         card.at += 1 if card.at < target else -1
 
-    preview = name(card.boxes[target])
+    preview = spoken(card.boxes[target])
     shown = preview.endswith("preview")
     key("Return")
     early = "You still have more rolls."
@@ -151,7 +142,7 @@ def play_turn(main, card, label, turn):
         pass  # no early-finish question for a fixed score
     elif turn == 1:
         answer(main, early, ["n"])  # No: nothing changes
-        if card.scored() != before or name(card.boxes[target]) != preview:
+        if card.scored() != before or spoken(card.boxes[target]) != preview:
             raise Failed("No to the question changed the scorecard")
         key("Return")
         answer(main, early, ["y"])
@@ -160,7 +151,7 @@ def play_turn(main, card, label, turn):
     if not shown:
         answer(main, "Enter 0 for your %s?" % CAPTIONS[target], ["Return"])
     wait_for("%s to be scored" % CAPTIONS[target],
-             lambda: name(card.boxes[target]).endswith(", scored"))
+             lambda: spoken(card.boxes[target]).endswith(", scored"))
 
 
 def number(spoken):
@@ -175,23 +166,23 @@ def check():
     wait_for("the sound to go off", lambda: names(main).get("Sound: off"))
 
     for turn in range(1, 14):
-        if name(label) == "Game Over":
+        if spoken(label) == "Game Over":
             break
         play_turn(main, card, label, turn)
 
     result = wait_for("the result screen", lambda: window("Quorbel - High Scores"))
-    if name(label) != "Game Over":
-        raise Failed("the roll label reads %r at the end" % name(label))
+    if spoken(label) != "Game Over":
+        raise Failed("the roll label reads %r at the end" % spoken(label))
     if not all(card.scored()):
-        raise Failed("not every box is scored: %s" % [name(b) for b in card.boxes])
-    upper = sum(number(name(b)) for b in card.boxes[:6])
-    lower = sum(number(name(b)) for b in card.boxes[6:])
+        raise Failed("not every box is scored: %s" % [spoken(b) for b in card.boxes])
+    upper = sum(number(spoken(b)) for b in card.boxes[:6])
+    lower = sum(number(spoken(b)) for b in card.boxes[6:])
     bonus = 35 if upper >= 63 else 0
-    grand = number(name(card.grand))
-    if (number(name(card.upper)), number(name(card.lower)), grand) != (upper + bonus, lower, upper + bonus + lower):
+    grand = number(spoken(card.grand))
+    if (number(spoken(card.upper)), number(spoken(card.lower)), grand) != (upper + bonus, lower, upper + bonus + lower):
         raise Failed("totals %s, %s, %s disagree with the boxes (%d + %d bonus, %d)" % (
-            name(card.upper), name(card.lower), name(card.grand), upper, bonus, lower))
-    card_names = [name(b) for b in card.boxes]
+            spoken(card.upper), spoken(card.lower), spoken(card.grand), upper, bonus, lower))
+    card_names = [spoken(b) for b in card.boxes]
     caption = "Kay's Score %d" % grand
     if caption not in names(result):
         raise Failed("the result screen does not read %r: %s" % (caption, sorted(names(result))))
@@ -210,15 +201,5 @@ def check():
     wait_for("the program to end", lambda: application() is None)
 
 
-def main():
-    try:
-        check()
-    except Failed as failure:
-        print("keyboard game failed: %s" % failure, file=sys.stderr)
-        return 1
-    print("keyboard game passed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, "keyboard game"))

@@ -82,7 +82,8 @@ public:
         return yes;
     }
     void showNotice(Notice notice) override { log.push_back("message:" + text(notice)); }
-    void showMessage(const std::string& text) override { log.push_back("message:" + text); }
+    // The main window's plain message box, for the dialogs' messages.
+    void showMessage(const std::string& text) { log.push_back("message:" + text); }
     void showReadyNotice(const std::string& name) override {
         log.push_back("messageAt:" + readyNotice(name) + "@" + std::to_string(readyNoticeDx) + "," +
                       std::to_string(readyNoticeDy));

@@ -16,7 +16,6 @@ public:
     void repaint(Control) override {}
     void loadPicture(ImageTarget, const std::string&) override {}
     void showNotice(Notice) override {}
-    void showMessage(const std::string&) override {}
 };
 
 } // namespace quorbel::test

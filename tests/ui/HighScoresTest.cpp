@@ -66,7 +66,7 @@ protected:
     quorbel::StoreAccess access_; // the main window's, which the window is handed
     quorbel::test::ScriptedWindow window;
     // The window's message boxes, as the opener shows them.
-    std::function<void(const std::string&)> messages = [this](const std::string& text) { window.showMessage(text); };
+    std::function<void(const QString&)> messages = [this](const QString& text) { window.showMessage(text.toStdString()); };
 };
 
 TEST_F(HighScoresWindow, ShowsFilledPlacesWithGapsForFreeOnes) {

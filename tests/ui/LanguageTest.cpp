@@ -1,10 +1,8 @@
 // The game in the player's language: the windows in German and French, English
-// for a language the game does not speak, every translated caption within its
-// control at 1x and 2x, and the stored high scores the same in every language.
+// for a language the game does not speak, and the stored high scores the same
+// in every language.
 
-#include <QFontMetricsF>
 #include <QRadioButton>
-#include <QStyle>
 
 #include "KeyStore.h"
 #include "Language.h"
@@ -130,7 +128,7 @@ TEST_F(Language, StoredDatesStayAsStoredAndShowInThePlayersLanguage) {
     }
     quorbel::installTranslations(QLocale(QStringLiteral("de_DE")));
     quorbel::StoreAccess access;
-    quorbel::TfrmHighScores hs([](const std::string&) {}, nullptr, access);
+    quorbel::TfrmHighScores hs([](const QString&) {}, nullptr, access);
     EXPECT_EQ(hs.pnlPlayerScore->text(), QStringLiteral("Die besten 10"));
     EXPECT_EQ(hs.lblHSName[0]->accessibleName(), QStringLiteral("Ann"));
     EXPECT_EQ(hs.lblHSDate[0]->accessibleName(), QStringLiteral("16 Dez. 2026"));

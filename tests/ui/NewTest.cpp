@@ -44,7 +44,7 @@ protected:
     // The dialog's opener, playing and showing through the scripted window.
     quorbel::NewGameOpener opener() {
         return {mute, [this] { window.playSound(quorbel::Sound::Hold); },
-                [this](const std::string& text) { window.showMessage(text); }};
+                [this](const QString& text) { window.showMessage(text.toStdString()); }};
     }
     // The first name Start took, or "" when it took none.
     static std::string taken(const quorbel::TfrmNew& dlg) { return dlg.names() ? dlg.names()->player1 : std::string(); }

@@ -130,7 +130,7 @@ TEST_F(PlayerText, StoredTextsWiderThanTheirColumnsAreShortened) {
     storePlace(1, longName, -2147483647, longDate); // the widest score a store can hold
     storePlace(2, "Bo", 7, "05 Mar 2024");
     TestMain w;
-    quorbel::TfrmHighScores hs([&w](const std::string& text) { w.showMessage(text); }, nullptr, w.storeAccess());
+    quorbel::TfrmHighScores hs([&w](const QString& text) { w.showMessage(text); }, nullptr, w.storeAccess());
     hs.show();
     for (std::size_t i : {0u, 1u}) {
         const QLabel* name = hs.lblHSName[i];

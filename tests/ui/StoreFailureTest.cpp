@@ -5,7 +5,6 @@
 #include "KeyStore.h"
 #include "MainTestSupport.h"
 #include "Registry.h"
-#include "ScriptedWindow.h"
 
 using namespace maintest;
 using quorbel::KeyStore;
