@@ -58,7 +58,6 @@ std::string fileUri(const std::string& name, const char* parameters) {
     return uri + "?" + parameters;
 }
 
-
 } // namespace
 
 KeyStore::KeyStore(std::filesystem::path file, Access access) : file_(std::move(file)) {
@@ -66,10 +65,10 @@ KeyStore::KeyStore(std::filesystem::path file, Access access) : file_(std::move(
     const std::string name = file_.string();
     // Create a missing file owner-only; SQLite gives its journal files the
     // same mode. O_EXCL: an existing file is never truncated.
-    if (access == Access::ReadOnly && ::access(name.c_str(), F_OK) != 0) throw whyReadOnly();
-    int fd = access == Access::ReadOnly ? -1 : ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0 || access == Access::ReadOnly) {
-        if (fd >= 0) ::close(fd);
+    if (access == Access::ReadOnly) {
+        if (::access(name.c_str(), F_OK) != 0) throw whyReadOnly();
+    } else if (const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) {
+        ::close(fd);
     } else if (errno == EACCES || errno == EROFS || errno == EPERM) {
         const std::filesystem::path folder = file_.parent_path();
         throw StoreError("Store \"" + name + "\": the folder is read-only", Problem::FolderReadOnly,
