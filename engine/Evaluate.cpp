@@ -38,8 +38,8 @@ bool checkSmallStraight(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uin
 // The pattern tests look at every tuple rather than stopping at the first
 // match: over all possible rolls the outcomes are too mixed for early exits
 // to pay, and this keeps the evaluation of a roll near 20 ns.
-std::array<std::uint8_t, categoryCount> previewScores(const Faces& f) {
-    std::array<std::uint8_t, categoryCount> s{};
+CategoryScores categoryScores(const Faces& f) {
+    CategoryScores s{};
     const auto sum = static_cast<std::uint8_t>(f[0] + f[1] + f[2] + f[3] + f[4]);
 
     // Each die adds its face to its face's box: face times the dice showing it.

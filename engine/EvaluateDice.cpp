@@ -17,17 +17,17 @@ void Game::EvaluateDice() {
         f[static_cast<std::size_t>(n - 1)] = static_cast<std::uint8_t>(dice.die(n).face);
 
     ScoreBox& quorbel = box(ScoreCategory::Quorbel);
-    if (fiveOfAKind(f) && quorbel.number != 0) {
+    if (const std::optional<int> scored = fiveOfAKindScore(f, quorbel.number)) {
         window_.showCelebration();
         committed_.fiveOfAKind = true;
-        // The box counts 50 for the first five of a kind and 100 more for each
-        // later one; scoring it again replaces the category's score.
-        quorbel.number = quorbel.empty() ? 50 : *quorbel.number + 100;
+        // Scoring the box again replaces the category's score.
+        quorbel.number = *scored;
         record(ScoreCategory::Quorbel);
         return;
     }
 
-    const auto scores = previewScores(f);
+    // Only a score above zero is previewed; an empty box offers the zero.
+    const CategoryScores scores = categoryScores(f);
     for (std::size_t i = 0; i < categoryCount; ++i) {
         ScoreBox& b = boxes[i];
         if (scores[i] == 0 || !b.empty()) continue;

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "Evaluate.h"
 #include "Game.h"
 
 namespace quorbel {
@@ -49,7 +50,7 @@ CardTotals Game::totals(std::size_t slot) const {
         (c.upper ? t.upperSum : t.lowerTotal) += score;
         (c.upper ? t.anyUpper : t.anyLower) = true;
     }
-    t.bonus = t.upperSum >= 63 ? 35 : 0;
+    t.bonus = bonusFor(t.upperSum);
     t.upperTotal = t.upperSum + t.bonus;
     t.grandTotal = t.upperTotal + t.lowerTotal;
     return t;

@@ -23,7 +23,7 @@ std::array<Faces, 7776> allRolls() {
 void BM_PreviewScoresAllRolls(benchmark::State& state) {
     const auto rolls = allRolls();
     for (auto _ : state)
-        for (const Faces& f : rolls) benchmark::DoNotOptimize(previewScores(f));
+        for (const Faces& f : rolls) benchmark::DoNotOptimize(categoryScores(f));
     state.SetItemsProcessed(state.iterations() * 7776);
 }
 BENCHMARK(BM_PreviewScoresAllRolls)->Unit(benchmark::kMicrosecond);

@@ -102,6 +102,14 @@ TEST_F(GameTest, FurtherFivesOfAKindAddAHundredEachAndUseATurn) {
     EXPECT_EQ(game.TurnNumber, 4);
 }
 
+TEST(FiveOfAKindScore, FillsTheQuorbelBoxUnlessItWasGivenUp) {
+    struct Case { Faces faces; std::optional<int> box; std::optional<int> scored; };
+    for (const Case& k : {Case{{4, 4, 4, 4, 4}, std::nullopt, 50}, Case{{4, 4, 4, 4, 4}, 50, 150},
+                          Case{{1, 1, 1, 1, 1}, 250, 350}, Case{{6, 6, 6, 6, 6}, 0, std::nullopt},
+                          Case{{4, 4, 4, 4, 5}, std::nullopt, std::nullopt}})
+        EXPECT_EQ(fiveOfAKindScore(k.faces, k.box), k.scored) << k.box.value_or(-1);
+}
+
 TEST(CheckSmallStraight, TellsRunsByTheirFaces) {
     struct Case { int a, b, c, d; bool run; };
     for (const Case& k : {Case{1, 2, 3, 4, true}, Case{4, 3, 2, 1, true}, Case{2, 5, 3, 4, true},
@@ -137,6 +145,8 @@ std::array<int, categoryCount> byFaceCounts(const std::array<int, 5>& dice) {
     return s;
 }
 
+// All 7,776 rolls: the box previews, and the score function that the solver
+// and the players weigh choices with, agree with the face counts' scores.
 TEST_F(GameTest, EveryRollPreviewsWhatTheFaceCountsScore) {
     // With the Quorbel box given up, five of a kind is previewed like any roll.
     commitText(ScoreCategory::Quorbel, "0");
@@ -148,6 +158,11 @@ TEST_F(GameTest, EveryRollPreviewsWhatTheFaceCountsScore) {
         for (int d : dice) faces += static_cast<char>('0' + d);
         rollEnds(faces, "Roll 1");
         const auto expected = byFaceCounts(dice);
+        Faces f{};
+        for (std::size_t i = 0; i < 5; ++i) f[i] = static_cast<std::uint8_t>(dice[i]);
+        const CategoryScores scored = categoryScores(f);
+        for (const CategoryInfo& c : categories)
+            ASSERT_EQ(scored[index(c.category)], expected[index(c.category)]) << faces << " " << c.boxName;
         for (const CategoryInfo& c : categories) {
             if (c.category == ScoreCategory::Quorbel) continue;
             const int e = expected[index(c.category)];

@@ -145,7 +145,7 @@ TEST(RealRolls, TheFinishingTickPreviewsTheFacesTheDiceStoppedOn) {
                           static_cast<std::uint8_t>(f[2]), static_cast<std::uint8_t>(f[3]),
                           static_cast<std::uint8_t>(f[4])};
         ASSERT_FALSE(fiveOfAKind(faces)) << "pick another seed";
-        const auto scores = previewScores(faces);
+        const auto scores = categoryScores(faces);
         for (std::size_t i = 0; i < categoryCount; ++i)
             EXPECT_EQ(boxText(game.boxes[i]), scores[i] ? std::to_string(scores[i]) : "");
         game.holdButtonClick(1); // keep die 1 for the next roll

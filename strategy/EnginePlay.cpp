@@ -1,0 +1,149 @@
+#include "EnginePlay.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+namespace quorbel::strategy {
+
+namespace {
+
+// A window with no one at it: the player has decided already, so every
+// question is answered Yes; nothing is shown or heard.
+class UnattendedWindow final : public GameWindow {
+public:
+    bool askYesNo(Question, std::optional<ScoreCategory>) override { return true; }
+    void showReadyNotice(const std::string&) override {}
+    void showCelebration() override {}
+    void showNewGameDialog() override {}
+    void playSound(Sound) override {}
+    void repaint(Control) override {}
+    void loadPicture(ImageTarget, const std::string&) override {}
+    void showNotice(Notice) override { refused = true; }
+    bool refused = false; // a notice means a command was refused
+};
+
+std::uint64_t mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+int rollsLeftOf(RollPhase p) {
+    switch (p) {
+    case RollPhase::Roll1: return 2;
+    case RollPhase::Roll2: return 1;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+TurnState turnStateOf(const Game& game) {
+    const std::size_t slot = static_cast<std::size_t>(game.playerSlot());
+    TurnState s;
+    for (const CategoryInfo& c : categories) {
+        const int score = game.storedScore(c.category, slot);
+        if (score < 0) continue;
+        if (c.category == ScoreCategory::Quorbel)
+            s.quorbel = score == 0 ? QuorbelBox::GivenUp : QuorbelBox::Scored;
+        else
+            s.filled = static_cast<std::uint16_t>(s.filled | (1u << index(c.category)));
+    }
+    s.upperSum = game.totals(slot).upperSum;
+    // The players take turns; this one's turns left, this turn included.
+    const int players = game.pPlayer2.empty() ? 1 : 2;
+    s.turnsLeft = (game.pMaxTurns - game.TurnNumber) / players + 1;
+    return s;
+}
+
+PlayedGame playGame(Player& player, std::uint64_t seed) {
+    UnattendedWindow window;
+    SeededRandom dice(seed);
+    Game game(window, dice);
+    game.pPlayer1 = "Solver";
+    game.NewGame();
+    PlayedGame played;
+    const auto roll = [&] {
+        game.imgDiceRollClick();
+        if (window.refused) throw std::logic_error("a roll was refused");
+        while (game.dice.anyTimerRunning())
+            for (int n = 1; n <= 5; ++n) played.fives += game.tmrDiceTimer(n).fiveOfAKind;
+    };
+    while (!game.gameOver()) {
+        player.startTurn(turnStateOf(game));
+        const auto turn = game.TurnNumber;
+        roll();
+        while (game.TurnNumber == turn) {
+            const auto f = game.faces();
+            const Faces faces{static_cast<std::uint8_t>(f[0]), static_cast<std::uint8_t>(f[1]),
+                              static_cast<std::uint8_t>(f[2]), static_cast<std::uint8_t>(f[3]),
+                              static_cast<std::uint8_t>(f[4])};
+            const int rollsLeft = rollsLeftOf(game.rollPhase);
+            const Decision d = player.decide(faces, rollsLeft);
+            if (d.commit) {
+                game.categoryClick(*d.commit);
+                if (game.TurnNumber == turn) throw std::logic_error("a choice did not end the turn");
+                ++played.commits;
+            } else {
+                if (rollsLeft == 0) throw std::logic_error("no roll is left");
+                for (int n = 1; n <= 5; ++n)
+                    if (game.dice.die(n).held != d.hold[static_cast<std::size_t>(n - 1)])
+                        game.holdButtonClick(n);
+                roll();
+            }
+        }
+    }
+    played.score = game.totals(0).grandTotal;
+    return played;
+}
+
+SimulationReport simulate(const std::function<std::unique_ptr<Player>()>& makePlayer,
+                          std::uint64_t games, std::uint64_t seed, unsigned threads) {
+    SimulationReport r;
+    r.scores.assign(games, 0);
+    std::vector<int> fives(games, 0);
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    std::atomic<std::uint64_t> next{0};
+    constexpr std::uint64_t chunk = 64;
+    const auto work = [&] {
+        const std::unique_ptr<Player> player = makePlayer();
+        for (std::uint64_t first; (first = next.fetch_add(chunk)) < games;)
+            for (std::uint64_t i = first; i < std::min(games, first + chunk); ++i) {
+                const PlayedGame g = playGame(*player, mix(seed ^ mix(i)));
+                r.scores[i] = g.score;
+                fives[i] = g.fives;
+            }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+
+    if (games == 0) return r;
+    double sum = 0, squares = 0;
+    for (std::uint64_t i = 0; i < games; ++i) {
+        sum += r.scores[i];
+        r.fives += static_cast<std::uint64_t>(fives[i]);
+    }
+    r.mean = sum / static_cast<double>(games);
+    for (int s : r.scores) squares += (s - r.mean) * (s - r.mean);
+    const double n = static_cast<double>(games);
+    r.standardError = games > 1 ? std::sqrt(squares / (n - 1) / n) : 0.0;
+    std::vector<int> sorted = r.scores;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&](double q) {
+        return sorted[static_cast<std::size_t>(q * static_cast<double>(games - 1) + 0.5)];
+    };
+    r.min = sorted.front();
+    r.lowerQuartile = at(0.25);
+    r.median = at(0.5);
+    r.upperQuartile = at(0.75);
+    r.max = sorted.back();
+    return r;
+}
+
+} // namespace quorbel::strategy

@@ -1,0 +1,42 @@
+#pragma once
+// Whole games played by a Player through the real engine: the same rules,
+// dice and tumble a player's clicks run, with the player's decisions carried
+// out as clicks on the roll picture, the dice and the boxes.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Game.h"
+#include "Players.h"
+
+namespace quorbel::strategy {
+
+// The turn-start state of the player on turn in `game`, read from their card.
+TurnState turnStateOf(const Game& game);
+
+struct PlayedGame {
+    int score = 0;        // the final grand total
+    int fives = 0;        // fives of a kind scored at once
+    int commits = 0;      // turns the player ended by choosing a box
+};
+
+// Plays one solo game from New Game to its end, the dice seeded by `seed`.
+// Throws std::logic_error if the engine refuses a decision (a player fault).
+PlayedGame playGame(Player& player, std::uint64_t seed);
+
+struct SimulationReport {
+    std::vector<int> scores; // by game, in game order
+    double mean = 0, standardError = 0;
+    int min = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, max = 0;
+    std::uint64_t fives = 0;
+};
+
+// Plays `games` games, game i with the dice seeded from `seed` and i, spread
+// over `threads` threads (0: all the machine has), each with a player of its
+// own from `makePlayer`. The result does not depend on the threads.
+SimulationReport simulate(const std::function<std::unique_ptr<Player>()>& makePlayer,
+                          std::uint64_t games, std::uint64_t seed, unsigned threads = 0);
+
+} // namespace quorbel::strategy

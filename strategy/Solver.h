@@ -1,0 +1,22 @@
+#pragma once
+// The exact solution of one player's game: the expected points still to come
+// from every turn-start state under the best play, by dynamic programming
+// from the last turn back to the first.
+
+#include <functional>
+#include <vector>
+
+#include "StateSpace.h"
+
+namespace quorbel::strategy {
+
+struct SolveOptions {
+    unsigned threads = 0; // 0: as many as the machine has
+    // Told the fraction done (0 to 1) now and then, on the calling thread.
+    std::function<void(double)> progress;
+};
+
+// The value of every state, by StateSpace numbering.
+std::vector<double> solve(const SolveOptions& options = {});
+
+} // namespace quorbel::strategy
