@@ -61,6 +61,7 @@ std::unique_ptr<const Table> Table::fromValues(std::vector<double> values) {
 }
 
 std::unique_ptr<const Table> Table::open(const std::string& path, std::string& error) {
+    error.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = systemError("cannot open", path);
