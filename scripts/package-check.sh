@@ -47,19 +47,27 @@ dpkg-deb -x "$deb" "$root"
 program_dir=$root/usr/lib/games/quorbel
 for f in Images/Dice{1..6}.jpg Images/DiceRoll.jpg Images/DiceRoll2.jpg Images/Sound.bmp Images/Mute.bmp \
          Sounds/DiceRattle1.wav Sounds/DiceRattle2.wav Sounds/Hold.wav Sounds/Release.wav \
-         Sounds/Select.wav Sounds/Quorbel.wav; do
+         Sounds/Select.wav Sounds/Quorbel.wav strategy.table; do
   [[ -s $program_dir/$f ]] || fail "missing from the package: $f"
 done
 [[ -x $program_dir/quorbel && ! -L $program_dir/quorbel ]] || fail "no program in /usr/lib/games/quorbel"
 [[ $(readlink "$root/usr/games/quorbel") == ../lib/games/quorbel/quorbel ]] \
   || fail "/usr/games/quorbel is not the relative link to the program"
+[[ $(readlink "$root/usr/games/quorbel-solve") == ../lib/games/quorbel/quorbel-solve ]] \
+  || fail "/usr/games/quorbel-solve is not the relative link to the solver"
+# The installed solver answers from the shipped table, without solving anew.
+"$root/usr/games/quorbel-solve" >"$scratch/solve.out" 2>"$scratch/solve.err" \
+  && grep -q '^Expected final score: ' "$scratch/solve.out" && [[ ! -s $scratch/solve.err ]] \
+  || { cat "$scratch/solve.err" >&2; fail "the installed quorbel-solve does not answer from its table"; }
 [[ ! -e $root/usr/bin ]] || fail "a game's command belongs in /usr/games, not /usr/bin"
-for f in usr/share/man/man6/quorbel.6.gz usr/share/doc/quorbel/copyright usr/share/doc/quorbel/changelog.gz \
+for f in usr/share/man/man6/quorbel.6.gz usr/share/man/man6/quorbel-solve.6.gz usr/share/doc/quorbel/copyright usr/share/doc/quorbel/changelog.gz \
          usr/share/icons/hicolor/{128x128,256x256}/apps/quorbel.png; do
   [[ -s $root/$f ]] || fail "missing from the package: /$f"
 done
-MANWIDTH=80 man -l -Tutf8 "$root/usr/share/man/man6/quorbel.6.gz" >/dev/null 2>"$scratch/man" \
-  && [[ ! -s $scratch/man ]] || { cat "$scratch/man" >&2; fail "the manual page does not render cleanly"; }
+for page in quorbel quorbel-solve; do
+  MANWIDTH=80 man -l -Tutf8 "$root/usr/share/man/man6/$page.6.gz" >/dev/null 2>"$scratch/man" \
+    && [[ ! -s $scratch/man ]] || { cat "$scratch/man" >&2; fail "the manual page $page(6) does not render cleanly"; }
+done
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null
 
