@@ -52,12 +52,17 @@ std::vector<double> solve(const SolveOptions& options) {
     unsigned threads = options.threads ? options.threads : std::thread::hardware_concurrency();
     if (threads == 0) threads = 1;
 
+    std::size_t done = 0; // units solved, for the progress
+    std::size_t all = 0;
+    for (int turns = 1; turns <= gameTurns; ++turns) all += unitsWithTurnsLeft(turns).size();
+    const auto cancelled = [&] { return options.cancel && options.cancel->load(std::memory_order_relaxed); };
+
     for (int turns = 1; turns <= gameTurns; ++turns) {
         const std::vector<Unit> units = unitsWithTurnsLeft(turns);
         std::atomic<std::size_t> next{0};
         const auto work = [&] {
             TurnTables tables;
-            for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < units.size();) {
+            for (std::size_t i; !cancelled() && (i = next.fetch_add(1, std::memory_order_relaxed)) < units.size();) {
                 const Unit& u = units[i];
                 TurnState s;
                 s.filled = StateSpace::filledOf(u.mask);
@@ -75,7 +80,9 @@ std::vector<double> solve(const SolveOptions& options) {
         for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
         work();
         for (std::thread& t : pool) t.join();
-        if (options.progress) options.progress(static_cast<double>(turns) / gameTurns);
+        if (cancelled()) return {};
+        done += units.size();
+        if (options.progress) options.progress(static_cast<double>(done) / static_cast<double>(all));
     }
     return values;
 }
