@@ -85,6 +85,8 @@ PlayedGame playGame(Player& player, std::uint64_t seed) {
             const int rollsLeft = rollsLeftOf(game.rollPhase);
             const Decision d = player.decide(faces, rollsLeft);
             if (d.commit) {
+                if (*d.commit == ScoreCategory::Quorbel)
+                    played.quorbelGivenUpOnTurn = gameTurns - turnStateOf(game).turnsLeft + 1;
                 game.categoryClick(*d.commit);
                 if (game.TurnNumber == turn) throw std::logic_error("a choice did not end the turn");
                 ++played.commits;
@@ -98,6 +100,8 @@ PlayedGame playGame(Player& player, std::uint64_t seed) {
         }
     }
     played.score = game.totals(0).grandTotal;
+    played.bonus = game.totals(0).bonus > 0;
+    for (const CategoryInfo& c : categories) played.card[index(c.category)] = game.storedScore(c.category, 0);
     return played;
 }
 
@@ -105,7 +109,7 @@ SimulationReport simulate(const std::function<std::unique_ptr<Player>()>& makePl
                           std::uint64_t games, std::uint64_t seed, unsigned threads) {
     SimulationReport r;
     r.scores.assign(games, 0);
-    std::vector<int> fives(games, 0);
+    std::vector<PlayedGame> played(games);
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     std::atomic<std::uint64_t> next{0};
     constexpr std::uint64_t chunk = 64;
@@ -113,9 +117,8 @@ SimulationReport simulate(const std::function<std::unique_ptr<Player>()>& makePl
         const std::unique_ptr<Player> player = makePlayer();
         for (std::uint64_t first; (first = next.fetch_add(chunk)) < games;)
             for (std::uint64_t i = first; i < std::min(games, first + chunk); ++i) {
-                const PlayedGame g = playGame(*player, mix(seed ^ mix(i)));
-                r.scores[i] = g.score;
-                fives[i] = g.fives;
+                played[i] = playGame(*player, mix(seed ^ mix(i)));
+                r.scores[i] = played[i].score;
             }
     };
     std::vector<std::thread> pool;
@@ -125,13 +128,24 @@ SimulationReport simulate(const std::function<std::unique_ptr<Player>()>& makePl
 
     if (games == 0) return r;
     double sum = 0, squares = 0;
-    for (std::uint64_t i = 0; i < games; ++i) {
-        sum += r.scores[i];
-        r.fives += static_cast<std::uint64_t>(fives[i]);
+    for (const PlayedGame& g : played) {
+        sum += g.score;
+        r.fives += static_cast<std::uint64_t>(g.fives);
+        for (std::size_t c = 0; c < categoryCount; ++c) {
+            r.categoryMean[c] += std::max(0, g.card[c]);
+            r.leftOpen[c] += g.card[c] < 0;
+        }
+        r.bonusRate += g.bonus;
+        r.givenUpRate += g.quorbelGivenUpOnTurn > 0;
+        r.givenUpTurn += g.quorbelGivenUpOnTurn;
     }
-    r.mean = sum / static_cast<double>(games);
-    for (int s : r.scores) squares += (s - r.mean) * (s - r.mean);
     const double n = static_cast<double>(games);
+    for (std::size_t c = 0; c < categoryCount; ++c) r.categoryMean[c] /= n, r.leftOpen[c] /= n;
+    r.givenUpTurn = r.givenUpRate > 0 ? r.givenUpTurn / r.givenUpRate : 0;
+    r.bonusRate /= n;
+    r.givenUpRate /= n;
+    r.mean = sum / n;
+    for (int s : r.scores) squares += (s - r.mean) * (s - r.mean);
     r.standardError = games > 1 ? std::sqrt(squares / (n - 1) / n) : 0.0;
     std::vector<int> sorted = r.scores;
     std::sort(sorted.begin(), sorted.end());

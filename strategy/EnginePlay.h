@@ -3,6 +3,7 @@
 // dice and tumble a player's clicks run, with the player's decisions carried
 // out as clicks on the roll picture, the dice and the boxes.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,9 @@ struct PlayedGame {
     int score = 0;        // the final grand total
     int fives = 0;        // fives of a kind scored at once
     int commits = 0;      // turns the player ended by choosing a box
+    std::array<int, categoryCount> card{}; // each category's score, -1 if left open
+    bool bonus = false;   // the upper bonus was earned
+    int quorbelGivenUpOnTurn = 0; // the turn (1 to 13) the Quorbel box was given up, or 0
 };
 
 // Plays one solo game from New Game to its end, the dice seeded by `seed`.
@@ -31,6 +35,11 @@ struct SimulationReport {
     double mean = 0, standardError = 0;
     int min = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, max = 0;
     std::uint64_t fives = 0;
+    // Each category's mean score (boxes left open count 0), how often each
+    // was left open, the share of games with the bonus, with the Quorbel box
+    // given up, and the mean turn it was given up on.
+    std::array<double, categoryCount> categoryMean{}, leftOpen{};
+    double bonusRate = 0, givenUpRate = 0, givenUpTurn = 0;
 };
 
 // Plays `games` games, game i with the dice seeded from `seed` and i, spread

@@ -19,53 +19,57 @@ using Dice = std::array<int, 5>;
 
 // The best expected value of one turn of up to three rolls: `end` values the
 // dice the turn ends with, and five equal dice are worth `five` at once after
-// any roll when it is given. Every roll's every hold is tried.
+// any roll when it is given. Every roll's every hold is tried, and each kept
+// set's reroll is averaged over all the ordered faces the other dice can show.
 class OneTurn {
 public:
     OneTurn(std::function<double(const Dice&)> end, std::optional<double> five)
         : end_(std::move(end)), five_(five) {}
 
-    double value() {
-        double sum = 0;
-        for (int code = 0; code < 7776; ++code) sum += best(decode(code, 5, {}), 2);
-        return sum / 7776;
-    }
+    double value() { return reroll({}, 0, 3); }
 
 private:
-    static Dice decode(int code, int n, Dice d) {
-        for (int i = 0; i < n; ++i, code /= 6) d[static_cast<std::size_t>(5 - n + i)] = 1 + code % 6;
-        return d;
+    // Dice sorted, as a number in base 7 with the rolls left in front.
+    static int key(Dice d, int n, int rollsLeft) {
+        for (std::size_t i = 1; i < static_cast<std::size_t>(n); ++i) // the first n, sorted
+            for (std::size_t j = i; j > 0 && d[j - 1] > d[j]; --j) std::swap(d[j - 1], d[j]);
+        int k = rollsLeft;
+        for (int i = 0; i < n; ++i) k = k * 7 + d[static_cast<std::size_t>(i)];
+        return k * 8 + n;
     }
 
-    double best(Dice d, int rollsLeft) {
-        std::sort(d.begin(), d.end());
-        int key = rollsLeft;
-        for (int f : d) key = key * 7 + f;
-        if (const auto hit = memo_.find(key); hit != memo_.end()) return hit->second;
-        double v;
-        if (five_ && d[0] == d[4]) {
-            v = *five_;
-        } else {
-            v = end_(d);
-            for (int hold = 0; rollsLeft > 0 && hold < 31; ++hold) {
-                Dice kept{};
-                int n = 0;
-                for (int i = 0; i < 5; ++i)
-                    if ((hold >> i) & 1) kept[static_cast<std::size_t>(n++)] = d[static_cast<std::size_t>(i)];
-                int outcomes = 1;
-                for (int i = n; i < 5; ++i) outcomes *= 6;
-                double sum = 0;
-                for (int code = 0; code < outcomes; ++code) sum += best(decode(code, 5 - n, kept), rollsLeft - 1);
-                v = std::max(v, sum / outcomes);
-            }
+    // Holding the first n of `kept` and rolling the others, with `rolls`
+    // rolls left before this one.
+    double reroll(const Dice& kept, int n, int rolls) {
+        const int k = key(kept, n, rolls);
+        if (const auto hit = rerolls_.find(k); hit != rerolls_.end()) return hit->second;
+        int outcomes = 1;
+        for (int i = n; i < 5; ++i) outcomes *= 6;
+        double sum = 0;
+        for (int code = 0; code < outcomes; ++code) {
+            Dice d = kept;
+            for (int i = n, c = code; i < 5; ++i, c /= 6) d[static_cast<std::size_t>(i)] = 1 + c % 6;
+            sum += best(d, rolls - 1);
         }
-        memo_.emplace(key, v);
+        return rerolls_[k] = sum / outcomes;
+    }
+
+    double best(const Dice& d, int rollsLeft) {
+        if (five_ && d[0] == d[1] && d[0] == d[2] && d[0] == d[3] && d[0] == d[4]) return *five_;
+        double v = end_(d);
+        for (int hold = 0; rollsLeft > 0 && hold < 31; ++hold) {
+            Dice kept{};
+            int n = 0;
+            for (int i = 0; i < 5; ++i)
+                if ((hold >> i) & 1) kept[static_cast<std::size_t>(n++)] = d[static_cast<std::size_t>(i)];
+            v = std::max(v, reroll(kept, n, rollsLeft));
+        }
         return v;
     }
 
     std::function<double(const Dice&)> end_;
     std::optional<double> five_;
-    std::unordered_map<int, double> memo_;
+    std::unordered_map<int, double> rerolls_;
 };
 
 int count(const Dice& d, int face) { return static_cast<int>(std::count(d.begin(), d.end(), face)); }
@@ -112,7 +116,8 @@ TEST(EndStates, TheSolvedValueIsTheBruteForceOne) {
          std::nullopt},
         {"only the full house, five equal dice count", lastTurn({C::FullHouse}, QuorbelBox::GivenUp, 10),
          [](const Dice& d) {
-             const int a = count(d, d[0]), b = count(d, d[4]);
+             const int a = count(d, *std::min_element(d.begin(), d.end()));
+             const int b = count(d, *std::max_element(d.begin(), d.end()));
              return (a + b == 5 && (a == 2 || a == 3)) || a == 5 ? 25.0 : 0.0;
          },
          std::nullopt},

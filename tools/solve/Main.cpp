@@ -118,6 +118,13 @@ int simulateGames(const Arguments& a) {
                 r.lowerQuartile, r.median, r.upperQuartile, r.max);
     std::printf("Fives of a kind scored: %.4f a game\n",
                 static_cast<double>(r.fives) / static_cast<double>(a.games));
+    std::printf("Upper bonus: %.2f %% of games; Quorbel box given up: %.2f %% of games",
+                100 * r.bonusRate, 100 * r.givenUpRate);
+    if (r.givenUpRate > 0) std::printf(", on turn %.2f on average", r.givenUpTurn);
+    std::printf("\nCategory means (left open):\n");
+    for (const CategoryInfo& c : categories)
+        std::printf("  %-14s %8.4f (%.2f %%)\n", std::string(c.boxName.substr(3)).c_str(),
+                    r.categoryMean[index(c.category)], 100 * r.leftOpen[index(c.category)]);
     if (strategy)
         std::printf("Solved value of a new game: %.4f (the mean is %.2f standard errors from it)\n",
                     strategy->newGameValue(),
