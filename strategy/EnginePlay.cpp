@@ -117,6 +117,7 @@ SimulationReport simulate(const std::function<std::unique_ptr<Player>()>& makePl
         const std::unique_ptr<Player> player = makePlayer();
         for (std::uint64_t first; (first = next.fetch_add(chunk)) < games;)
             for (std::uint64_t i = first; i < std::min(games, first + chunk); ++i) {
+                player->startGame(mix(seed + mix(i)));
                 played[i] = playGame(*player, mix(seed ^ mix(i)));
                 r.scores[i] = played[i].score;
             }

@@ -1,5 +1,14 @@
 #include "Players.h"
 
+#include <cmath>
+
+namespace {
+// Calibrated with quorbel-solve --simulate over 100,000 games each (see the
+// README): the means these give against Perfect's.
+constexpr double strongTemperature = 0.85;
+constexpr double casualTemperature = 1.65;
+} // namespace
+
 namespace quorbel::strategy {
 
 Decision decisionOf(const Option& option, const Faces& dice) {
@@ -9,6 +18,31 @@ Decision decisionOf(const Option& option, const Faces& dice) {
     else
         d.commit = option.category;
     return d;
+}
+
+Decision TemperedPlayer::decide(const Faces& dice, int rollsLeft) {
+    const std::vector<Option> options = plan_.options(dice, rollsLeft);
+    if (temperature_ <= 0) return decisionOf(options.front(), dice);
+    std::vector<double> weights;
+    weights.reserve(options.size());
+    for (const Option& o : options)
+        weights.push_back(std::exp((o.value - options.front().value) / temperature_));
+    std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
+    return decisionOf(options[pick(random_)], dice);
+}
+
+double temperatureOf(Strength s) {
+    switch (s) {
+    case Strength::Casual: return casualTemperature;
+    case Strength::Strong: return strongTemperature;
+    case Strength::Perfect: break;
+    }
+    return 0;
+}
+
+std::unique_ptr<Player> makePlayer(const Strategy& strategy, Strength s) {
+    if (s == Strength::Perfect) return std::make_unique<OptimalPlayer>(strategy);
+    return std::make_unique<TemperedPlayer>(strategy, temperatureOf(s));
 }
 
 Decision GreedyPlayer::decide(const Faces& dice, int rollsLeft) {

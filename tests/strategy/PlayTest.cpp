@@ -38,6 +38,18 @@ TEST(Play, TheResultDoesNotDependOnTheThreads) {
     EXPECT_EQ(simulate(make, 200, 5, 1).scores, simulate(make, 200, 5, 2).scores);
 }
 
+TEST(Play, ComputerStrengthsAreOrderedAndReproducible) {
+    const auto play = [](Strength s, unsigned threads) {
+        return simulate([s] { return makePlayer(solved(), s); }, games / 10, 99, threads);
+    };
+    const SimulationReport casual = play(Strength::Casual, 2), strong = play(Strength::Strong, 2),
+                           perfect = play(Strength::Perfect, 2);
+    EXPECT_LT(casual.mean + 10, strong.mean);
+    EXPECT_LT(strong.mean + 5, perfect.mean);
+    // A tempered player draws from its game's seed, not from its thread's history.
+    EXPECT_EQ(play(Strength::Strong, 1).scores, strong.scores);
+}
+
 std::string held(const Option& o) {
     std::string s;
     for (std::size_t f = 0; f < 6; ++f)

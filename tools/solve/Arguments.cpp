@@ -1,6 +1,7 @@
 #include "Arguments.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 
 using namespace quorbel;
@@ -77,8 +78,15 @@ Arguments parseArguments(int argc, char** argv) {
         else if (arg == "--seed") a.seed = number(value(), arg, UINT64_MAX);
         else if (arg == "--player") {
             a.player = value();
-            if (a.player != "optimal" && a.player != "greedy")
-                throw UsageError("--player is optimal or greedy");
+            if (a.player != "optimal" && a.player != "strong" && a.player != "casual" &&
+                a.player != "greedy")
+                throw UsageError("--player is optimal, strong, casual or greedy");
+        } else if (arg == "--temperature") {
+            const std::string t(value());
+            char* end = nullptr;
+            a.temperature = std::strtod(t.c_str(), &end);
+            if (end == t.c_str() || *end || !(a.temperature >= 0) || a.temperature > 1000)
+                throw UsageError("--temperature takes a number from 0 to 1000");
         } else if (arg == "--write-table") a.writeTable = value();
         else if (arg == "--table") a.table = value();
         else if (arg == "--threads") a.threads = static_cast<unsigned>(number(value(), arg, 256));

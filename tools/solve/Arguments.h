@@ -20,7 +20,8 @@ struct Arguments {
     int rollsLeft = 0;
     std::uint64_t games = 0;
     std::uint64_t seed = 1;
-    std::string player = "optimal";
+    std::string player = "optimal";   // optimal, strong, casual or greedy
+    double temperature = -1;          // a tempered player's, instead of the player's own
     std::string writeTable;
     std::string table;
     unsigned threads = 0;

@@ -43,7 +43,11 @@ const char* usageText =
     "  --simulate N       play N games through the game's engine and print the mean,\n"
     "                     its standard error and the distribution of the scores\n"
     "  --seed S           the seed of the simulated games' dice (default 1)\n"
-    "  --player P         who plays the simulated games: optimal (default) or greedy\n"
+    "  --player P         who plays the simulated games: optimal (default), the\n"
+    "                     computer opponents strong or casual, or greedy (a rule\n"
+    "                     of thumb)\n"
+    "  --temperature T    play every simulated game tempered at T: each option is\n"
+    "                     drawn with a weight of exp(-cost / T)\n"
     "  --write-table FILE solve and write the table to FILE\n"
     "\n"
     "  --table FILE       the solved table to read (default: strategy.table beside\n"
@@ -98,20 +102,25 @@ void printOptions(const Strategy& strategy, const Arguments& a, double before) {
 int simulateGames(const Arguments& a) {
     std::shared_ptr<const Table> table;
     std::unique_ptr<Strategy> strategy;
-    if (a.player == "optimal") {
+    if (a.player != "greedy") {
         table = loadOrSolve(a);
         strategy = std::make_unique<Strategy>(table);
     }
     const auto start = std::chrono::steady_clock::now();
     const SimulationReport r = simulate(
         [&]() -> std::unique_ptr<Player> {
-            if (strategy) return std::make_unique<OptimalPlayer>(*strategy);
-            return std::make_unique<GreedyPlayer>();
+            if (!strategy) return std::make_unique<GreedyPlayer>();
+            if (a.temperature >= 0) return std::make_unique<TemperedPlayer>(*strategy, a.temperature);
+            return makePlayer(*strategy, a.player == "strong"   ? Strength::Strong
+                                         : a.player == "casual" ? Strength::Casual
+                                                                : Strength::Perfect);
         },
         a.games, a.seed, a.threads);
     const double s = seconds(start);
+    const std::string who =
+        a.temperature >= 0 ? "tempered at " + std::to_string(a.temperature) : a.player;
     std::printf("Games: %llu (%s player, seed %llu) in %.1f s, %.0f games/s\n",
-                static_cast<unsigned long long>(a.games), a.player.c_str(),
+                static_cast<unsigned long long>(a.games), who.c_str(),
                 static_cast<unsigned long long>(a.seed), s, static_cast<double>(a.games) / s);
     std::printf("Mean: %.4f  standard error %.4f\n", r.mean, r.standardError);
     std::printf("Scores: min %d  lower quartile %d  median %d  upper quartile %d  max %d\n", r.min,
