@@ -1,5 +1,7 @@
 #include "EnginePlay.h"
 
+#include "UnattendedWindow.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -9,21 +11,6 @@
 namespace quorbel::strategy {
 
 namespace {
-
-// A window with no one at it: the player has decided already, so every
-// question is answered Yes; nothing is shown or heard.
-class UnattendedWindow final : public GameWindow {
-public:
-    bool askYesNo(Question, std::optional<ScoreCategory>) override { return true; }
-    void showReadyNotice(const std::string&) override {}
-    void showCelebration() override {}
-    void showNewGameDialog() override {}
-    void playSound(Sound) override {}
-    void repaint(Control) override {}
-    void loadPicture(ImageTarget, const std::string&) override {}
-    void showNotice(Notice) override { refused = true; }
-    bool refused = false; // a notice means a command was refused
-};
 
 std::uint64_t mix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ULL;
@@ -61,7 +48,8 @@ TurnState turnStateOf(const Game& game) {
 }
 
 PlayedGame playGame(Player& player, std::uint64_t seed) {
-    UnattendedWindow window;
+    // The player has decided already: every question is answered Yes.
+    UnattendedWindow window(true);
     SeededRandom dice(seed);
     Game game(window, dice);
     game.pPlayer1 = "Solver";
@@ -69,7 +57,7 @@ PlayedGame playGame(Player& player, std::uint64_t seed) {
     PlayedGame played;
     const auto roll = [&] {
         game.imgDiceRollClick();
-        if (window.refused) throw std::logic_error("a roll was refused");
+        if (window.notices) throw std::logic_error("a roll was refused");
         while (game.dice.anyTimerRunning())
             for (int n = 1; n <= 5; ++n) played.fives += game.tmrDiceTimer(n).fiveOfAKind;
     };
