@@ -5,14 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "Seats.h"
 
 namespace quorbel {
 
+// The solo result screen: the top ten with the new place, under a caption of
+// the player's name and score.
 struct ResultScreen {
-    bool hideNewGame = false; // the New Game button is hidden
-    int outerWidth = 0;       // the window's outer width; 0 keeps the design width
-    std::string name;         // the player whose score the caption names
-    std::string total;        // the grand total as the scorecard shows it
+    std::string name;  // the player whose score the caption names
+    std::string total; // the grand total as the scorecard shows it
 };
 
 // The score panel's caption is the name followed by the score words, the two
@@ -21,30 +24,19 @@ struct ResultScreen {
 // the total are always shown whole.
 inline constexpr std::size_t resultHeadChars = 39;
 
-// The result screen's settings. The caption names pPlayer1 when pFinishedGame
-// is 1, else pPlayer2, with the grand total's text. With a second player,
-// after the last turn, New Game is hidden and the window narrowed to 425 pixels.
-ResultScreen resultScreen(const std::string& pPlayer1, const std::string& pPlayer2,
-                          std::uint8_t pFinishedGame, const std::string& grandTotalText);
-
-enum class AfterResult { NewGame, CloseProgram, Nothing };
-
 // The end of a game as the commit that ended it leaves it. The window runs it
-// once that commit's rule has returned: the score is offered to the top ten
-// and, when it takes a place, the result screen is shown; after that screen
-// a new game or the end of the program follows only when `endsPlay` (the
-// first card's end on the second-player path does not end play).
+// once that commit's rule has returned, then starts a new game or ends the
+// program as the player chooses.
+//  - Solo: the score is offered to the top ten and, when it takes a place,
+//    the result screen shows it.
+//  - With others: every person's score is offered to the top ten under their
+//    own name (the computer's are not), and the standings show every
+//    player's total and place.
 struct GameEnd {
-    std::string player;      // whose score is offered
-    std::uint16_t score = 0; // the upper total with its bonus plus the lower total
-    ResultScreen screen;
-    bool endsPlay = false;
+    std::string player;      // solo: whose score is offered
+    std::uint16_t score = 0; // solo: the upper total with its bonus plus the lower total
+    ResultScreen screen;     // solo
+    std::vector<Placing> standings; // with others: every player, best first
 };
-
-// What follows the closed result screen: a new game or the end of the program
-// (by the button chosen, isStartNewGame) once the game's end has come for the
-// play in progress (pFinishedGame 1 solo, 2 with a second player); else nothing.
-AfterResult afterResult(const std::string& pPlayer2, std::uint8_t pFinishedGame,
-                        bool isStartNewGame);
 
 } // namespace quorbel

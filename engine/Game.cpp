@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include <algorithm>
+
 namespace quorbel {
 
 Game::Game(GameWindow& window, RandomSource& random) : window_(window), random_(random) {
@@ -20,7 +22,7 @@ void Game::NewGame() {
     // no name held (the dialog closed before any game of the run) there is
     // no game to set up, and nothing changes.
     window_.showNewGameDialog();
-    if (pPlayer1.empty()) return;
+    if (players.empty()) return;
     playerOnTurn = 0;
     ClearScoreCard();
     ClearScoreBoxes();
@@ -28,7 +30,7 @@ void Game::NewGame() {
     DisableDice();
     TurnNumber = 1;
     pFinishedGame = 0;
-    pMaxTurns = pPlayer2.empty() ? 13 : 26;
+    pMaxTurns = static_cast<std::uint8_t>(turnsPerPlayer * static_cast<int>(players.size()));
 }
 
 void Game::StartTurn() {
@@ -51,8 +53,18 @@ void Game::NextTurn() {
 }
 
 void Game::ClearScoreCard() {
-    for (std::size_t s = 0; s < 2; ++s)
-        for (const CategoryInfo& c : categories) storeScore(c.category, s, -1);
+    for (Seat& s : players) s.card = emptyCard();
+}
+
+std::size_t Game::personCount() const {
+    std::size_t n = 0;
+    for (const Seat& s : players) n += !isComputer(s.kind);
+    return n;
+}
+
+int Game::turnsLeft() const {
+    const int n = static_cast<int>(std::max<std::size_t>(players.size(), 1));
+    return (pMaxTurns - TurnNumber) / n + 1;
 }
 
 void Game::ClearScoreBoxes() {

@@ -14,13 +14,10 @@
 #include "Random.h"
 #include "ScoreBox.h"
 #include "ScoreCategory.h"
+#include "Seats.h"
 #include "Totals.h"
 
 namespace quorbel {
-
-// Per-player slots: index 0 is player 1, index 1 player 2; -1 marks a slot not
-// filled yet.
-template <typename T> using Slots = std::array<T, 2>;
 
 // What one action of the player committed, for the window to follow up once
 // the rule has returned.
@@ -34,24 +31,18 @@ class Game {
 public:
     Game(GameWindow& window, RandomSource& random);
 
-    // ---- Game fields, in their declared order. All zero at creation but
-    // the score slots, which start empty. ----
-    // Each player's committed scores, one slot per player and category, -1
-    // while the category is open. They are the one record of the scores:
-    // every total is worked out from them (totals()), and with two players
-    // the card switch shows the next player's card from them.
-    Slots<std::int8_t> aOne{}, aTwo{}, aThree{}, aFour{}, aFive{}, aSix{};
-    Slots<std::int8_t> aThreeofKind{}, aFourofKind{}, aFullHouse{}, aSmallStraight{},
-        aLargeStraight{};
-    Slots<std::int16_t> aQuorbel{};
-    Slots<std::int8_t> aChance{};
-    std::uint8_t TurnNumber = 0;
-    std::uint8_t pMaxTurns = 0;
+    // ---- Game fields. ----
+    // The players in turn order, each with their card: one in solo play, up
+    // to maxPlayers with others. The New Game dialog sets their names and
+    // kinds; NewGame empties their cards. Every total is worked out from the
+    // cards (totals()), and the card switch shows the next player's card
+    // from theirs.
+    std::vector<Seat> players;
+    std::uint8_t TurnNumber = 0; // the turns of all players, counted together
+    std::uint8_t pMaxTurns = 0;  // thirteen for each player
     std::uint8_t pFinishedGame = 0;
     // The dice faces and tick counts (pDiceValue.., Rolls..) live in `dice`.
     std::string ImagePath;   // program folder without a trailing separator
-    std::string pPlayer1;    // at most 30 characters
-    std::string pPlayer2;    // empty in solo play
     bool pMute = false;
 
     // ---- State carried by controls. ----
@@ -62,8 +53,8 @@ public:
     // was committed. In solo play it is set from the first commit on.
     bool committedOnShownCard = false;
     RollPhase rollPhase = RollPhase::Roll1;  // shown by the roll label
-    // The player on turn, whose card the scorecard shows: 0 player 1, 1
-    // player 2. Empty until the first game is set up. The player label shows it.
+    // The player on turn, whose card the scorecard shows, by their index in
+    // `players`. Empty until the first game is set up. The player label shows it.
     std::optional<int> playerOnTurn;
     DiceArea dice;
 
@@ -91,9 +82,13 @@ public:
     Committed commit(ScoreCategory c);
     void FinishTurn();
     void ShowPlayerCard();
-    // A player's score in a category (the slot), -1 while it is open.
+    // A player's score in a category (their card's), -1 while it is open.
     int storedScore(ScoreCategory c, std::size_t slot) const;
     void storeScore(ScoreCategory c, std::size_t slot, int score);
+    bool solo() const { return players.size() <= 1; }
+    std::size_t personCount() const;
+    // The turns the player on turn has left, this one included.
+    int turnsLeft() const;
     // A player's totals, worked out from their slots.
     CardTotals totals(std::size_t slot) const;
     // The numbers the six total boxes show for the player on turn, indexed
@@ -141,12 +136,13 @@ public:
     // (NDEBUG not defined) run it after each commit.
     void checkInvariant() const;
 
-    // The finishing player's score as the end of the game offers it: their
-    // grand total, the bonus counted once; the finishing player is pPlayer2
-    // when it is set, else pPlayer1.
+    // The end of the game as the last commit leaves it: solo, the player's
+    // grand total (the bonus counted once); with others, every player's
+    // total and place.
     GameEnd gameEnd() const;
 
 private:
+    std::size_t nextSlot() const; // the player after the one on turn
     // Scores the number the category's box shows for the player on turn and
     // ends the turn.
     void record(ScoreCategory c);
@@ -155,7 +151,6 @@ private:
     void zeroOnlyRule(ScoreCategory c);
     bool askZero(ScoreCategory c); // the zero question; on Yes the box shows 0
     void focusStep();
-    std::size_t finishingSlot() const; // whose score the end of the game offers
     Committed committed_;
 
     GameWindow& window_;

@@ -49,7 +49,7 @@ bool possible(const CategoryInfo& c, int score) {
 
 // The first score held in a slot that its category cannot give, or nothing.
 std::string impossibleScore(const Game& g) {
-    for (std::size_t slot = 0; slot < 2; ++slot)
+    for (std::size_t slot = 0; slot < g.players.size(); ++slot)
         for (const CategoryInfo& c : categories)
             if (const int s = g.storedScore(c.category, slot); s != -1 && !possible(c, s))
                 return std::string(c.boxName) + " holds " + std::to_string(s) + " for player " +
@@ -59,20 +59,20 @@ std::string impossibleScore(const Game& g) {
 
 // What a commit changes on the card: a box turns black, or the black Quorbel
 // box's number grows with a further five of a kind.
-struct Card {
+struct ShownCard {
     std::array<bool, categoryCount> black{};
     int quorbel = 0;
-    static Card of(const Game& g) {
-        Card c;
+    static ShownCard of(const Game& g) {
+        ShownCard c;
         for (std::size_t i = 0; i < categoryCount; ++i) c.black[i] = g.boxes[i].committed;
         const ScoreBox& q = g.box(ScoreCategory::Quorbel);
         c.quorbel = q.number.value_or(0);
         return c;
     }
-    bool operator==(const Card&) const = default;
+    bool operator==(const ShownCard&) const = default;
 };
 
-int commitsBetween(const Card& before, const Card& after) {
+int commitsBetween(const ShownCard& before, const ShownCard& after) {
     int n = 0;
     for (std::size_t i = 0; i < categoryCount; ++i) n += !before.black[i] && after.black[i];
     const std::size_t q = index(ScoreCategory::Quorbel);
@@ -87,8 +87,8 @@ struct RandomPlayer::State {
         : rng(seed), dice(seed ^ 0x9E3779B97F4A7C15ULL), window(rng), game(window, dice),
           twoPlayers(two) {
         game.ImagePath = "/soak";
-        game.pPlayer1 = "Soak";
-        if (twoPlayers) game.pPlayer2 = "Soak Two";
+        game.players = {Seat{"Soak"}};
+        if (twoPlayers) game.players.push_back(Seat{"Soak Two"});
     }
     std::mt19937_64 rng;
     SeededRandom dice;
@@ -144,7 +144,7 @@ struct RandomPlayer::State {
         const int celebrationsBefore = window.celebrations;
         game.NewGame();
         int commits = 0;
-        Card card = Card::of(game);
+        ShownCard card = ShownCard::of(game);
         std::uint8_t turn = game.TurnNumber;
         for (int actions = 0; !game.gameOver(); ++actions) {
             if (actions == maxActionsPerGame) {
@@ -154,7 +154,7 @@ struct RandomPlayer::State {
             act();
             // On the second-player path the card switches after each commit,
             // so a commit is told there by the turn counter.
-            const Card now = Card::of(game);
+            const ShownCard now = ShownCard::of(game);
             const int n = twoPlayers ? game.TurnNumber - turn : commitsBetween(card, now);
             if (n > 1) fail(std::to_string(n) + " commits in one action");
             if (n > 0) {
@@ -170,7 +170,7 @@ struct RandomPlayer::State {
 
         // After "Game Over": the tumble in progress ends, and further rolls and
         // clicks change nothing.
-        const Card final = Card::of(game);
+        const ShownCard final = ShownCard::of(game);
         const std::optional<int> grandTotal = game.totalShown(TotalBoxId::GrandTotal);
         while (game.dice.anyTimerRunning()) tickRound();
         for (int i = 0; i < 5; ++i) {
@@ -178,7 +178,7 @@ struct RandomPlayer::State {
             while (game.dice.anyTimerRunning()) tickRound();
             click();
         }
-        if (!(Card::of(game) == final) || game.totalShown(TotalBoxId::GrandTotal) != grandTotal ||
+        if (!(ShownCard::of(game) == final) || game.totalShown(TotalBoxId::GrandTotal) != grandTotal ||
             game.TurnNumber != game.pMaxTurns + 1)
             fail("the card changed after Game Over");
 

@@ -28,25 +28,32 @@ void Game::record(ScoreCategory c) {
 #endif
 }
 
-std::size_t Game::finishingSlot() const { return pPlayer2.empty() ? 0 : 1; }
-
 GameEnd Game::gameEnd() const {
-    const std::size_t slot = finishingSlot();
     GameEnd end;
-    end.player = slot == 0 ? pPlayer1 : pPlayer2;
-    end.score = static_cast<std::uint16_t>(totals(slot).grandTotal);
-    const std::optional<int> grandTotal = totalShown(TotalBoxId::GrandTotal);
-    end.screen = resultScreen(pPlayer1, pPlayer2, pFinishedGame,
-                              grandTotal ? std::to_string(*grandTotal) : std::string());
-    end.endsPlay = afterResult(pPlayer2, pFinishedGame, true) != AfterResult::Nothing;
+    if (solo()) {
+        end.player = players.at(0).name;
+        end.score = static_cast<std::uint16_t>(totals(0).grandTotal);
+        const std::optional<int> grandTotal = totalShown(TotalBoxId::GrandTotal);
+        end.screen = {end.player, grandTotal ? std::to_string(*grandTotal) : std::string()};
+        return end;
+    }
+    std::vector<int> scores;
+    for (std::size_t s = 0; s < players.size(); ++s) scores.push_back(totals(s).grandTotal);
+    end.standings = placings(players, scores);
     return end;
 }
 
+std::size_t Game::nextSlot() const {
+    return (static_cast<std::size_t>(playerSlot()) + 1) % std::max<std::size_t>(players.size(), 1);
+}
+
 void Game::FinishTurn() {
-    // TurnNumber is still the turn just played: no notice follows the last one.
-    if (!pPlayer2.empty() && TurnNumber < pMaxTurns) {
-        const std::string& next = playerSlot() == 0 ? pPlayer2 : pPlayer1;
-        window_.showReadyNotice(next);
+    // TurnNumber is still the turn just played: no notice follows the last
+    // one. The hand-over from one person to the next is announced; the
+    // computer needs no notice, and one person alone is already there.
+    if (!solo() && TurnNumber < pMaxTurns && personCount() > 1) {
+        const Seat& next = players[nextSlot()];
+        if (!isComputer(next.kind)) window_.showReadyNotice(next.name);
     }
 
     ClearPreviews();
@@ -55,13 +62,12 @@ void Game::FinishTurn() {
 }
 
 void Game::ShowPlayerCard() {
-    if (pPlayer2.empty()) return; // solo play: one card, never switched
+    if (solo()) return; // one card, never switched
 
     ClearScoreBoxes();
-    // The turn passes by slot, never by name: two players with equal names,
-    // or a second name that begins with the first ("Ann", "Anna"), keep
-    // their own cards.
-    const std::size_t s = playerSlot() == 0 ? 1 : 0;
+    // The turn passes by seat, never by name: two players with equal names,
+    // or a name that begins with another ("Ann", "Anna"), keep their own cards.
+    const std::size_t s = nextSlot();
     playerOnTurn = static_cast<int>(s);
 
     // A filled slot shows its number in black. The box stays open: the rules

@@ -1,45 +1,16 @@
-// The players' score slots and the totals worked out from them.
-
-#include <type_traits>
+// The players' cards and the totals worked out from them.
 
 #include "Evaluate.h"
 #include "Game.h"
 
 namespace quorbel {
 
-namespace {
-
-// Calls f with the slot array of a category, whatever its width.
-template <typename G, typename F> decltype(auto) withSlots(G& g, ScoreCategory c, F&& f) {
-    switch (c) {
-    case ScoreCategory::One: return f(g.aOne);
-    case ScoreCategory::Two: return f(g.aTwo);
-    case ScoreCategory::Three: return f(g.aThree);
-    case ScoreCategory::Four: return f(g.aFour);
-    case ScoreCategory::Five: return f(g.aFive);
-    case ScoreCategory::Six: return f(g.aSix);
-    case ScoreCategory::ThreeofKind: return f(g.aThreeofKind);
-    case ScoreCategory::FourofKind: return f(g.aFourofKind);
-    case ScoreCategory::FullHouse: return f(g.aFullHouse);
-    case ScoreCategory::SmallStraight: return f(g.aSmallStraight);
-    case ScoreCategory::LargeStraight: return f(g.aLargeStraight);
-    case ScoreCategory::Quorbel: return f(g.aQuorbel);
-    case ScoreCategory::Chance: break;
-    }
-    return f(g.aChance);
-}
-
-} // namespace
-
 int Game::storedScore(ScoreCategory c, std::size_t slot) const {
-    return withSlots(*this, c, [slot](const auto& slots) { return static_cast<int>(slots.at(slot)); });
+    return players.at(slot).card[index(c)];
 }
 
 void Game::storeScore(ScoreCategory c, std::size_t slot, int score) {
-    withSlots(*this, c, [slot, score](auto& slots) {
-        using Slot = typename std::remove_reference_t<decltype(slots)>::value_type;
-        slots.at(slot) = static_cast<Slot>(score);
-    });
+    players.at(slot).card[index(c)] = static_cast<std::int16_t>(score);
 }
 
 CardTotals Game::totals(std::size_t slot) const {

@@ -41,9 +41,7 @@ TurnState turnStateOf(const Game& game) {
             s.filled = static_cast<std::uint16_t>(s.filled | (1u << index(c.category)));
     }
     s.upperSum = game.totals(slot).upperSum;
-    // The players take turns; this one's turns left, this turn included.
-    const int players = game.pPlayer2.empty() ? 1 : 2;
-    s.turnsLeft = (game.pMaxTurns - game.TurnNumber) / players + 1;
+    s.turnsLeft = game.turnsLeft();
     return s;
 }
 
@@ -52,7 +50,7 @@ PlayedGame playGame(Player& player, std::uint64_t seed) {
     UnattendedWindow window(true);
     SeededRandom dice(seed);
     Game game(window, dice);
-    game.pPlayer1 = "Solver";
+    game.players = {Seat{"Solver"}};
     game.NewGame();
     PlayedGame played;
     const auto roll = [&] {

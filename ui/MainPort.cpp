@@ -5,10 +5,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "EndGame.h"
 #include "GameTexts.h"
 #include "HighScores.h"
 #include "KeyStore.h"
+
 #include "Main.h"
 #include "MainImage.h"
 #include "New.h"
@@ -116,13 +119,13 @@ void TfrmMain::showNewGameDialog() {
     // The names Start took are the game's, even where the store then failed
     // and the dialog was closed another way.
     if (const auto& names = dialog.names()) {
-        game_.pPlayer1 = names->player1;
-        game_.pPlayer2 = names->player2;
+        game_.players = {Seat{names->player1}};
+        if (!names->player2.empty()) game_.players.push_back(Seat{names->player2});
     }
     // Closed without Start, the game goes on with the names it held. Closed
     // at start-up with no name, before the window is on screen, it ends the
     // program: there is no game and nothing to return to.
-    if (result != QDialog::Accepted && game_.pPlayer1.empty() && !isVisible()) {
+    if (result != QDialog::Accepted && game_.players.empty() && !isVisible()) {
         quitting_ = true;
         close();
     }
@@ -136,6 +139,20 @@ void TfrmMain::focusButton1() {
 
 void TfrmMain::EndGame(const GameEnd& end) {
     flush();
+    if (!end.standings.empty()) {
+        // Each person's score is offered under their own name, in seat order.
+        std::vector<Placing> bySeat = end.standings;
+        std::sort(bySeat.begin(), bySeat.end(), [](const Placing& a, const Placing& b) { return a.seat < b.seat; });
+        for (const Placing& p : bySeat) {
+            if (isComputer(p.kind)) continue;
+            HighScoreResult r;
+            store_.record(this, [&](KeyStore& store) {
+                r = RecordHighScore(store, p.name, static_cast<std::uint16_t>(p.score));
+            });
+            if (r.fault) showMessage(StoreAccess::faultText(*r.fault));
+        }
+        return;
+    }
     HighScoreResult result;
     store_.record(this, [&](KeyStore& store) {
         result = RecordHighScore(store, end.player, end.score);
@@ -147,8 +164,6 @@ void TfrmMain::EndGame(const GameEnd& end) {
     bool newGame = false;
     {
         TfrmHighScores window([this](const QString& text) { showMessage(text); }, this, store_);
-        if (screen.hideNewGame) window.btnNewGame->hide();
-        if (screen.outerWidth > 0) window.setOuterWidth(screen.outerWidth);
         const ResultCaption caption = resultCaption(screen);
         window.setPlayerScore(caption.name, caption.rest);
         window.NewTopScorePlace = result.place;
@@ -157,7 +172,6 @@ void TfrmMain::EndGame(const GameEnd& end) {
         newGame = window.exec() == QDialog::Accepted;
     }
 
-    if (!end.endsPlay) return;
     if (newGame)
         game_.NewGame();
     else

@@ -49,7 +49,8 @@ void setText(QLabel* label, const QString& t) {
 std::pair<QString, QString> playerCaption(const CaptionWords& words, const Game& game) {
     if (!game.playerOnTurn) return {words.noPlayer, {}};
     const bool first = *game.playerOnTurn == 0;
-    return {first ? words.player1 : words.player2, qt(first ? game.pPlayer1 : game.pPlayer2)};
+    return {first ? words.player1 : words.player2,
+            qt(game.players.at(static_cast<std::size_t>(*game.playerOnTurn)).name)};
 }
 
 void setTextColour(QLineEdit* edit, const QColor& colour) {

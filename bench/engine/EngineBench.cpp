@@ -64,7 +64,7 @@ void BM_CommitClick(benchmark::State& state) {
     SeededRandom random(1);
     Game game(window, random);
     game.pMute = true;
-    game.pPlayer1 = "Benchmark";
+    game.players = {Seat{"Benchmark"}};
     const Faces roll{1, 2, 3, 4, 6};
     for (auto _ : state) {
         game.NewGame();

@@ -97,8 +97,8 @@ public:
         }
         game_.ImagePath = "/q";
         window_.onNewGameDialog = [this] {
-            game_.pPlayer1 = "Ada";
-            game_.pPlayer2 = script_.secondPlayer ? "Bo" : "";
+            game_.players = {Seat{"Ada"}};
+            if (script_.secondPlayer) game_.players.push_back(Seat{"Bo"});
         };
     }
 
@@ -263,26 +263,49 @@ private:
     // The end of a game as the main window runs it.
     void endGame(const GameEnd& end) {
         flush();
-        HighScoreResult result;
-        {
-            KeyStore store(storeFile_);
-            result = RecordHighScore(store, end.player, end.score,
-                                     [] { return std::string("16 Dec 2026"); });
-        }
-        EXPECT_EQ(result.fault, std::nullopt) << "the scripted store is set up";
         ended_ = true;
+        if (!end.standings.empty()) {
+            endWithOthers(end);
+            return;
+        }
+        const HighScoreResult result = record(end.player, end.score);
         if (!result.entered) {
             out_ += "end: no place\n";
             return;
         }
-        const ResultScreen& screen = end.screen;
-        out_ += "end: place " + std::to_string(result.place) + " | " + test::resultCaption(screen) +
-                (screen.hideNewGame ? " | New Game hidden" : "") +
-                (screen.outerWidth > 0 ? " | width " + std::to_string(screen.outerWidth) : "") +
-                "\n";
-        if (!end.endsPlay) {
-            out_ += "end: play on\n";
-        } else if (script_.afterEnd == AfterEnd::NewGame) {
+        out_ += "end: place " + std::to_string(result.place) + " | " +
+                test::resultCaption(end.screen) + "\n";
+        afterEnd();
+    }
+
+    // With others: each person's score offered under their own name in seat
+    // order, then the standings, which always offer New Game and Close.
+    void endWithOthers(const GameEnd& end) {
+        std::vector<Placing> bySeat = end.standings;
+        std::sort(bySeat.begin(), bySeat.end(),
+                  [](const Placing& a, const Placing& b) { return a.seat < b.seat; });
+        for (const Placing& p : bySeat) {
+            if (isComputer(p.kind)) continue;
+            const HighScoreResult r = record(p.name, static_cast<std::uint16_t>(p.score));
+            out_ += "end: " + p.name + (r.entered ? " place " + std::to_string(r.place) : " no place") + "\n";
+        }
+        out_ += "end: standings";
+        for (const Placing& p : end.standings)
+            out_ += " | " + std::to_string(p.place) + ". " + p.name + " " + std::to_string(p.score);
+        out_ += "\n";
+        afterEnd();
+    }
+
+    HighScoreResult record(const std::string& name, std::uint16_t score) {
+        KeyStore store(storeFile_);
+        const HighScoreResult result =
+            RecordHighScore(store, name, score, [] { return std::string("16 Dec 2026"); });
+        EXPECT_EQ(result.fault, std::nullopt) << "the scripted store is set up";
+        return result;
+    }
+
+    void afterEnd() {
+        if (script_.afterEnd == AfterEnd::NewGame) {
             out_ += "end: new game\n";
             game_.NewGame();
             flush();

@@ -1,43 +1,30 @@
-// The end-of-game decisions: the result screen's settings and what follows it.
+// The places at the end of a game with others.
 
 #include <gtest/gtest.h>
 
-#include "EndGame.h"
+#include "Seats.h"
 
 namespace quorbel {
 namespace {
 
-TEST(ResultScreen, SoloShowsBothButtonsAndThePlayersScore) {
-    const ResultScreen r = resultScreen("Ada", "", 1, "187");
-    EXPECT_FALSE(r.hideNewGame);
-    EXPECT_EQ(r.outerWidth, 0);
-    EXPECT_EQ(r.name, "Ada");
-    EXPECT_EQ(r.total, "187");
-}
-
-TEST(ResultScreen, SecondPlayerPathNarrowsAndHidesNewGame) {
-    const ResultScreen last = resultScreen("Ann", "Bea", 1, "90");
-    EXPECT_TRUE(last.hideNewGame);
-    EXPECT_EQ(last.outerWidth, 425);
-    EXPECT_EQ(last.name, "Ann");
-    EXPECT_EQ(last.total, "90");
-    const ResultScreen again = resultScreen("Ann", "Bea", 2, "91");
-    EXPECT_FALSE(again.hideNewGame);
-    EXPECT_EQ(again.name, "Bea");
-    EXPECT_EQ(again.total, "91");
-}
-
-TEST(AfterResult, DecidedByThePlayAndTheButton) {
-    struct Case { const char* player2; int finished; bool startNew; AfterResult after; };
-    for (const Case& c : {Case{"", 1, true, AfterResult::NewGame},
-                          Case{"", 1, false, AfterResult::CloseProgram},
-                          Case{"", 2, true, AfterResult::Nothing},
-                          Case{"Bea", 1, true, AfterResult::Nothing},
-                          Case{"Bea", 2, false, AfterResult::CloseProgram},
-                          Case{"Bea", 2, true, AfterResult::NewGame}})
-        EXPECT_EQ(afterResult(c.player2, static_cast<std::uint8_t>(c.finished), c.startNew),
-                  c.after)
-            << "'" << c.player2 << "' " << c.finished << " " << c.startNew;
+TEST(Placings, BestFirstAndEqualTotalsShareAPlace) {
+    const std::vector<Seat> seats = {Seat{"Ann"}, Seat{"Bo", PlayerKind::Casual}, Seat{"Cy"}, Seat{"Di"}};
+    struct Case { std::vector<int> scores; std::string order; std::vector<int> places; };
+    for (const Case& c : {Case{{200, 250, 150, 180}, "Bo Ann Di Cy ", {1, 2, 3, 4}},
+                          Case{{200, 200, 150, 200}, "Ann Bo Di Cy ", {1, 1, 1, 4}},
+                          Case{{90, 120, 120, 80}, "Bo Cy Ann Di ", {1, 1, 3, 4}}}) {
+        const std::vector<Placing> p = placings(seats, c.scores);
+        std::string order;
+        std::vector<int> places;
+        for (const Placing& x : p) {
+            order += x.name + " ";
+            places.push_back(x.place);
+            EXPECT_EQ(x.score, c.scores[x.seat]);
+            EXPECT_EQ(x.kind, seats[x.seat].kind);
+        }
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(places, c.places);
+    }
 }
 
 } // namespace

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameTest, FurtherFivesOfAKindAddAHundredEachAndUseATurn) {
     for (const char* faces : {"66666", "22222", "11111"}) rollEnds(faces, "Roll 3");
     EXPECT_EQ(card(game), "Quorbel:250*");
-    EXPECT_EQ(game.aQuorbel[0], 250);
+    EXPECT_EQ(game.storedScore(ScoreCategory::Quorbel, 0), 250);
     EXPECT_EQ(totals(game), "- - - - 250 250");
     EXPECT_EQ(game.TurnNumber, 4);
 }

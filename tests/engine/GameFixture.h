@@ -41,7 +41,7 @@ protected:
     Game game{window, random};
 
     void SetUp() override {
-        window.onNewGameDialog = [this] { game.pPlayer1 = "Ada"; };
+        window.onNewGameDialog = [this] { game.players = {Seat{"Ada"}}; };
         game.NewGame();
         window.take();
     }

@@ -11,8 +11,8 @@ namespace quorbel::test {
 
 inline std::string playerLabel(const Game& g) {
     if (!g.playerOnTurn) return "Player -";
-    const bool first = *g.playerOnTurn == 0;
-    return firstChars((first ? "Player 1 - " : "Player 2 - ") + (first ? g.pPlayer1 : g.pPlayer2), 41);
+    const auto seat = static_cast<std::size_t>(*g.playerOnTurn);
+    return firstChars("Player " + std::to_string(seat + 1) + " - " + g.players.at(seat).name, 41);
 }
 
 } // namespace quorbel::test

@@ -43,12 +43,11 @@ TEST_F(GameTest, CommitStoresTheCardIntoThePlayersSlots) {
     commitText(C::Five, "25");
     commitText(C::Four, "8");
     commitText(C::Quorbel, "50");
-    EXPECT_EQ(game.aSix[0], 30);
-    EXPECT_EQ(game.aFour[0], 8);
-    EXPECT_EQ(game.aQuorbel[0], 50);
+    EXPECT_EQ(game.storedScore(C::Six, 0), 30);
+    EXPECT_EQ(game.storedScore(C::Four, 0), 8);
+    EXPECT_EQ(game.storedScore(C::Quorbel, 0), 50);
     EXPECT_EQ(game.totals(0), (CardTotals{63, 35, 98, 50, 148, true, true}));
-    EXPECT_EQ(game.aOne[0], -1);
-    EXPECT_EQ(game.aSix[1], -1);
+    EXPECT_EQ(game.storedScore(C::One, 0), -1);
     EXPECT_EQ(card(game), "Four:8* Five:25* Six:30* Quorbel:50*");
     for (C c : {C::Four, C::Quorbel}) EXPECT_FALSE(game.box(c).open);
 }
@@ -66,7 +65,6 @@ TEST_F(GameTest, OnlyTheLastCommitEndsTheGame) {
     EXPECT_EQ(last.gameEnd->score, 4);
     EXPECT_EQ(last.gameEnd->screen.name, "Ada");
     EXPECT_EQ(last.gameEnd->screen.total, "4");
-    EXPECT_TRUE(last.gameEnd->endsPlay);
 }
 
 // The score a finished game offers to the top ten.
@@ -90,14 +88,22 @@ TEST_F(GameTest, FinalScoreIsTheFinishingPlayersGrandTotal) {
         EXPECT_EQ(game.gameEnd().player, "Ada");
         EXPECT_EQ(game.gameEnd().score, c.score);
     }
-    game.pPlayer2 = "Bob"; // the second player's slot
-    game.ClearScoreCard();
+    // With others, every player's total and place, best first.
+    game.players = {Seat{"Ann"}, Seat{"Bob", PlayerKind::Strong}, Seat{"Cy"}};
     game.storeScore(C::Six, 0, 30);
     for (const auto& [category, score] :
          std::vector<std::pair<C, int>>{{C::Six, 30}, {C::Five, 25}, {C::Four, 8}, {C::Quorbel, 150}})
         game.storeScore(category, 1, score);
-    EXPECT_EQ(game.gameEnd().player, "Bob");
-    EXPECT_EQ(game.gameEnd().score, 63 + 35 + 150);
+    game.storeScore(C::Chance, 2, 30);
+    const GameEnd end = game.gameEnd();
+    ASSERT_EQ(end.standings.size(), 3u);
+    EXPECT_EQ(end.standings[0].name, "Bob");
+    EXPECT_EQ(end.standings[0].kind, PlayerKind::Strong);
+    EXPECT_EQ(end.standings[0].score, 63 + 35 + 150);
+    EXPECT_EQ(end.standings[1].name, "Ann"); // 30 and 30 share second place, in seat order
+    EXPECT_EQ(end.standings[2].name, "Cy");
+    EXPECT_EQ(end.standings[1].place, 2);
+    EXPECT_EQ(end.standings[2].place, 2);
 }
 
 TEST_F(GameTest, ACardThatDisagreesWithTheScoresAbortsWithAClearMessage) {

@@ -14,7 +14,7 @@ TEST_F(GameTest, NewGameAsksForPlayersThenShowsAFreshCard) {
     window.onNewGameDialog = [this] {
         // The dialog comes first, over the old game.
         EXPECT_EQ(game.TurnNumber, 2);
-        game.pPlayer1 = "Grace";
+        game.players = {Seat{"Grace"}};
     };
 
     game.NewGame();
@@ -30,8 +30,8 @@ TEST_F(GameTest, NewGameAsksForPlayersThenShowsAFreshCard) {
     EXPECT_EQ(game.pMaxTurns, 13);
     EXPECT_EQ(game.pFinishedGame, 0);
     EXPECT_EQ(game.totals(0), CardTotals{});
-    EXPECT_EQ(game.aSix[0], -1);
-    EXPECT_EQ(game.aQuorbel[1], -1);
+    EXPECT_EQ(game.storedScore(ScoreCategory::Six, 0), -1);
+    EXPECT_EQ(game.storedScore(ScoreCategory::Quorbel, 0), -1);
     EXPECT_TRUE(game.dice.rollImageVisible);
     for (int n = 1; n <= 5; ++n) {
         EXPECT_FALSE(game.dice.die(n).imageVisible);
@@ -70,12 +70,11 @@ TEST_F(GameTest, ThirteenthCommitEndsTheGameAndLaterRollsAndClicksAreRefused) {
     EXPECT_FALSE(game.dice.die(1).holdEnabled);
     EXPECT_FALSE(game.dice.clearHoldsEnabled);
     EXPECT_EQ(totals(game), "6 - 6 6 21 27");
-    EXPECT_EQ(game.aChance[0], 16);
+    EXPECT_EQ(game.storedScore(ScoreCategory::Chance, 0), 16);
     EXPECT_EQ(game.totals(0).grandTotal, 27);
     EXPECT_TRUE(window.take().empty());
     ASSERT_TRUE(last.gameEnd.has_value());
     EXPECT_EQ(last.gameEnd->score, 27);
-    EXPECT_TRUE(last.gameEnd->endsPlay);
 
     game.imgDiceRollClick();
     game.box(ScoreCategory::Chance).number.reset();
@@ -132,7 +131,7 @@ TEST(RealRolls, TheFinishingTickPreviewsTheFacesTheDiceStoppedOn) {
     SeededRandom random(99);
     Game game(window, random);
     game.pMute = true;
-    game.pPlayer1 = "Ada"; // the name the dialog leaves
+    game.players = {Seat{"Ada"}}; // the name the dialog leaves
     game.NewGame();
     for (const char* label : {"Roll 1", "Roll 2", "Roll 3"}) {
         game.imgDiceRollClick();

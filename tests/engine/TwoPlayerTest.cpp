@@ -14,8 +14,7 @@ protected:
         // The second name begins with the first: the player on turn must still
         // be told apart.
         window.onNewGameDialog = [this] {
-            game.pPlayer1 = "Ann";
-            game.pPlayer2 = "Anna";
+            game.players = {Seat{"Ann"}, Seat{"Anna"}};
         };
         game.NewGame();
         window.take();
@@ -44,10 +43,10 @@ TEST_F(TwoPlayers, CardsAlternateWithANoticeBetweenTurns) {
     EXPECT_EQ(playerLabel(game), "Player 1 - Ann");
     EXPECT_EQ(card(game), "Six:30*");
     EXPECT_EQ(totals(game), "30 - 30 30 - 30");
-    EXPECT_EQ(game.aSix[0], 30);
-    EXPECT_EQ(game.aSix[1], -1);
-    EXPECT_EQ(game.aChance[1], 20);
-    EXPECT_EQ(game.aChance[0], -1);
+    EXPECT_EQ(game.storedScore(C::Six, 0), 30);
+    EXPECT_EQ(game.storedScore(C::Six, 1), -1);
+    EXPECT_EQ(game.storedScore(C::Chance, 1), 20);
+    EXPECT_EQ(game.storedScore(C::Chance, 0), -1);
 
     commitText(C::Five, "25"); // Ann
     commitText(C::Five, "5");  // Anna
