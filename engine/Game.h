@@ -82,7 +82,8 @@ public:
     Committed commit(ScoreCategory c);
     void FinishTurn();
     void ShowPlayerCard();
-    // A player's score in a category (their card's), -1 while it is open.
+    // A player's score in a category (their card's), -1 while it is open or
+    // when there is no such player.
     int storedScore(ScoreCategory c, std::size_t slot) const;
     void storeScore(ScoreCategory c, std::size_t slot, int score);
     bool solo() const { return players.size() <= 1; }

@@ -6,7 +6,8 @@
 namespace quorbel {
 
 int Game::storedScore(ScoreCategory c, std::size_t slot) const {
-    return players.at(slot).card[index(c)];
+    // Before the first game there are no players, and nothing is scored.
+    return slot < players.size() ? players[slot].card[index(c)] : -1;
 }
 
 void Game::storeScore(ScoreCategory c, std::size_t slot, int score) {

@@ -122,7 +122,7 @@ TEST_F(MainFixture, ClosedNewGameDialogEndsTheFirstStartAndKeepsTheNameLater) {
     EXPECT_EQ(script.log, (Log{"newGame", "ask:Do you really want to quit the current game?", "newGame"}));
     EXPECT_FALSE(w.quitting());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.game().pPlayer1, "Ann");
+    EXPECT_EQ(w.game().players.at(0).name, "Ann");
     EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 1 - Ann"));
     EXPECT_EQ(w.game().TurnNumber, 1);
     quorbel::KeyStore store(quorbel::KeyStore::defaultPath());

@@ -98,7 +98,7 @@ TEST_F(PlayerText, NamesShowAsTypedAndFitEveryPlace) {
         ModalScript script;
         script.then(startAs(c.name));
         start(w);
-        ASSERT_EQ(w.game().pPlayer1, text(c.name));
+        ASSERT_EQ(w.game().players.at(0).name, text(c.name));
         expectFitted(w.lblPlayerName, QStringLiteral("Player 1 - "), c.name, {}, w.lblPlayerName->width(),
                      c.mustShorten);
 

@@ -126,7 +126,7 @@ TEST_F(StoreFailure, StoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
         script.then(startAs(QStringLiteral("Bo")));
         w.game().NewGame();
         EXPECT_EQ(script.log, Log{"newGame"});
-        EXPECT_EQ(w.game().pPlayer1, "Bo");
+        EXPECT_EQ(w.game().players.at(0).name, "Bo");
         EXPECT_EQ(w.game().playerOnTurn, 0);
         if (c.readable) {
             EXPECT_EQ(stored(), before);
