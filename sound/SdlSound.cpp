@@ -1,4 +1,4 @@
-#include "SoundPlayer.h"
+#include "SdlSound.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -8,14 +8,13 @@
 
 #include <SDL.h>
 
-#include "AssetFile.h"
 #include "QuietAlsa.h"
 
 namespace quorbel {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = SoundBackEnd::Clock;
 
 // The sound being played, shared with SDL's audio thread.
 struct Playback {
@@ -63,7 +62,7 @@ bool sameFormat(const SDL_AudioSpec& audioSpec, const WavSound& sound)
 
 } // namespace
 
-struct SoundPlayer::Device {
+struct SdlSound::Device {
     Playback playback;
     bool audioStarted = false;
     bool audioFailed = false; // no audio subsystem for this run
@@ -110,7 +109,7 @@ struct SoundPlayer::Device {
         wanted.freq = sound.frequency;
         wanted.format = sound.sampleFormat;
         wanted.channels = static_cast<Uint8>(sound.channels);
-        wanted.samples = bufferFrames;
+        wanted.samples = soundBufferFrames;
         wanted.callback = feedDevice;
         wanted.userdata = &playback;
         id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &audioSpec, 0); // paused
@@ -160,27 +159,23 @@ struct SoundPlayer::Device {
     }
 };
 
-SoundPlayer::SoundPlayer() : device_(std::make_unique<Device>()) {}
+SdlSound::SdlSound() : device_(std::make_unique<Device>()) {}
 
-SoundPlayer::~SoundPlayer() = default;
+SdlSound::~SdlSound() = default;
 
-void SoundPlayer::play(const std::string& path)
+void SdlSound::playFile(const std::uint8_t* bytes, std::size_t size, Clock::time_point calledAt)
 {
-    const auto calledAt = Clock::now();
-    const AssetFile file = readAssetFile(path);
-    if (!file.ok())
-        return;
-    const auto sound = loadWav(file.bytes.data(), file.bytes.size());
-    if (sound)
+    device_->startDelay = {};
+    if (const auto sound = loadWav(bytes, size))
         device_->play(*sound, calledAt);
 }
 
-void SoundPlayer::play(const WavSound& sound)
+void SdlSound::play(const WavSound& sound, Clock::time_point calledAt)
 {
-    device_->play(sound, Clock::now());
+    device_->play(sound, calledAt);
 }
 
-std::chrono::nanoseconds SoundPlayer::lastStartDelay() const
+std::chrono::nanoseconds SdlSound::lastStartDelay() const
 {
     return device_->startDelay;
 }

@@ -1,0 +1,55 @@
+#include "SoundPlayer.h"
+
+#include "AssetFile.h"
+#include "Paths.h"
+
+namespace quorbel {
+
+namespace {
+
+std::string besideProgram(const char* file) {
+    try {
+        return programFolder() + file;
+    } catch (const std::exception&) {
+        return file; // no program folder: the module is not found, sound is silence
+    }
+}
+
+} // namespace
+
+SoundPlayer::SoundPlayer(std::string modulePath)
+    : module_(modulePath.empty() ? besideProgram(soundModuleFile) : std::move(modulePath)) {}
+
+// The back end is destroyed before its module's loader (declared first).
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::prepare() { module_.startLoading(); }
+
+SoundBackEnd* SoundPlayer::backEnd() {
+    std::call_once(made_, [this] {
+        if (auto* make = module_.function<MakeSoundBackEnd>(soundBackEndEntry)) backEnd_.reset(make());
+    });
+    return backEnd_.get();
+}
+
+bool SoundPlayer::available() { return backEnd() != nullptr; }
+
+void SoundPlayer::play(const std::string& path) {
+    const auto calledAt = SoundBackEnd::Clock::now();
+    SoundBackEnd* sound = backEnd();
+    if (!sound) return;
+    const AssetFile file = readAssetFile(path);
+    if (file.ok())
+        sound->playFile(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size(), calledAt);
+}
+
+void SoundPlayer::play(const WavSound& sound) {
+    const auto calledAt = SoundBackEnd::Clock::now();
+    if (SoundBackEnd* backEnd = this->backEnd()) backEnd->play(sound, calledAt);
+}
+
+std::chrono::nanoseconds SoundPlayer::lastStartDelay() const {
+    return backEnd_ ? backEnd_->lastStartDelay() : std::chrono::nanoseconds{0};
+}
+
+} // namespace quorbel
