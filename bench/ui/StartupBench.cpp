@@ -87,8 +87,8 @@ int child(int argc, char** argv, bool main) {
         quorbel::installWindowFonts();
         phase("fonts");
         reportWhenShown([] { return QApplication::activeModalWidget(); });
-        quorbel::TfrmMain frmMain(1);
-        phase("main window built");
+        quorbel::TfrmMain frmMain(1); // its controls are built after the dialog's first paint
+        phase("main window object");
         frmMain.FormCreate(); // opens the New Game dialog
         return 1;              // not reached
     }
