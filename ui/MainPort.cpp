@@ -127,7 +127,7 @@ void TfrmMain::showNewGameDialog() {
                     [this] { afterFirstDialogPaint(); }},
                    this, store_);
     const int result = dialog.exec();
-    buildWindow(); // closed before its first paint was done with
+    buildWindow(); // also when it closed before the work after its first paint ran
     // The names Start took are the game's, even where the store then failed
     // and the dialog was closed another way.
     if (const auto& names = dialog.names()) {
