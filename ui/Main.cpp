@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <utility>
 
 #include "About.h"
 #include "HighScores.h"
@@ -30,9 +31,23 @@ namespace quorbel {
 TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     : QWidget(parent), random_(seed), game_(*this, random_), sound_(std::make_unique<SoundPlayer>()) {
     registerDesignResources();
+    setUpWindow();
+}
+
+void TfrmMain::buildWindow() {
+    if (built()) return;
     installMainAccessibility();
     createControls();
     connectHandlers();
+    // The roll picture the creation sequence loaded before the controls existed.
+    if (pendingRollPicture_) imgDiceRoll->setPicture(*std::exchange(pendingRollPicture_, std::nullopt));
+    flush();
+}
+
+void TfrmMain::afterFirstDialogPaint() {
+    installApplicationIcon();
+    buildWindow();
+    sound_->prepare(); // the module loads meanwhile: Start's sound does not wait for it
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -106,6 +121,8 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::showCentred() {
+    installApplicationIcon();
+    buildWindow();
     centreOnScreen(this, this);
     show();
 }

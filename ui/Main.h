@@ -6,6 +6,7 @@
 // pictures and the other windows go through it.
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -46,7 +47,17 @@ public:
     // The creation sequence, run once before the window is shown: roll label,
     // image path and sound switch, roll picture, totals, store set-up, first
     // game (with the New Game dialog). An error ends it at that step.
+    //
+    // Nothing the New Game dialog's first paint does not need is done before
+    // it: the window's controls are built, and the sound module begins to
+    // load, once the dialog is on screen (while the player types), or at the
+    // first need before that; when FormCreate returns the window is built.
     void FormCreate();
+
+    // Builds the window's controls and shows the game's state on them; does
+    // nothing once built. Every control below is null until then.
+    void buildWindow();
+    bool built() const { return lblRoll != nullptr; }
 
     // Shows the window centred on its screen.
     void showCentred();
@@ -60,6 +71,9 @@ public:
     StoreAccess& storeAccess() { return store_; }
 
     Game& game() { return game_; }
+
+    // The sounds' player (its timing, for the benchmarks).
+    const SoundPlayer& soundPlayer() const { return *sound_; }
 
     // The folder, with its trailing '/', the pictures, glyphs and sounds are
     // read from; empty (the default) means the folder of the program file.
@@ -133,6 +147,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void setUpWindow(); // the window itself: title, border, size, colour, font
+    void afterFirstDialogPaint();
     void createControls();
     void createScorecard();
     void createDicePanel();
@@ -174,6 +190,7 @@ private:
     StoreAccess store_;
     bool quitting_ = false;
     std::unique_ptr<SoundPlayer> sound_;
+    std::optional<QImage> pendingRollPicture_; // loaded before the controls were built
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
     std::string spoken_;              // the spoken name being built
     CaptionWords captions_;           // the changing captions, in the player's language

@@ -11,6 +11,7 @@
 #include "KeyStore.h"
 #include "Main.h"
 #include "MainImage.h"
+#include "MainLook.h"
 #include "New.h"
 #include "Paths.h"
 #include "PictureCache.h"
@@ -18,6 +19,7 @@
 #include "SoundPlayer.h"
 #include "StoreAccess.h"
 #include "TopTen.h"
+#include "WindowCommon.h"
 
 namespace quorbel {
 
@@ -46,6 +48,7 @@ void TfrmMain::showNotice(Notice notice) { showMessage(noticeText(notice)); }
 
 void TfrmMain::showMessage(const QString& text) {
     flush();
+    installApplicationIcon(); // it may come before the New Game dialog
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(text),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText); // a message may carry a player's name
@@ -70,6 +73,7 @@ void TfrmMain::playSound(Sound sound) {
 }
 
 void TfrmMain::repaint(Control control) {
+    buildWindow();
     switch (control) {
     case Control::DicePanel:
         renderDicePanel();
@@ -86,14 +90,23 @@ void TfrmMain::repaint(Control control) {
 }
 
 void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
-    MainImage* image = target == ImageTarget::DiceRoll
-                           ? imgDiceRoll
-                           : imgDice[static_cast<std::size_t>(static_cast<int>(target) -
-                                                              static_cast<int>(ImageTarget::Dice1))];
     // Decoded no larger than it is shown, and not again while the file holds
     // the same bytes: a huge picture keeps the tumble smooth. The file is
     // still read at every use. Pictures are loaded on the GUI thread only.
     static PictureCache pictures;
+    if (!built() && target == ImageTarget::DiceRoll) {
+        // At start-up, before the controls: decoded now (a failure is told
+        // before the New Game dialog) and shown once the window is built.
+        const qreal dpr = devicePixelRatioF();
+        const int side = qRound(look::imageSide * dpr);
+        pendingRollPicture_ = pictures.load(path, QSize(side, side));
+        return;
+    }
+    buildWindow();
+    MainImage* image = target == ImageTarget::DiceRoll
+                           ? imgDiceRoll
+                           : imgDice[static_cast<std::size_t>(static_cast<int>(target) -
+                                                              static_cast<int>(ImageTarget::Dice1))];
     const qreal dpr = image->devicePixelRatioF();
     const QSize place(qRound(image->width() * dpr), qRound(image->height() * dpr));
     const QImage picture = pictures.load(path, place); // throws naming the file
@@ -110,9 +123,11 @@ void TfrmMain::showCelebration() {
 void TfrmMain::showNewGameDialog() {
     flush();
     TfrmNew dialog({game_.pMute, [this] { playSound(Sound::Hold); },
-                    [this](const QString& text) { showMessage(text); }},
+                    [this](const QString& text) { showMessage(text); },
+                    [this] { afterFirstDialogPaint(); }},
                    this, store_);
     const int result = dialog.exec();
+    buildWindow(); // also when it closed before the work after its first paint ran
     // The names Start took are the game's, even where the store then failed
     // and the dialog was closed another way.
     if (const auto& names = dialog.names()) {

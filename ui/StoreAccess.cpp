@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "WindowCommon.h"
+
 namespace quorbel {
 
 namespace {
@@ -76,6 +78,7 @@ void StoreAccess::tell(QWidget* parent, const StoreError& error, bool scoring) {
     if (!scoring && told_) return;
     told_ = true;
     const QString lead = scoring ? tr("Your score could not be saved.") : tr("Your name and scores will not be saved.");
+    installApplicationIcon(); // it may come before the New Game dialog
     QMessageBox::warning(parent, QStringLiteral("Quorbel"), lead + QStringLiteral("\n\n") + reason(error));
 }
 

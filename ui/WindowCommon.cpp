@@ -1,6 +1,8 @@
 #include "WindowCommon.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -15,6 +17,17 @@ static void initDesignResources() {
 namespace quorbel {
 
 void registerDesignResources() { initDesignResources(); }
+
+void installApplicationIcon() {
+    static const bool installed = [] {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/design/Icon-128.png"));
+        icon.addFile(QStringLiteral(":/design/Icon-256.png"));
+        QApplication::setWindowIcon(icon);
+        return true;
+    }();
+    (void)installed;
+}
 
 void centreOnScreen(QWidget* window, const QWidget* owner) {
     QScreen* screen = owner ? owner->screen() : nullptr;

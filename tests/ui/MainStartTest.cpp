@@ -3,6 +3,8 @@
 
 #include <QFontInfo>
 
+#include <optional>
+
 #include "KeyStore.h"
 #include "MainImage.h"
 #include "MainTestSupport.h"
@@ -14,6 +16,21 @@ using quorbel::ScoreCategory;
 namespace {
 
 using Log = std::vector<std::string>;
+
+// Sees every event of the application while it lives.
+class EventWatch : public QObject {
+public:
+    explicit EventWatch(std::function<void(QObject*, QEvent*)> seen) : seen_(std::move(seen)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        seen_(object, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> seen_;
+};
 
 TEST_F(MainFixture, StartUpAsksForThePlayerBeforeTheWindowShowsAFreshGame) {
     TestMain w;
@@ -50,6 +67,27 @@ TEST_F(MainFixture, StartUpAsksForThePlayerBeforeTheWindowShowsAFreshGame) {
     EXPECT_FALSE(w.btnClearHolds->isEnabled());
     // The dialog's Start plays the hold sound through the window.
     EXPECT_EQ(w.sounds, std::vector<Sound>{Sound::Hold});
+}
+
+// Nothing the New Game dialog's first paint does not need is done before
+// it: the window's controls are built only once it is on screen, and the
+// window is whole, with the roll picture, when the start-up returns.
+TEST_F(MainFixture, WindowIsBuiltOnlyAfterTheDialogIsOnScreen) {
+    TestMain w;
+    EXPECT_FALSE(w.built());
+    std::optional<bool> builtWhenShown;
+    const auto watch = [&](QObject* object, QEvent* event) {
+        if (event->type() == QEvent::Show && qobject_cast<quorbel::TfrmNew*>(object) && !builtWhenShown)
+            builtWhenShown = w.built();
+    };
+    EventWatch watcher(watch);
+    ModalScript script;
+    script.then(startAs(QStringLiteral("Ann")));
+    start(w);
+    EXPECT_EQ(builtWhenShown, std::optional<bool>(false));
+    EXPECT_TRUE(w.built());
+    EXPECT_FALSE(w.imgDiceRoll->picture().isNull());
+    EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 1 - Ann"));
 }
 
 TEST_F(MainFixture, MissingRollPictureShowsOneErrorAndOpensWithoutAGame) {
@@ -152,6 +190,7 @@ TEST_F(MainFixture, StoreThatCannotBeOpenedStopsTheStartBeforeTheDialog) {
 
 TEST_F(MainFixture, LayoutPlacesEveryControlOfTheDesign) {
     TestMain w;
+    w.buildWindow(); // as the start-up does once the New Game dialog is on screen
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Quorbel"));
     EXPECT_EQ(w.size(), QSize(925, 470));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());

@@ -41,10 +41,12 @@ protected:
     quorbel::StoreAccess access_; // the main window's, which the dialog is handed
     quorbel::test::ScriptedWindow window;
     bool mute = false;
+    int afterPaint = 0; // runs of the opener's work after the first paint
     // The dialog's opener, playing and showing through the scripted window.
     quorbel::NewGameOpener opener() {
         return {mute, [this] { window.playSound(quorbel::Sound::Hold); },
-                [this](const QString& text) { window.showMessage(text.toStdString()); }};
+                [this](const QString& text) { window.showMessage(text.toStdString()); },
+                [this] { ++afterPaint; }};
     }
     // The first name Start took, or "" when it took none.
     static std::string taken(const quorbel::TfrmNew& dlg) { return dlg.names() ? dlg.names()->player1 : std::string(); }
@@ -60,6 +62,21 @@ void key(QWidget* w, int k, const QString& text = {}) {
 void type(QWidget* w, const QString& text) {
     for (QChar c : text) key(w, Qt::Key_A, QString(c)); // the field inserts the event's text
 }
+
+// Calls `seen` at each event of one type that reaches the object it filters.
+class EventSpy : public QObject {
+public:
+    EventSpy(QObject* parent, QEvent::Type type, std::function<void()> seen)
+        : QObject(parent), type_(type), seen_(std::move(seen)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) seen_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
 
 // Dismisses every error box that opens while it lives and keeps their texts.
 class ErrorBoxes {
@@ -79,6 +96,23 @@ public:
 private:
     QTimer timer_;
 };
+
+// The opener's remaining start-up work waits for the dialog's first paint
+// and runs once, however often the dialog paints again.
+TEST_F(NewGameDialog, OpenersWorkRunsOnceAfterTheFirstPaint) {
+    quorbel::TfrmNew dlg(opener(), nullptr, access_);
+    bool paintedFirst = false;
+    dlg.installEventFilter(new EventSpy(&dlg, QEvent::Paint, [&] { paintedFirst = afterPaint == 0; }));
+    dlg.show();
+    for (int i = 0; i < 100 && afterPaint == 0; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(afterPaint, 1);
+    EXPECT_TRUE(paintedFirst);
+    for (int i = 0; i < 3; ++i) {
+        dlg.repaint();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(afterPaint, 1);
+}
 
 TEST_F(NewGameDialog, WithoutRememberedNameStartFollowsTheField) {
     quorbel::TfrmNew dlg(opener(), nullptr, access_);
