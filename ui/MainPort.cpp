@@ -1,6 +1,8 @@
 // The main window as the game's window: questions and messages, sounds,
 // immediate repaints, pictures, and the other windows.
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,11 +15,14 @@
 #include "MainImage.h"
 #include "New.h"
 #include "Paths.h"
+#include "Picture.h"
 #include "PictureCache.h"
 #include "Quorbel.h"
 #include "SoundPlayer.h"
 #include "StoreAccess.h"
 #include "TopTen.h"
+
+#include <utility>
 
 namespace quorbel {
 
@@ -96,9 +101,45 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
     static PictureCache pictures;
     const qreal dpr = image->devicePixelRatioF();
     const QSize place(qRound(image->width() * dpr), qRound(image->height() * dpr));
-    const QImage picture = pictures.load(path, place); // throws naming the file
+    QImage picture;
+    try {
+        picture = pictures.load(path, place);
+    } catch (const PictureError& error) {
+        // Play goes on: a die shows its face's number drawn plainly, the roll
+        // picture a plain frame; the file is told once in the run.
+        pictureFailed(path, error);
+        const bool die = target != ImageTarget::DiceRoll;
+        const int face = die ? game_.dice.die(static_cast<int>(target) - static_cast<int>(ImageTarget::Dice1) + 1).face
+                             : 0;
+        picture = plainPicture(place, face > 0 ? QString::number(face) : QString());
+    }
     image->setPicture(picture);
     image->repaint();
+}
+
+void TfrmMain::pictureFailed(const std::string& path, const PictureError& error) {
+    if (!failedPictures_.insert(path).second) return;
+    const QString file = QDir::toNativeSeparators(QString::fromStdString(path));
+    QString what;
+    switch (error.kind) {
+    case PictureError::Kind::Unreadable:
+        what = QFileInfo::exists(file) ? tr("The picture “%1” cannot be read.").arg(file)
+                                       : tr("The picture “%1” is missing.").arg(file);
+        break;
+    case PictureError::Kind::Damaged: what = tr("The picture “%1” is damaged.").arg(file); break;
+    case PictureError::Kind::TooLarge: what = tr("The picture “%1” is too large.").arg(file); break;
+    }
+    untoldPictures_ << what + QStringLiteral("\n\n") + tr("The game goes on without it.");
+}
+
+void TfrmMain::tellFailedPictures() {
+    // Taken first: events handled while a box is open may add their own.
+    const QStringList untold = std::exchange(untoldPictures_, {});
+    for (const QString& text : untold) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorbel"), text, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 void TfrmMain::showCelebration() {

@@ -192,24 +192,28 @@ TEST_F(NewGameDialog, MissingNameKeyIsReportedAtOpenAndStartAndTheGameStarts) {
     EXPECT_EQ(window.take(), (std::vector<std::string>{"sound:Hold", error}));
 }
 
-TEST_F(NewGameDialog, StoreFailuresShowAnErrorAndKeepTheDialogUsable) {
-    {   // A remembered name of the wrong type fails the read at creation.
+// A damaged store is told once, naming the file, and set aside for the run:
+// Start still starts, with no second word, and nothing more is written.
+TEST_F(NewGameDialog, DamagedStoreIsToldOnceAndStartStillStarts) {
+    {   // A remembered name of the wrong type: the store is damaged.
         KeyStore store(KeyStore::defaultPath());
         store.OpenKey(quorbel::curPlayerKeyPath);
         store.WriteInteger("Name", 5);
     }
     ErrorBoxes boxes;
     quorbel::TfrmNew dlg(opener(), nullptr, access_);
-    EXPECT_EQ(boxes.texts.size(), 1u);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "Your name and scores will not be saved.\n\nThe file “" +
+                                  KeyStore::defaultPath().string() +
+                                  "” is damaged. The game leaves it as it is; to start afresh, quit the game and "
+                                  "move the file away.");
     dlg.show();
     EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
 
-    // A store that no longer opens fails Start after the names were copied.
     type(dlg.edtPlayer1, "ida");
-    std::ofstream(KeyStore::defaultPath(), std::ios::trunc) << "not a store at all";
     dlg.btnOK->click();
-    EXPECT_EQ(boxes.texts.size(), 2u);
-    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(taken(dlg), "ida");
     EXPECT_EQ(window.take(), std::vector<std::string>{"sound:Hold"});
 }
