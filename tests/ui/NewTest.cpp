@@ -120,6 +120,21 @@ TEST_F(NewGameDialog, RememberedNameIsOfferedAndEnterStarts) {
     EXPECT_EQ(remembered(), "Mira");
 }
 
+// A remembered name longer than the field's 30 characters (stored by other
+// means) is offered cut to 30; the store keeps it until a Start stores the
+// field's text.
+TEST_F(NewGameDialog, LongRememberedNameIsOfferedCut) {
+    const std::string stored = std::string(28, 'm') + "\U0001F44D\U0001F3FD" + "\U0001F1E9\U0001F1EA" + "tail";
+    remember(stored);
+    quorbel::TfrmNew dlg(opener(), nullptr, access_);
+    EXPECT_EQ(dlg.edtPlayer1->text(), QString::fromStdString(std::string(28, 'm') + "\U0001F44D\U0001F3FD" +
+                                                             "\U0001F1E9\U0001F1EA"));
+    EXPECT_EQ(remembered(), stored);
+    dlg.show();
+    dlg.btnOK->click();
+    EXPECT_EQ(QString::fromStdString(remembered()), dlg.edtPlayer1->text());
+}
+
 TEST_F(NewGameDialog, StartIsSilentWithSoundOff) {
     remember("Mira");
     mute = true;
@@ -128,24 +143,6 @@ TEST_F(NewGameDialog, StartIsSilentWithSoundOff) {
     dlg.btnOK->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_TRUE(window.log.empty());
-}
-
-TEST_F(NewGameDialog, LongRememberedNameIsShownWholeAndCutForTheGame) {
-    // 34 characters, several of them two bytes long in UTF-8.
-    const std::string name = "Åsa-Göran Ødegård Müller-Lüdenscheid";
-    const QString shown = QString::fromStdString(name);
-    ASSERT_GT(shown.size(), 30);
-    remember(name);
-    quorbel::TfrmNew dlg(opener(), nullptr, access_);
-    dlg.show();
-    EXPECT_EQ(dlg.edtPlayer1->text(), shown);
-    dlg.edtPlayer1->end(false);
-    type(dlg.edtPlayer1, "x"); // the field does not grow past what it holds
-    EXPECT_EQ(dlg.edtPlayer1->text(), shown);
-
-    dlg.btnOK->click();
-    EXPECT_EQ(QString::fromStdString(taken(dlg)), shown.left(30));
-    EXPECT_EQ(remembered(), name);
 }
 
 TEST_F(NewGameDialog, TypingAndPastingStopAtThirtyCharacters) {
