@@ -245,20 +245,30 @@ TEST_F(NewGameDialog, NameLimitCountsCharactersAsAPlayerSeesThem) {
     const QString grin = QString::fromUtf8("\U0001F600");
     const QString flag = QString::fromUtf8("\U0001F1F8\U0001F1EA");
     const QString accent = QString::fromUtf8("\u0301");
+    const QString thumb = QString::fromUtf8("\U0001F44D"), tone = QString::fromUtf8("\U0001F3FD");
+    const QString d = QString::fromUtf8("\U0001F1E9"), e = QString::fromUtf8("\U0001F1EA"); // a flag's halves
+    const QString a30 = a29 + "a";
     struct Case {
         const char* what;
-        QString field;    // the text before the insertion, cursor at its end
-        QString inserted; // typed as one event, or pasted
+        QString field;      // the text before the insertions, cursor at its end
+        QStringList typed;  // each typed as one event, or pasted, in turn
         QString shown;
     };
     const Case cases[] = {
-        {"an emoji as the 30th character", a29, grin, a29 + grin},
-        {"an emoji as the 31st character", a29 + "b", grin, a29 + "b"},
-        {"emoji count one each", QString(), QString(30, 'x').replace("x", grin), QString(30, 'x').replace("x", grin)},
-        {"a flag as the 30th character", a29, flag, a29 + flag},
-        {"an accent joins the 30th character", a29 + "e", accent, a29 + "e" + accent},
-        {"a paste is cut between whole emoji", QString(28, 'a'), grin + grin + grin, QString(28, 'a') + grin + grin},
-        {"a paste is cut between whole flags", a29, flag + flag, a29 + flag},
+        {"an emoji as the 30th character", a29, {grin}, a29 + grin},
+        {"an emoji as the 31st character", a29 + "b", {grin}, a29 + "b"},
+        {"emoji count one each", QString(), {QString(30, 'x').replace("x", grin)}, QString(30, 'x').replace("x", grin)},
+        {"a flag as the 30th character", a29, {flag}, a29 + flag},
+        {"an accent joins the 30th character", a29 + "e", {accent}, a29 + "e" + accent},
+        // A mark typed after its character was refused belongs to the
+        // refused one: it never joins the 30th.
+        {"a refused 31st e leaves its accent out", a30, {"e", accent}, a30},
+        {"a refused 31st emoji leaves its skin tone out", a30, {thumb, tone}, a30},
+        {"an emoji and its skin tone typed as the 30th", a29, {thumb, tone}, a29 + thumb + tone},
+        {"a flag's halves typed as the 30th character", a29, {d, e}, a29 + d + e},
+        {"a flag's halves typed after the 30th", a30, {d, e}, a30},
+        {"a paste is cut between whole emoji", QString(28, 'a'), {grin + grin + grin}, QString(28, 'a') + grin + grin},
+        {"a paste is cut between whole flags", a29, {flag + flag}, a29 + flag},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,7 +276,7 @@ TEST_F(NewGameDialog, NameLimitCountsCharactersAsAPlayerSeesThem) {
         dlg.show();
         dlg.edtPlayer1->clear();
         dlg.edtPlayer1->insert(c.field);
-        dlg.edtPlayer1->insert(c.inserted);
+        for (const QString& t : c.typed) dlg.edtPlayer1->insert(t);
         EXPECT_EQ(dlg.edtPlayer1->text(), c.shown);
         dlg.btnOK->click();
         EXPECT_EQ(QString::fromStdString(taken(dlg)), c.shown);
