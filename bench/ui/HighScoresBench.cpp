@@ -21,18 +21,11 @@
 
 #include "HighScores.h"
 #include "KeyStore.h"
+#include "PeakMemory.h"
 #include "Registry.h"
 #include "StoreAccess.h"
 
 namespace {
-
-long peakKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 // A store in `folder` whose place 1 holds a name of `nameBytes` bytes and
 // places 2 to 10 short ones.

@@ -35,6 +35,22 @@ protected:
         store.WriteString("HS1Date", "d1");
     }
 
+    // A score that would enter is told again, with no result screen; the
+    // next game ("Bo") is not told again.
+    static void expectScoreToldThenNextGameSilent(TestMain& w, ModalScript& script, const std::string& reason) {
+        script.log.clear();
+        w.game().ClearScoreCard();
+        w.game().storeScore(quorbel::ScoreCategory::Quorbel, 0, 400);
+        w.game().pFinishedGame = 1;
+        script.then(ok());
+        w.EndGame(w.game().gameEnd());
+        EXPECT_EQ(script.log, Log{"message:Your score could not be saved.\n\n" + reason});
+        script.log.clear();
+        script.then(startAs(QStringLiteral("Bo")));
+        w.game().NewGame();
+        EXPECT_EQ(script.log, Log{"newGame"});
+    }
+
     // The remembered name and place 1 as the store holds them now.
     std::string stored() const {
         KeyStore store(storeFile().toStdString());
@@ -118,20 +134,8 @@ TEST_F(StoreFailure, StoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
         click(w.btnHighScores);
         EXPECT_EQ(placeShown, c.readable);
 
-        // A score that would enter is told again; no result screen.
-        script.log.clear();
-        w.game().ClearScoreCard();
-        w.game().storeScore(quorbel::ScoreCategory::Quorbel, 0, 400);
-        w.game().pFinishedGame = 1;
-        script.then(ok());
-        w.EndGame(w.game().gameEnd());
-        EXPECT_EQ(script.log, Log{"message:Your score could not be saved.\n\n" + reason});
-
-        // The next game is not told again, and the store kept what it held.
-        script.log.clear();
-        script.then(startAs(QStringLiteral("Bo")));
-        w.game().NewGame();
-        EXPECT_EQ(script.log, Log{"newGame"});
+        expectScoreToldThenNextGameSilent(w, script, reason);
+        // The store kept what it held.
         EXPECT_EQ(w.game().pPlayer1, "Bo");
         EXPECT_EQ(w.game().playerOnTurn, 0);
         if (c.readable) {
@@ -219,18 +223,7 @@ TEST_F(StoreFailure, DamagedStoreIsSetAsideAndPlayGoesOn) {
         click(w.btnHighScores);
         EXPECT_TRUE(empty);
 
-        // A score is told as not saved; the next game is not told again.
-        script.log.clear();
-        w.game().ClearScoreCard();
-        w.game().storeScore(quorbel::ScoreCategory::Quorbel, 0, 400);
-        w.game().pFinishedGame = 1;
-        script.then(ok());
-        w.EndGame(w.game().gameEnd());
-        EXPECT_EQ(script.log, Log{"message:Your score could not be saved.\n\n" + reason});
-        script.log.clear();
-        script.then(startAs(QStringLiteral("Bo")));
-        w.game().NewGame();
-        EXPECT_EQ(script.log, Log{"newGame"});
+        expectScoreToldThenNextGameSilent(w, script, reason);
         EXPECT_EQ(w.game().TurnNumber, 1);
         EXPECT_EQ(fingerprint(), bytes);
     }
