@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>The game goes on without it.</source>
-        <translation>Das Spiel geht ohne es weiter.</translation>
+        <translation>Das Spiel geht ohne dieses Bild weiter.</translation>
     </message>
 </context>
 <context>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>The game goes on without it.</source>
-        <translation>Le jeu continue sans elle.</translation>
+        <translation>Le jeu continue sans cette image.</translation>
     </message>
 </context>
 <context>

@@ -165,7 +165,8 @@ private:
     template <typename F> void handleEvent(F&& handler);
 
     // A picture file that could not be shown: told once in the run, after
-    // the event that met it (a tumble meets a broken face again and again).
+    // the event that met it, or after the roll when it was met during one (a
+    // tumble meets a broken face again and again).
     void pictureFailed(const std::string& path, const PictureError& error);
     void tellFailedPictures();
 

@@ -133,6 +133,10 @@ void TfrmMain::pictureFailed(const std::string& path, const PictureError& error)
 }
 
 void TfrmMain::tellFailedPictures() {
+    // Told once the dice have stopped: a box opened during the tumble would
+    // hold the tick that met the picture while the other dice finish the
+    // roll without it.
+    if (game_.dice.anyTimerRunning()) return;
     // Taken first: events handled while a box is open may add their own.
     const QStringList untold = std::exchange(untoldPictures_, {});
     for (const QString& text : untold) {

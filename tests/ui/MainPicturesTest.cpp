@@ -50,7 +50,7 @@ TEST_F(MainFixture, FacesFarLargerThanTheirPlaceAreDecodedAtItsSize) {
 }
 
 // A broken face or roll picture: one message naming it, however often the
-// tumble meets it; the roll ends, a die that cannot show its face shows its
+// tumble meets it, once the dice have stopped; the roll ends, a die that cannot show its face shows its
 // number plainly, and the turn scores as usual.
 TEST_F(MainFixture, BrokenPictureIsToldOnceAndTheRollEndsAndScores) {
     for (const char* broken : {"Dice3.jpg", "DiceRoll2.jpg"}) {
@@ -64,7 +64,11 @@ TEST_F(MainFixture, BrokenPictureIsToldOnceAndTheRollEndsAndScores) {
             file.write("\xFF\xD8\xFF\xE0 not a picture");
         }
         ModalScript script;
-        script.then(startAs(QStringLiteral("Ann"))).then(ok());
+        bool toldDuringTheTumble = true;
+        script.then(startAs(QStringLiteral("Ann"))).then([&](QWidget* box) {
+            toldDuringTheTumble = w.game().dice.anyTimerRunning();
+            ModalScript::clickButton(box, QMessageBox::Ok);
+        });
         start(w);
         for (int roll = 1; roll <= 3; ++roll) {
             click(w.imgDiceRoll);
@@ -73,6 +77,7 @@ TEST_F(MainFixture, BrokenPictureIsToldOnceAndTheRollEndsAndScores) {
         EXPECT_EQ(script.log, (std::vector<std::string>{
                                   "newGame", "message:The picture “" + w.assetFolder + "Images/" + broken +
                                                  "” is damaged.\n\nThe game goes on without it."}));
+        EXPECT_FALSE(toldDuringTheTumble) << "told once the dice have stopped";
         EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll 3"));
         EXPECT_FALSE(w.game().dice.anyTimerRunning());
         for (int n = 1; n <= 5; ++n) EXPECT_FALSE(w.imgDice[static_cast<std::size_t>(n - 1)]->picture().isNull());
