@@ -7,12 +7,14 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -31,6 +33,7 @@ class QPushButton;
 class QTimer;
 
 namespace quorbel {
+class PictureError;
 class SoundPlayer;
 class MainImage;
 // Adds the Tahoma faces the window's fonts name, when the system has them.
@@ -173,8 +176,15 @@ private:
     void LoadRollImage();
 
     // Runs one event's handler through the error box, then shows the state
-    // it left, also when it stopped at an error.
+    // it left, also when it stopped at an error, then tells the pictures that
+    // failed in it.
     template <typename F> void handleEvent(F&& handler);
+
+    // A picture file that could not be shown: told once in the run, after
+    // the event that met it, or after the roll when it was met during one (a
+    // tumble meets a broken face again and again).
+    void pictureFailed(const std::string& path, const PictureError& error);
+    void tellFailedPictures();
 
     // Puts the game's state on the controls and the dice timers.
     void flush();
@@ -197,11 +207,14 @@ private:
     SpokenWords words_;               // the spoken names' words, in the player's language
     FocusOutline* focusOutline_ = nullptr;
     bool keyboardChoice_ = false;     // a box is being chosen with Enter or Space
+    std::set<std::string> failedPictures_; // every picture file told this run
+    QStringList untoldPictures_;           // the messages still to show
 };
 
 template <typename F> void TfrmMain::handleEvent(F&& handler) {
     guarded(this, std::forward<F>(handler));
     flush();
+    tellFailedPictures();
 }
 
 } // namespace quorbel

@@ -28,17 +28,10 @@
 #include <vector>
 
 #include "Language.h"
+#include "PeakMemory.h"
 #include "Main.h"
 
 namespace {
-
-long peakKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 // With QUORBEL_BENCH_PHASES set, the child prints where its time went.
 QElapsedTimer phaseClock;
