@@ -1,10 +1,11 @@
 // The program entry: the application, its language, title and look, the main window
 // with its creation sequence (which asks for the player before the window is
 // on screen), then the message loop. Closing the main window ends the program,
-// as does closing the first New Game dialog without a name.
+// as does closing the first New Game dialog without a name. Only what the New
+// Game dialog's first paint needs is done before it: the main window's
+// controls, the icon and the sound module follow once it is on screen.
 
 #include <QApplication>
-#include <QIcon>
 #include <QStyleFactory>
 
 #include <chrono>
@@ -19,10 +20,6 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     quorbel::installTranslations(); // the desktop's language, or English
     quorbel::installWindowFonts();
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/design/Icon-128.png"));
-    icon.addFile(QStringLiteral(":/design/Icon-256.png"));
-    QApplication::setWindowIcon(icon);
 
     // One random generator for the process, seeded from the clock.
     const auto seed = static_cast<std::uint64_t>(

@@ -16,9 +16,10 @@ namespace quorbel {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& name, const std::string& reason)
+[[noreturn]] void fail(const std::string& name, const std::string& reason,
+                       PictureError::Kind kind = PictureError::Kind::Damaged)
 {
-    throw PictureError("Cannot load picture \"" + name + "\": " + reason);
+    throw PictureError("Cannot load picture \"" + name + "\": " + reason, kind);
 }
 
 // libjpeg reports recoverable damage (a truncated or corrupt scan) only as a
@@ -67,9 +68,15 @@ std::uint64_t magnitude(std::uint32_t field)
     return static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(field)));
 }
 
+struct BitmapHeader {
+    std::uint64_t width = 0, height = 0;
+    bool known = false; // the header is one of the two kinds read here
+};
+
 // Qt decodes a bitmap cut short without complaint, padding the missing rows.
 // An uncompressed bitmap must hold all its rows: returns the shortfall reason.
-std::optional<std::string> bitmapShortfall(const QByteArray& bytes)
+// `header` receives the size the header gives.
+std::optional<std::string> bitmapShortfall(const QByteArray& bytes, BitmapHeader& header)
 {
     constexpr qsizetype fileHeader = 14;
     if (bytes.size() < fileHeader + 4)
@@ -91,6 +98,7 @@ std::optional<std::string> bitmapShortfall(const QByteArray& bytes)
     } else {
         return std::nullopt; // unknown header: left to the decoder
     }
+    header = {width, height, true};
     constexpr std::uint32_t plainRows = 0, bitFields = 3, alphaBitFields = 6;
     if (compression != plainRows && compression != bitFields && compression != alphaBitFields)
         return std::nullopt; // run-length coded: its length is not fixed
@@ -123,9 +131,16 @@ QImage decodePicture(const QByteArray& bytes, PictureFormat format, const std::s
 {
     if (bytes.isEmpty())
         fail(name, "empty file");
-    if (format == PictureFormat::Bmp)
-        if (const auto shortfall = bitmapShortfall(bytes))
+    if (format == PictureFormat::Bmp) {
+        BitmapHeader header;
+        if (const auto shortfall = bitmapShortfall(bytes, header))
             fail(name, *shortfall);
+        // Decoded whole whatever the place: its header's size is checked first
+        // (a run-length coded bitmap of a few bytes may claim millions of pixels).
+        if (header.known && header.width * header.height > static_cast<std::uint64_t>(maxDecodedPixels))
+            fail(name, "too large: " + std::to_string(header.width) + " x " + std::to_string(header.height),
+                 PictureError::Kind::TooLarge);
+    }
 
     QByteArray data = bytes; // shared, not copied: QBuffer needs a non-const array
     QBuffer device(&data);
@@ -142,6 +157,16 @@ QImage decodePicture(const QByteArray& bytes, PictureFormat format, const std::s
         const QSize full = reader.size(); // from the header; invalid when there is none
         if (!place.isEmpty() && full.isValid() && (full.width() > place.width() || full.height() > place.height()))
             reader.setScaledSize(full.boundedTo(place));
+        // The size the decoder will make, checked before it allocates.
+        const QSize decoded = reader.supportsOption(QImageIOHandler::ScaledSize) && reader.scaledSize().isValid()
+                                  ? reader.scaledSize()
+                                  : full;
+        if (decoded.isValid() && static_cast<long long>(decoded.width()) * decoded.height() > maxDecodedPixels) {
+            decoderWarning = nullptr;
+            qInstallMessageHandler(previousHandler);
+            fail(name, "too large: " + std::to_string(full.width()) + " x " + std::to_string(full.height()),
+                 PictureError::Kind::TooLarge);
+        }
         image = reader.read();
         decoderWarning = nullptr;
         qInstallMessageHandler(previousHandler);
@@ -163,10 +188,10 @@ QImage loadPicture(const std::string& path, QSize place)
 {
     const auto format = pictureFormatFor(path);
     if (!format)
-        fail(path, "not a picture file name (.jpg or .bmp expected)");
+        fail(path, "not a picture file name (.jpg or .bmp expected)", PictureError::Kind::Unreadable);
     const AssetFile file = readAssetFile(path);
     if (!file.ok())
-        fail(path, file.error);
+        fail(path, file.error, PictureError::Kind::Unreadable);
     return decodePicture(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())),
                          *format, path, place);
 }

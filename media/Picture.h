@@ -13,11 +13,24 @@
 
 namespace quorbel {
 
-// A picture that cannot be loaded. The text names the file and the reason.
+// A picture that cannot be loaded. The text names the file and the reason;
+// `kind` says which kind of reason it is.
 class PictureError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind {
+        Unreadable, // missing, not a regular file, no permission, no picture extension
+        Damaged,    // not a complete picture of its format
+        TooLarge,   // it would take more memory to decode than any picture of the game may
+    };
+    explicit PictureError(const std::string& what, Kind why = Kind::Damaged)
+        : std::runtime_error(what), kind(why) {}
+    Kind kind;
 };
+
+// The most pixels a picture is decoded to (16 MiB at four bytes a pixel).
+// A picture whose format cannot be decoded smaller (a bitmap) and whose
+// header gives more is refused before it is decoded.
+inline constexpr long long maxDecodedPixels = 4096LL * 1024;
 
 enum class PictureFormat { Jpeg, Bmp };
 
@@ -33,7 +46,8 @@ std::optional<PictureFormat> pictureFormatFor(const std::string& path);
 // Where the picture is larger in a dimension, it is decoded at the place's
 // size in that one (a JPEG is scaled while it decodes), so a huge picture
 // costs little more than one of its place's size. An empty place decodes the
-// picture at its own size.
+// picture at its own size. Whatever the place, a picture that would decode
+// to more than maxDecodedPixels is refused (TooLarge) before decoding.
 QImage loadPicture(const std::string& path, QSize place = {});
 
 // Decodes picture bytes of the given format; `name` only appears in errors.

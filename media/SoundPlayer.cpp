@@ -1,188 +1,55 @@
 #include "SoundPlayer.h"
 
-#include <algorithm>
-#include <condition_variable>
-#include <cstring>
-#include <mutex>
-#include <thread>
-
-#include <SDL.h>
-
 #include "AssetFile.h"
-#include "QuietAlsa.h"
+#include "Paths.h"
 
 namespace quorbel {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The sound being played, shared with SDL's audio thread.
-struct Playback {
-    std::mutex mutex;
-    std::condition_variable finished;
-    const std::uint8_t* data = nullptr;
-    std::size_t size = 0;
-    std::size_t position = 0;
-    std::uint8_t silence = 0;
-    Clock::time_point firstFrameAt {};
-    Clock::time_point lastFrameAt {};
-    bool started = false;
-    bool done = false;
-};
-
-// SDL's audio thread asks for the next buffer: the rest of the sound, padded
-// with silence.
-void SDLCALL feedDevice(void* userdata, Uint8* stream, int length)
-{
-    auto& playback = *static_cast<Playback*>(userdata);
-    const std::lock_guard lock(playback.mutex);
-    std::size_t copied = 0;
-    if (playback.data && playback.position < playback.size) {
-        copied = std::min(static_cast<std::size_t>(length), playback.size - playback.position);
-        std::memcpy(stream, playback.data + playback.position, copied);
-        playback.position += copied;
-        const auto now = Clock::now();
-        if (!playback.started) {
-            playback.started = true;
-            playback.firstFrameAt = now;
-        }
-        if (playback.position == playback.size) {
-            playback.done = true;
-            playback.lastFrameAt = now;
-            playback.finished.notify_one();
-        }
+std::string besideProgram(const char* file) {
+    try {
+        return programFolder() + file;
+    } catch (const std::exception&) {
+        return file; // no program folder: the module is not found, sound is silence
     }
-    std::memset(stream + copied, playback.silence, static_cast<std::size_t>(length) - copied);
-}
-
-bool sameFormat(const SDL_AudioSpec& audioSpec, const WavSound& sound)
-{
-    return audioSpec.freq == sound.frequency && audioSpec.format == sound.sampleFormat && audioSpec.channels == sound.channels;
 }
 
 } // namespace
 
-struct SoundPlayer::Device {
-    Playback playback;
-    bool audioStarted = false;
-    bool audioFailed = false; // no audio subsystem for this run
-    SDL_AudioDeviceID id = 0;
-    SDL_AudioSpec audioSpec {}; // as obtained; our format, SDL converts for the hardware
-    SDL_AudioSpec failedSpec {}; // the last format no device could be opened for
-    bool hasFailedSpec = false;
-    std::chrono::nanoseconds startDelay {0};
+SoundPlayer::SoundPlayer(std::string modulePath)
+    : module_(modulePath.empty() ? besideProgram(soundModuleFile) : std::move(modulePath)) {}
 
-    ~Device()
-    {
-        close();
-        if (audioStarted)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-    bool startAudio()
-    {
-        if (audioStarted || audioFailed)
-            return audioStarted;
-        // SDL must leave SIGINT and SIGTERM to their defaults, so they still end the game.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        quietAlsa();
-        audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        audioFailed = !audioStarted;
-        return audioStarted;
-    }
-
-    void close()
-    {
-        if (id)
-            SDL_CloseAudioDevice(id); // waits for the audio thread to end
-        id = 0;
-    }
-
-    bool openFor(const WavSound& sound)
-    {
-        if (id && sameFormat(audioSpec, sound) && SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
-            return true; // open, with this format, and not lost
-        if (hasFailedSpec && sameFormat(failedSpec, sound))
-            return false; // no device takes this format: keep the one that is open
-        close();
-        SDL_AudioSpec wanted {};
-        wanted.freq = sound.frequency;
-        wanted.format = sound.sampleFormat;
-        wanted.channels = static_cast<Uint8>(sound.channels);
-        wanted.samples = bufferFrames;
-        wanted.callback = feedDevice;
-        wanted.userdata = &playback;
-        id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &audioSpec, 0); // paused
-        if (!id) {
-            failedSpec = wanted;
-            hasFailedSpec = true;
-            return false;
-        }
-        hasFailedSpec = false;
-        const std::lock_guard lock(playback.mutex);
-        playback.silence = audioSpec.silence;
-        return true;
-    }
-
-    void play(const WavSound& sound, Clock::time_point calledAt)
-    {
-        startDelay = {};
-        if (!playable(sound) || !startAudio() || !openFor(sound))
-            return;
-        {
-            const std::lock_guard lock(playback.mutex);
-            playback.data = sound.data.data();
-            playback.size = sound.data.size();
-            playback.position = 0;
-            playback.started = playback.done = false;
-        }
-        // Never while holding playback.mutex: SDL takes its device lock here,
-        // and its audio thread holds that lock while it waits in feedDevice.
-        SDL_PauseAudioDevice(id, 0);
-        std::unique_lock lock(playback.mutex);
-        // A lost device stops asking for data: give up well after the sound's end.
-        const auto limit = std::chrono::duration<double>(sound.seconds() + 2.0);
-        const bool played = playback.finished.wait_for(lock, limit, [this] { return playback.done; });
-        playback.data = nullptr;
-        if (playback.started)
-            startDelay = std::chrono::duration_cast<std::chrono::nanoseconds>(playback.firstFrameAt - calledAt);
-        const auto lastFrameAt = playback.lastFrameAt;
-        lock.unlock();
-        if (!played) {
-            close(); // reopened at the next sound
-            return;
-        }
-        // The last buffer handed over plays for one buffer's time.
-        std::this_thread::sleep_until(lastFrameAt + std::chrono::duration<double>(
-                                                        static_cast<double>(audioSpec.samples) / audioSpec.freq));
-        SDL_PauseAudioDevice(id, 1); // unpausing is immediate: the audio thread keeps running
-    }
-};
-
-SoundPlayer::SoundPlayer() : device_(std::make_unique<Device>()) {}
-
+// The back end is destroyed before its module's loader (declared first).
 SoundPlayer::~SoundPlayer() = default;
 
-void SoundPlayer::play(const std::string& path)
-{
-    const auto calledAt = Clock::now();
+void SoundPlayer::prepare() { module_.startLoading(); }
+
+SoundBackEnd* SoundPlayer::backEnd() {
+    std::call_once(made_, [this] {
+        if (auto* make = module_.function<MakeSoundBackEnd>(soundBackEndEntry)) backEnd_.reset(make());
+    });
+    return backEnd_.get();
+}
+
+bool SoundPlayer::available() { return backEnd() != nullptr; }
+
+void SoundPlayer::play(const std::string& path) {
+    const auto calledAt = SoundBackEnd::Clock::now();
+    SoundBackEnd* sound = backEnd();
+    if (!sound) return;
     const AssetFile file = readAssetFile(path);
-    if (!file.ok())
-        return;
-    const auto sound = loadWav(file.bytes.data(), file.bytes.size());
-    if (sound)
-        device_->play(*sound, calledAt);
+    if (file.ok())
+        sound->playFile(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size(), calledAt);
 }
 
-void SoundPlayer::play(const WavSound& sound)
-{
-    device_->play(sound, Clock::now());
+void SoundPlayer::play(const WavSound& sound) {
+    const auto calledAt = SoundBackEnd::Clock::now();
+    if (SoundBackEnd* backEnd = this->backEnd()) backEnd->play(sound, calledAt);
 }
 
-std::chrono::nanoseconds SoundPlayer::lastStartDelay() const
-{
-    return device_->startDelay;
+std::chrono::nanoseconds SoundPlayer::lastStartDelay() const {
+    return backEnd_ ? backEnd_->lastStartDelay() : std::chrono::nanoseconds{0};
 }
 
 } // namespace quorbel

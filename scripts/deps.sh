@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libqt6svg6 qt6-qpa-plugins
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsqlite3-dev libsdl2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
   fonts-liberation2 fonts-wine
   xvfb xauth
 )

@@ -51,6 +51,7 @@ for f in Images/Dice{1..6}.jpg Images/DiceRoll.jpg Images/DiceRoll2.jpg Images/S
   [[ -s $program_dir/$f ]] || fail "missing from the package: $f"
 done
 [[ -x $program_dir/quorbel && ! -L $program_dir/quorbel ]] || fail "no program in /usr/lib/games/quorbel"
+[[ -s $program_dir/quorbel-sound.so ]] || fail "no sound module beside the program"
 [[ $(readlink "$root/usr/games/quorbel") == ../lib/games/quorbel/quorbel ]] \
   || fail "/usr/games/quorbel is not the relative link to the program"
 [[ $(readlink "$root/usr/games/quorbel-solve") == ../lib/games/quorbel/quorbel-solve ]] \
@@ -74,7 +75,8 @@ appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.
 # Start the unpacked program through its command on a private X server; it
 # must still be running (at the New Game dialog) a few seconds after it made
 # its store, having loaded its roll picture from the folder beside the real
-# program file and missed no file there.
+# program file and missed no file there, and its sound module from beside
+# itself (it loads while the dialog is up).
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
@@ -95,6 +97,8 @@ wait "$tracer" || true
 [[ -f $XDG_CONFIG_HOME/Kelvora/Quorbel/store.db ]] || fail "the installed program made no store"
 grep -q "\"$program_dir/Images/DiceRoll.jpg\", O_RDONLY.* = [0-9]" "$scratch/trace" \
   || fail "the installed program did not load its roll picture"
+grep -q " $program_dir/quorbel-sound.so$" "$scratch/maps" \
+  || fail "the installed program did not load its sound module"
 if grep -E "\"$program_dir/(Images|Sounds)/.*ENOENT" "$scratch/trace"; then
   fail "the installed program looked for files that are not there"
 fi

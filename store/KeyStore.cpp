@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -105,14 +106,24 @@ void KeyStore::DeleteKey(const std::string& path) {
         current_.reset();
 }
 
+StoreError KeyStore::damage(const std::string& what) const {
+    return StoreError("Store \"" + file_.string() + "\" is damaged: " + what, StoreError::Problem::Damaged, file_);
+}
+
 std::string KeyStore::ReadString(const std::string& name) {
+    return ReadString(name, static_cast<std::size_t>(std::numeric_limits<int>::max()));
+}
+
+std::string KeyStore::ReadString(const std::string& name, std::size_t maxCodePoints) {
     if (!current_) return {};
-    sql::Statement read(db_, file_.string(), "SELECT value FROM reg_values WHERE key = ?1 AND name = ?2");
+    // substr counts the characters of a text and reads no further.
+    sql::Statement read(db_, file_.string(),
+                        "SELECT typeof(value), substr(value, 1, ?3) FROM reg_values WHERE key = ?1 AND name = ?2");
     read.bind(1, current_->id).bind(2, fold(name));
+    read.bind(3, static_cast<std::int64_t>(std::min<std::size_t>(maxCodePoints, std::numeric_limits<int>::max())));
     if (!read.step()) return {};
-    if (read.type(0) != SQLITE_TEXT)
-        throw StoreError("Invalid data type for '" + name + "' in \"" + file_.string() + "\"");
-    std::string text = read.text(0);
+    if (read.text(0) != "text") throw damage("'" + name + "' is not a text");
+    std::string text = read.text(1);
     return text.substr(0, text.find('\0'));
 }
 
@@ -120,12 +131,11 @@ std::int32_t KeyStore::ReadInteger(const std::string& name) {
     if (!current_) throw StoreError("Store \"" + file_.string() + "\": no key is open to read '" + name + "'");
     sql::Statement read(db_, file_.string(), "SELECT value FROM reg_values WHERE key = ?1 AND name = ?2");
     read.bind(1, current_->id).bind(2, fold(name));
-    if (!read.step())
-        throw StoreError("Value '" + name + "' not found in \"" + file_.string() + "\"");
+    if (!read.step()) throw damage("'" + name + "' is missing");
     const std::int64_t value = read.integer(0);
     if (read.type(0) != SQLITE_INTEGER || value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max())
-        throw StoreError("Invalid data type for '" + name + "' in \"" + file_.string() + "\"");
+        throw damage("'" + name + "' is not a 32-bit integer");
     return static_cast<std::int32_t>(value);
 }
 

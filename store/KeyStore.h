@@ -26,22 +26,28 @@ namespace quorbel {
 // Every failure of the store. `problem` says what kind: the ones from
 // FolderNotCreated on mean that the store cannot be written (or not even
 // reached) on this account, with `place` the file or folder at fault and
-// `cause` the system's reason where it gave one. Messages never quote SQL.
+// `cause` the system's reason where it gave one. NotAStore and Damaged mean
+// that the file, `place`, cannot serve as the store at all and must be left
+// as it is. Messages never quote SQL.
 struct StoreError : std::runtime_error {
     enum class Problem {
-        Refused,          // a damaged store, a value missing or of the other type, a failed read
-        NotAStore,        // the file is not a store of this game
+        Refused,          // a failed read or write of a sound store (busy, full, out of memory)
+        NotAStore,        // `place`: the file is not a store of this game (no database, another program's)
+        Damaged,          // `place`: the store file, whose contents are broken: a table or a
+                          // value missing, a value of the other type, a failed integrity check
         FolderNotCreated, // `place`: the folder that cannot be created
         FileNotCreated,   // `place`: the store file that cannot be created
         FileNotOpened,    // `place`: the store file that cannot be opened, not even to read
         FileReadOnly,     // `place`: the store file, which the account cannot write
         FolderReadOnly,   // `place`: the store's folder, in which no file can be made
         NotWritable,      // `place`: the store file, whose writes are refused otherwise
+        NotAFile,         // `place`: the store's path, which is a folder
     };
     explicit StoreError(const std::string& what, Problem kind = Problem::Refused, std::filesystem::path where = {},
                         std::string why = {})
         : std::runtime_error(what), problem(kind), place(std::move(where)), cause(std::move(why)) {}
     bool unwritable() const { return problem >= Problem::FolderNotCreated; }
+    bool damaged() const { return problem == Problem::NotAStore || problem == Problem::Damaged; }
 
     Problem problem;
     std::filesystem::path place;
@@ -61,9 +67,11 @@ public:
 
     // Opens the store file, creating it (owner-only, mode 0600) when it does
     // not exist; a store file found with wider permissions is narrowed to its
-    // owner. A file that exists but is not a valid store is reported as a
-    // StoreError naming the file, and is left exactly as it was. A file that
-    // cannot be created or opened throws an unwritable() StoreError.
+    // owner. A file that exists but is not a valid store (not a database,
+    // another program's, a table missing, failing the integrity check) is
+    // reported as a damaged() StoreError naming the file, and is left exactly
+    // as it was. A file that cannot be created or opened, or a folder in the
+    // file's place, throws an unwritable() StoreError.
     explicit KeyStore(std::filesystem::path file, Access access = Access::ReadWrite);
     ~KeyStore();
     KeyStore(const KeyStore&) = delete;
@@ -101,10 +109,14 @@ public:
     void DeleteKey(const std::string& path);
 
     // The string value's text up to its first null character. Empty when the
-    // value is missing or no key is open; StoreError when it is an integer.
+    // value is missing or no key is open; a Damaged StoreError when it is an
+    // integer.
     std::string ReadString(const std::string& name);
-    // The integer value. StoreError when it is missing, not an integer, or no
-    // key is open.
+    // The same, reading no more than the first `maxCodePoints` code points of
+    // the stored text: a text stored by other means is never read whole.
+    std::string ReadString(const std::string& name, std::size_t maxCodePoints);
+    // The integer value. A Damaged StoreError when it is missing or not an
+    // integer; StoreError when no key is open.
     std::int32_t ReadInteger(const std::string& name);
     // Create or replace a value of the current key. StoreError when no key is
     // open, the current key was removed meanwhile, or the store refuses.
@@ -140,6 +152,7 @@ private:
     };
 
     void exec(const char* sql);
+    StoreError damage(const std::string& what) const; // a Damaged StoreError naming the file
     void open(int flags, const std::string& name);
     void close();
     void initialise();

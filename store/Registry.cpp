@@ -1,5 +1,7 @@
 #include "Registry.h"
 
+#include "TopTen.h"
+
 namespace quorbel {
 
 std::string placeValueName(int place, const char* field) {
@@ -45,7 +47,7 @@ std::optional<KeyFault> CreateRegistryKeys(KeyStore& store) {
 RememberedName LoadCurrentPlayer(KeyStore& store) {
     KeyCloser closer(store);
     if (!store.OpenKey(curPlayerKeyPath)) return {{}, KeyFault::CurrentPlayerNotOpened};
-    return {store.ReadString("Name"), std::nullopt};
+    return {ReadStoredName(store, "Name"), std::nullopt};
 }
 
 std::optional<KeyFault> SaveCurrentPlayer(KeyStore& store, const std::string& text) {

@@ -50,7 +50,9 @@ struct RememberedName {
     std::string name;
     std::optional<KeyFault> fault;
 };
-// A "Name" stored as an integer throws StoreError.
+// The name is cut to the game's 30 characters, reading no more of a longer
+// stored text than that takes; the store keeps it as it is. A "Name" stored
+// as an integer throws a Damaged StoreError.
 [[nodiscard]] RememberedName LoadCurrentPlayer(KeyStore& store);
 
 // Stores `text` (the Player 1 box as typed) as the remembered name; an empty

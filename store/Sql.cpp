@@ -19,6 +19,14 @@ void fail(sqlite3* db, const std::string& file, const std::string& what) {
         throw unwritableError(file, reason);
     case SQLITE_NOTADB:
         throw StoreError(message, StoreError::Problem::NotAStore, file);
+    // The store's tables or data are not what the game made: a table or
+    // column missing (a statement that does not compile), broken pages, a
+    // value its table refuses.
+    case SQLITE_ERROR:
+    case SQLITE_CORRUPT:
+    case SQLITE_MISMATCH:
+    case SQLITE_CONSTRAINT:
+        throw StoreError(message, StoreError::Problem::Damaged, file);
     default:
         throw StoreError(message);
     }

@@ -16,7 +16,8 @@ namespace quorbel::sql {
 // Throws the StoreError for the connection's last failure: "Store <file>:
 // <what>: <SQLite's message>". A write the file system or the connection
 // refuses (read-only, cannot open a journal) is unwritable; a file that is no
-// database at all is NotAStore.
+// database at all is NotAStore; a store whose tables or data are broken is
+// Damaged.
 [[noreturn]] void fail(sqlite3* db, const std::string& file, const std::string& what);
 
 // The unwritable StoreError for a store file whose writes were refused: the

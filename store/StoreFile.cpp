@@ -63,6 +63,8 @@ std::string fileUri(const std::string& name, const char* parameters) {
 KeyStore::KeyStore(std::filesystem::path file, Access access) : file_(std::move(file)) {
     using Problem = StoreError::Problem;
     const std::string name = file_.string();
+    if (struct stat info {}; ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        throw StoreError("Store \"" + name + "\" is a folder", Problem::NotAFile, file_);
     // Create a missing file owner-only; SQLite gives its journal files the
     // same mode. O_EXCL: an existing file is never truncated.
     if (access == Access::ReadOnly) {
@@ -169,7 +171,17 @@ void KeyStore::initialise() {
             if (e.unwritable()) throw;
             verdict = sqlite3_errmsg(db_);
         }
-        if (verdict != "ok") throw StoreError("Store \"" + name + "\" is damaged: " + verdict);
+        if (verdict != "ok")
+            throw StoreError("Store \"" + name + "\" is damaged: " + verdict, StoreError::Problem::Damaged, file_);
+        // Both tables of the game must be there before anything is read or
+        // written: a store missing one is damaged, not to be repaired.
+        sql::Statement tables(db_, name,
+                              "SELECT count(*) FROM sqlite_schema WHERE type = 'table' "
+                              "AND name IN ('reg_keys', 'reg_values')");
+        tables.step();
+        if (tables.integer(0) != 2)
+            throw StoreError("Store \"" + name + "\" is damaged: a table is missing", StoreError::Problem::Damaged,
+                             file_);
     }
     if (readOnly_) {
         // A new store that cannot be written holds nothing to read.

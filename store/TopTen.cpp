@@ -55,14 +55,30 @@ std::string formatScoreDate(std::chrono::year_month_day date, const std::string&
 
 std::string todayScoreDate() { return formatDate(QDate::currentDate(), QLocale::system()); }
 
+std::string ReadStoredName(KeyStore& store, const std::string& valueName) {
+    // A character a player sees takes a few code points (a letter with its
+    // accents, an emoji with its skin tone and joiners): 16 is room for any
+    // that occurs in a name.
+    constexpr std::size_t codePointsPerCharacter = 16;
+    return firstCharacters(store.ReadString(valueName, nameLimit * codePointsPerCharacter), nameLimit);
+}
+
+namespace {
+
+std::string readStoredDate(KeyStore& store, const std::string& valueName) {
+    return firstCodePoints(store.ReadString(valueName, dateLimit), dateLimit);
+}
+
+} // namespace
+
 void ReadTopTen(KeyStore& store, TopTen& table) {
     for (int k = topTenPlaces; k >= 1; --k) {
-        const std::string name = store.ReadString(placeValueName(k, "Name"));
+        std::string name = ReadStoredName(store, placeValueName(k, "Name"));
         if (name.empty()) continue;
         const auto i = static_cast<std::size_t>(k - 1);
-        table.names[i] = firstCharacters(name, nameLimit);
+        table.names[i] = std::move(name);
         table.scores[i] = static_cast<std::uint16_t>(store.ReadInteger(placeValueName(k, "Value")));
-        table.dates[i] = firstCodePoints(store.ReadString(placeValueName(k, "Date")), dateLimit);
+        table.dates[i] = readStoredDate(store, placeValueName(k, "Date"));
     }
 }
 
@@ -131,12 +147,12 @@ std::optional<KeyFault> LoadHighScores(KeyStore& store, HighScoreRows& rows) {
         return KeyFault::HighScoresNotOpened;
     }
     for (int k = 1; k <= topTenPlaces; ++k) {
-        std::string name = store.ReadString(placeValueName(k, "Name"));
+        std::string name = ReadStoredName(store, placeValueName(k, "Name"));
         if (name.empty()) continue;
         HighScoreRow row;
         row.name = std::move(name);
         row.value = std::to_string(store.ReadInteger(placeValueName(k, "Value")));
-        row.date = store.ReadString(placeValueName(k, "Date"));
+        row.date = readStoredDate(store, placeValueName(k, "Date"));
         rows[static_cast<std::size_t>(k - 1)] = std::move(row);
     }
     snapshot.commit();

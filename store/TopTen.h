@@ -17,6 +17,11 @@ namespace quorbel {
 inline constexpr std::size_t nameLimit = 30; // characters of a name in the table, as a player sees them
 inline constexpr std::size_t dateLimit = 12; // characters of a date in the table
 
+// A stored name as the game shows and keeps it: its first 30 characters.
+// No more of the stored text is read than 30 characters can take (a name
+// stored by other means may be megabytes long); the store is not changed.
+std::string ReadStoredName(KeyStore& store, const std::string& valueName);
+
 // Today's date for a new entry.
 using DateSource = std::function<std::string()>;
 
@@ -72,8 +77,8 @@ void WriteTopTen(KeyStore& store, const TopTen& table);
 HighScoreResult RecordHighScore(KeyStore& store, const std::string& name, std::uint16_t score,
                                 const DateSource& today = todayScoreDate);
 
-// One row of the High Scores window: the stored texts in full and the score
-// as a signed decimal.
+// One row of the High Scores window: the stored name cut to 30 characters,
+// the date to 12, and the score as a signed decimal.
 struct HighScoreRow {
     std::string name;
     std::string value;

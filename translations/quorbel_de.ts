@@ -320,6 +320,14 @@
         <source>Error Opening Registry Value:<byte value="xd"/>Quorbel - HighScores</source>
         <translation>Fehler beim Öffnen des Registry-Werts:<byte value="xd"/>Quorbel - HighScores</translation>
     </message>
+    <message>
+        <source>“%1” is a folder, not a file.</source>
+        <translation>„%1“ ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is damaged. The game leaves it as it is; to start afresh, quit the game and move the file away.</source>
+        <translation>Die Datei „%1“ ist beschädigt. Das Spiel lässt sie unverändert; um neu anzufangen, beenden Sie das Spiel und verschieben Sie die Datei an einen anderen Ort.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -426,6 +434,26 @@
     <message>
         <source>About (A)</source>
         <translation>Über Quorbel (A)</translation>
+    </message>
+    <message>
+        <source>The picture “%1” cannot be read.</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The picture “%1” is missing.</source>
+        <translation>Das Bild „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>The picture “%1” is damaged.</source>
+        <translation>Das Bild „%1“ ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The picture “%1” is too large.</source>
+        <translation>Das Bild „%1“ ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The game goes on without it.</source>
+        <translation>Das Spiel geht ohne dieses Bild weiter.</translation>
     </message>
 </context>
 <context>

@@ -320,6 +320,14 @@
         <source>Error Opening Registry Value:<byte value="xd"/>Quorbel - HighScores</source>
         <translation>Erreur d’ouverture de la valeur de registre&#xa0;:<byte value="xd"/>Quorbel - HighScores</translation>
     </message>
+    <message>
+        <source>“%1” is a folder, not a file.</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is damaged. The game leaves it as it is; to start afresh, quit the game and move the file away.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est endommagé. Le jeu le laisse tel quel&#xa0;; pour repartir à zéro, quittez le jeu et déplacez le fichier ailleurs.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -426,6 +434,26 @@
     <message>
         <source>About (A)</source>
         <translation>À propos de Quorbel (A)</translation>
+    </message>
+    <message>
+        <source>The picture “%1” cannot be read.</source>
+        <translation>L’image «&#xa0;%1&#xa0;» ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The picture “%1” is missing.</source>
+        <translation>L’image «&#xa0;%1&#xa0;» est introuvable.</translation>
+    </message>
+    <message>
+        <source>The picture “%1” is damaged.</source>
+        <translation>L’image «&#xa0;%1&#xa0;» est endommagée.</translation>
+    </message>
+    <message>
+        <source>The picture “%1” is too large.</source>
+        <translation>L’image «&#xa0;%1&#xa0;» est trop grande.</translation>
+    </message>
+    <message>
+        <source>The game goes on without it.</source>
+        <translation>Le jeu continue sans cette image.</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,13 @@
 #include <exception>
 #include <utility>
 
+#include "WindowCommon.h"
+
 namespace quorbel {
 
 // The text is shown as it is: it may quote a file name or a stored value.
 inline void showErrorBox(QWidget* parent, const QString& text) {
+    installApplicationIcon(); // it may come before the New Game dialog
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorbel"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <utility>
 
 #include "About.h"
 #include "HighScores.h"
@@ -21,6 +22,7 @@
 #include "MainLook.h"
 #include "Paths.h"
 #include "Picture.h"
+#include "PressAccessible.h"
 #include "Registry.h"
 #include "SoundPlayer.h"
 #include "WindowCommon.h"
@@ -30,36 +32,60 @@ namespace quorbel {
 TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     : QWidget(parent), random_(seed), game_(*this, random_), sound_(std::make_unique<SoundPlayer>()) {
     registerDesignResources();
+    setUpWindow();
+}
+
+void TfrmMain::buildWindow() {
+    if (built()) return;
     installMainAccessibility();
     createControls();
     connectHandlers();
+    // The roll picture the creation sequence loaded before the controls existed.
+    if (pendingRollPicture_) imgDiceRoll->setPicture(*std::exchange(pendingRollPicture_, std::nullopt));
+    flush();
+}
+
+void TfrmMain::afterFirstDialogPaint() {
+    installApplicationIcon();
+    buildWindow();
+    sound_->prepare(); // the module loads meanwhile: Start's sound does not wait for it
 }
 
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::connectHandlers() {
-    imgDiceRoll->onClick = [this] { handleEvent([this] { game_.imgDiceRollClick(); }); };
+    // Every control's handler runs only while no question or other modal
+    // window is open over this one, whatever raised it: a refused action
+    // changes nothing (a hold button Qt has flipped is shown as the game
+    // holds it again).
+    const auto control = [this](auto handler) {
+        return [this, handler] {
+            if (underModal(this)) flush();
+            else handler();
+        };
+    };
+    imgDiceRoll->onClick = control([this] { handleEvent([this] { game_.imgDiceRollClick(); }); });
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        imgDice[i]->onClick = [this, n] { handleEvent([this, n] { game_.imgDiceClick(n); }); };
+        imgDice[i]->onClick = control([this, n] { handleEvent([this, n] { game_.imgDiceClick(n); }); });
         // Qt has flipped the button already; the game flips its own state and
         // the rendering afterwards shows the game's.
         connect(spdDice[i], &QPushButton::clicked, this,
-                [this, n] { handleEvent([this, n] { game_.holdButtonClick(n); }); });
+                control([this, n] { handleEvent([this, n] { game_.holdButtonClick(n); }); }));
         connect(tmrDice[i], &QTimer::timeout, this, [this, n] { tmrDiceTimer(n); });
     }
     for (const CategoryInfo& c : categories) {
         const ScoreCategory category = c.category;
-        box(category)->onClick = [this, category] { scoreBoxClick(category); };
+        box(category)->onClick = control([this, category] { scoreBoxClick(category); });
     }
     connect(btnClearHolds, &QPushButton::clicked, this,
-            [this] { handleEvent([this] { game_.btnClearHoldsClick(); }); });
-    connect(btnNew, &QPushButton::clicked, this, [this] { handleEvent([this] { btnNewClick(); }); });
+            control([this] { handleEvent([this] { game_.btnClearHoldsClick(); }); }));
+    connect(btnNew, &QPushButton::clicked, this, control([this] { handleEvent([this] { btnNewClick(); }); }));
     connect(btnHighScores, &QPushButton::clicked, this,
-            [this] { handleEvent([this] { btnHighScoresClick(); }); });
-    connect(btnMute, &QPushButton::clicked, this, [this] { handleEvent([this] { btnMuteClick(); }); });
+            control([this] { handleEvent([this] { btnHighScoresClick(); }); }));
+    connect(btnMute, &QPushButton::clicked, this, control([this] { handleEvent([this] { btnMuteClick(); }); }));
     connect(btnAbout, &QPushButton::clicked, this,
-            [this] { handleEvent([this] { btnAboutClick(); }); });
+            control([this] { handleEvent([this] { btnAboutClick(); }); }));
 }
 
 void TfrmMain::tmrDiceTimer(int n) {
@@ -97,6 +123,7 @@ void TfrmMain::FormCreate() {
         game_.rollPhase = RollPhase::BeforeFirstRoll;
         InitImagePath();
         LoadRollImage();
+        tellFailedPictures(); // before the New Game dialog
         // A store that cannot be written is told and the game starts all the same.
         std::optional<KeyFault> fault;
         store_.use(this, [&](KeyStore& store) { fault = CreateRegistryKeys(store); });
@@ -106,6 +133,8 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::showCentred() {
+    installApplicationIcon();
+    buildWindow();
     centreOnScreen(this, this);
     show();
 }
@@ -124,11 +153,17 @@ void TfrmMain::btnHighScoresClick() {
 }
 
 void TfrmMain::btnMuteClick() {
-    // The flag changes only once the glyph has loaded.
+    // The sound switches even when its glyph cannot be shown; the button then
+    // keeps the glyph it had, and the file is told once in the run.
     const bool muted = game_.pMute;
-    const QImage glyph = quorbel::loadPicture(
-        programFolderPath() + std::string(muted ? soundOnGlyph : soundOffGlyph));
-    btnMute->setIcon(QIcon(glyphPixmap(glyph, look::glyphSize, devicePixelRatioF())));
+    const std::string path = programFolderPath() + std::string(muted ? soundOnGlyph : soundOffGlyph);
+    const qreal dpr = devicePixelRatioF();
+    try {
+        const QImage glyph = quorbel::loadPicture(path, look::glyphSize * dpr);
+        btnMute->setIcon(QIcon(glyphPixmap(glyph, look::glyphSize, dpr)));
+    } catch (const PictureError& error) {
+        pictureFailed(path, error);
+    }
     btnMute->setToolTip(tr("Sound On/Off (S)"));
     game_.pMute = !muted;
 }
@@ -174,7 +209,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         pressedBox_ = nullptr;
         if (click) {
             if (category) category->onClick();
-            else handleEvent([this] {
+            else if (!underModal(this)) handleEvent([this] {
                 game_.edtUTotalScoreClick();
                 focusButton1();
             });

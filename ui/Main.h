@@ -6,12 +6,15 @@
 // pictures and the other windows go through it.
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -30,6 +33,7 @@ class QPushButton;
 class QTimer;
 
 namespace quorbel {
+class PictureError;
 class SoundPlayer;
 class MainImage;
 // Adds the Tahoma faces the window's fonts name, when the system has them.
@@ -46,7 +50,17 @@ public:
     // The creation sequence, run once before the window is shown: roll label,
     // image path and sound switch, roll picture, totals, store set-up, first
     // game (with the New Game dialog). An error ends it at that step.
+    //
+    // Nothing the New Game dialog's first paint does not need is done before
+    // it: the window's controls are built, and the sound module begins to
+    // load, once the dialog is on screen (while the player types), or at the
+    // first need before that; when FormCreate returns the window is built.
     void FormCreate();
+
+    // Builds the window's controls and shows the game's state on them; does
+    // nothing once built. Every control below is null until then.
+    void buildWindow();
+    bool built() const { return lblRoll != nullptr; }
 
     // Shows the window centred on its screen.
     void showCentred();
@@ -60,6 +74,9 @@ public:
     StoreAccess& storeAccess() { return store_; }
 
     Game& game() { return game_; }
+
+    // The sounds' player (its timing, for the benchmarks).
+    const SoundPlayer& soundPlayer() const { return *sound_; }
 
     // The folder, with its trailing '/', the pictures, glyphs and sounds are
     // read from; empty (the default) means the folder of the program file.
@@ -133,6 +150,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void setUpWindow(); // the window itself: title, border, size, colour, font
+    void afterFirstDialogPaint();
     void createControls();
     void createScorecard();
     void createDicePanel();
@@ -157,8 +176,15 @@ private:
     void LoadRollImage();
 
     // Runs one event's handler through the error box, then shows the state
-    // it left, also when it stopped at an error.
+    // it left, also when it stopped at an error, then tells the pictures that
+    // failed in it.
     template <typename F> void handleEvent(F&& handler);
+
+    // A picture file that could not be shown: told once in the run, after
+    // the event that met it, or after the roll when it was met during one (a
+    // tumble meets a broken face again and again).
+    void pictureFailed(const std::string& path, const PictureError& error);
+    void tellFailedPictures();
 
     // Puts the game's state on the controls and the dice timers.
     void flush();
@@ -174,17 +200,21 @@ private:
     StoreAccess store_;
     bool quitting_ = false;
     std::unique_ptr<SoundPlayer> sound_;
+    std::optional<QImage> pendingRollPicture_; // loaded before the controls were built
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
     std::string spoken_;              // the spoken name being built
     CaptionWords captions_;           // the changing captions, in the player's language
     SpokenWords words_;               // the spoken names' words, in the player's language
     FocusOutline* focusOutline_ = nullptr;
     bool keyboardChoice_ = false;     // a box is being chosen with Enter or Space
+    std::set<std::string> failedPictures_; // every picture file told this run
+    QStringList untoldPictures_;           // the messages still to show
 };
 
 template <typename F> void TfrmMain::handleEvent(F&& handler) {
     guarded(this, std::forward<F>(handler));
     flush();
+    tellFailedPictures();
 }
 
 } // namespace quorbel

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "PressAccessible.h"
@@ -51,6 +52,28 @@ QPixmap smoothPixmap(const QImage& image, QSize size, qreal dpr) {
         image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
+}
+
+QImage plainPicture(QSize size, const QString& text) {
+    if (size.isEmpty()) return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal edge = std::max(1.0, size.width() / 38.0);
+    const QRectF face = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(edge, edge, -edge, -edge);
+    painter.setPen(QPen(Qt::darkGray, edge));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(face, size.width() / 8.0, size.height() / 8.0);
+    if (!text.isEmpty()) {
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(std::max(1, size.height() / 2));
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(face, Qt::AlignCenter, text);
+    }
+    return image;
 }
 
 QPixmap glyphPixmap(const QImage& bitmap, QSize size, qreal dpr) {

@@ -41,6 +41,10 @@ private:
 // A picture scaled smooth to `size` logical pixels at device pixel ratio `dpr`.
 QPixmap smoothPixmap(const QImage& image, QSize size, qreal dpr);
 
+// A picture of `size` device pixels that stands for one that cannot be shown:
+// a white face with a grey edge and `text` (a die's number) drawn plainly.
+QImage plainPicture(QSize size, const QString& text);
+
 // A button glyph: the bitmap with its bottom-left pixel's colour made
 // transparent (the glyphs are drawn on white), scaled smooth to `size`.
 QPixmap glyphPixmap(const QImage& bitmap, QSize size, qreal dpr);

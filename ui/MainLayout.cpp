@@ -123,7 +123,7 @@ QPushButton* glyphButton(QWidget* parent, const char* name, const char* glyph, Q
 
 } // namespace
 
-void TfrmMain::createControls() {
+void TfrmMain::setUpWindow() {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(tr("Quorbel"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -132,7 +132,9 @@ void TfrmMain::createControls() {
     setFixedSize(925, 470);
     fillBackground(this, look::windowColour);
     setFont(look::tahoma(11));
+}
 
+void TfrmMain::createControls() {
     playerPanel = panel(this, "Panel1", {8, 8, 440, 41});
     upperSection = panel(this, "Panel2", {8, 55, 217, 406});
     lowerSection = panel(this, "Panel3", {231, 55, 217, 406});
@@ -247,7 +249,7 @@ void TfrmMain::createDicePanel() {
         const QString n = QString::number(i + 1);
         auto* image = new MainImage(pnlDice);
         image->setObjectName(QStringLiteral("imgDice") + n);
-        image->setGeometry(imageLeft[i], 48, 76, 76);
+        image->setGeometry(imageLeft[i], 48, look::imageSide, look::imageSide);
         image->hide();
         imgDice[static_cast<std::size_t>(i)] = image;
 
@@ -276,7 +278,7 @@ void TfrmMain::createDicePanel() {
 
     imgDiceRoll = new MainImage(pnlDice);
     imgDiceRoll->setObjectName(QStringLiteral("imgDiceRoll"));
-    imgDiceRoll->setGeometry(195, 224, 76, 76);
+    imgDiceRoll->setGeometry(195, 224, look::imageSide, look::imageSide);
     imgDiceRoll->accessibleRole = QAccessible::Button; // pressing it rolls
 
     btnClearHolds = button(pnlDice, "btnClearHolds", tr("Clear All Holds"),

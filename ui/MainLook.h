@@ -1,5 +1,5 @@
 #pragma once
-// The main window's colours and fonts.
+// The main window's colours, fonts and common sizes.
 
 #include <QColor>
 #include <QFont>
@@ -18,6 +18,7 @@ inline const QColor aqua{0, 0xFF, 0xFF};  // an open box
 inline const QColor grey{0x80, 0x80, 0x80}; // explanations and separating lines
 
 inline constexpr QSize glyphSize{24, 24};
+inline constexpr int imageSide = 76; // the dice and the roll image are square
 
 inline QFont tahoma(int pixels, bool bold = false) { return quorbel::designFont("Tahoma", pixels, bold); }
 inline QFont arial(int pixels, bool bold = false) { return quorbel::designFont("Arial", pixels, bold); }

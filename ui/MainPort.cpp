@@ -1,6 +1,8 @@
 // The main window as the game's window: questions and messages, sounds,
 // immediate repaints, pictures, and the other windows.
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,13 +16,18 @@
 
 #include "Main.h"
 #include "MainImage.h"
+#include "MainLook.h"
 #include "New.h"
 #include "Paths.h"
+#include "Picture.h"
 #include "PictureCache.h"
 #include "Quorbel.h"
 #include "SoundPlayer.h"
 #include "StoreAccess.h"
 #include "TopTen.h"
+#include "WindowCommon.h"
+
+#include <utility>
 
 namespace quorbel {
 
@@ -49,6 +56,7 @@ void TfrmMain::showNotice(Notice notice) { showMessage(noticeText(notice)); }
 
 void TfrmMain::showMessage(const QString& text) {
     flush();
+    installApplicationIcon(); // it may come before the New Game dialog
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(text),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText); // a message may carry a player's name
@@ -73,6 +81,7 @@ void TfrmMain::playSound(Sound sound) {
 }
 
 void TfrmMain::repaint(Control control) {
+    buildWindow();
     switch (control) {
     case Control::DicePanel:
         renderDicePanel();
@@ -89,19 +98,67 @@ void TfrmMain::repaint(Control control) {
 }
 
 void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
-    MainImage* image = target == ImageTarget::DiceRoll
-                           ? imgDiceRoll
-                           : imgDice[static_cast<std::size_t>(static_cast<int>(target) -
-                                                              static_cast<int>(ImageTarget::Dice1))];
     // Decoded no larger than it is shown, and not again while the file holds
     // the same bytes: a huge picture keeps the tumble smooth. The file is
     // still read at every use. Pictures are loaded on the GUI thread only.
     static PictureCache pictures;
+    // Play goes on without a picture: a die shows its face's number drawn
+    // plainly, the roll picture a plain frame; the file is told once in the run.
+    const auto decode = [&](QSize place) {
+        try {
+            return pictures.load(path, place);
+        } catch (const PictureError& error) {
+            pictureFailed(path, error);
+            const bool die = target != ImageTarget::DiceRoll;
+            const int face =
+                die ? game_.dice.die(static_cast<int>(target) - static_cast<int>(ImageTarget::Dice1) + 1).face : 0;
+            return plainPicture(place, face > 0 ? QString::number(face) : QString());
+        }
+    };
+    if (!built() && target == ImageTarget::DiceRoll) {
+        // At start-up, before the controls: decoded now (a failure is told
+        // before the New Game dialog) and shown once the window is built.
+        const int side = qRound(look::imageSide * devicePixelRatioF());
+        pendingRollPicture_ = decode(QSize(side, side));
+        return;
+    }
+    buildWindow();
+    MainImage* image = target == ImageTarget::DiceRoll
+                           ? imgDiceRoll
+                           : imgDice[static_cast<std::size_t>(static_cast<int>(target) -
+                                                              static_cast<int>(ImageTarget::Dice1))];
     const qreal dpr = image->devicePixelRatioF();
-    const QSize place(qRound(image->width() * dpr), qRound(image->height() * dpr));
-    const QImage picture = pictures.load(path, place); // throws naming the file
-    image->setPicture(picture);
+    image->setPicture(decode(QSize(qRound(image->width() * dpr), qRound(image->height() * dpr))));
     image->repaint();
+}
+
+void TfrmMain::pictureFailed(const std::string& path, const PictureError& error) {
+    if (!failedPictures_.insert(path).second) return;
+    const QString file = QDir::toNativeSeparators(QString::fromStdString(path));
+    QString what;
+    switch (error.kind) {
+    case PictureError::Kind::Unreadable:
+        what = QFileInfo::exists(file) ? tr("The picture “%1” cannot be read.").arg(file)
+                                       : tr("The picture “%1” is missing.").arg(file);
+        break;
+    case PictureError::Kind::Damaged: what = tr("The picture “%1” is damaged.").arg(file); break;
+    case PictureError::Kind::TooLarge: what = tr("The picture “%1” is too large.").arg(file); break;
+    }
+    untoldPictures_ << what + QStringLiteral("\n\n") + tr("The game goes on without it.");
+}
+
+void TfrmMain::tellFailedPictures() {
+    // Told once the dice have stopped: a box opened during the tumble would
+    // hold the tick that met the picture while the other dice finish the
+    // roll without it.
+    if (game_.dice.anyTimerRunning()) return;
+    // Taken first: events handled while a box is open may add their own.
+    const QStringList untold = std::exchange(untoldPictures_, {});
+    for (const QString& text : untold) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorbel"), text, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 void TfrmMain::showCelebration() {
@@ -113,9 +170,11 @@ void TfrmMain::showCelebration() {
 void TfrmMain::showNewGameDialog() {
     flush();
     TfrmNew dialog({game_.pMute, [this] { playSound(Sound::Hold); },
-                    [this](const QString& text) { showMessage(text); }},
+                    [this](const QString& text) { showMessage(text); },
+                    [this] { afterFirstDialogPaint(); }},
                    this, store_);
     const int result = dialog.exec();
+    buildWindow(); // also when it closed before the work after its first paint ran
     // The names Start took are the game's, even where the store then failed
     // and the dialog was closed another way.
     if (const auto& names = dialog.names()) {

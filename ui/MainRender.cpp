@@ -123,6 +123,7 @@ const std::string& rollImageName(const SpokenWords& words, const DiceArea& area,
 } // namespace
 
 void TfrmMain::flush() {
+    if (!built()) return; // shown in full when it is built
     renderLabels();
     renderScorecard();
     renderDicePanel();
@@ -204,6 +205,7 @@ void TfrmMain::renderSoundSwitch() {
 void TfrmMain::renderClearHolds() { setEnabledState(btnClearHolds, game_.dice.clearHoldsEnabled); }
 
 void TfrmMain::syncTimers() {
+    if (!built()) return; // no timer can run before the window is built
     for (int n = 1; n <= 5; ++n) {
         const DiceTimer& model = game_.dice.die(n).timer;
         QTimer* timer = tmrDice[static_cast<std::size_t>(n - 1)];

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -164,6 +165,13 @@ TfrmNew::~TfrmNew() = default;
 void TfrmNew::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     guarded(this, [this] { FormShow(); });
+}
+
+void TfrmNew::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // The dialog paints before its controls, and the frame goes to the
+    // screen once all have painted: a call queued now runs after that.
+    if (opener_.afterFirstPaint) QTimer::singleShot(0, this, std::exchange(opener_.afterFirstPaint, {}));
 }
 
 void TfrmNew::FormCreate() {

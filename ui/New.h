@@ -27,6 +27,9 @@ struct NewGameOpener {
     bool mute = false;                                   // sound off: Start is silent
     std::function<void()> playHoldSound;                 // Start's click, unless muted
     std::function<void(const QString&)> showMessage; // a message box over the opener
+    // Runs once, after the dialog's first paint has been sent to the screen:
+    // the opener's own work that the dialog's first paint does not need.
+    std::function<void()> afterFirstPaint;
 };
 
 // The names Start took, each cut to the longest name a player can type.
@@ -66,6 +69,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FormCreate();

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "WindowCommon.h"
+
 namespace quorbel {
 
 namespace {
@@ -47,13 +49,16 @@ bool StoreAccess::stale() const {
 }
 
 bool StoreAccess::run(QWidget* parent, const std::function<void(KeyStore&)>& routine, bool scoring) {
+    if (damaged_) {
+        tell(parent, *damaged_, scoring);
+        return false;
+    }
     if (store_ && stale()) store_.reset();
     if (!store_) {
         try {
             store_.emplace(KeyStore::defaultPath(), access);
         } catch (const StoreError& e) {
-            if (!e.unwritable()) throw;
-            tell(parent, e, scoring);
+            refused(parent, e, scoring);
             return false;
         }
         opened_ = fileIdentity(store_->file());
@@ -66,16 +71,28 @@ bool StoreAccess::run(QWidget* parent, const std::function<void(KeyStore&)>& rou
         routine(*store_);
         return true;
     } catch (const StoreError& e) {
-        if (!e.unwritable()) throw;
-        tell(parent, e, scoring);
+        refused(parent, e, scoring);
         return false;
     }
+}
+
+void StoreAccess::refused(QWidget* parent, const StoreError& error, bool scoring) {
+    if (error.damaged()) {
+        // Closed and never opened again this run: nothing is written to it.
+        damaged_ = error;
+        store_.reset();
+        opened_.reset();
+    } else if (!error.unwritable()) {
+        throw error;
+    }
+    tell(parent, error, scoring);
 }
 
 void StoreAccess::tell(QWidget* parent, const StoreError& error, bool scoring) {
     if (!scoring && told_) return;
     told_ = true;
     const QString lead = scoring ? tr("Your score could not be saved.") : tr("Your name and scores will not be saved.");
+    installApplicationIcon(); // it may come before the New Game dialog
     QMessageBox::warning(parent, QStringLiteral("Quorbel"), lead + QStringLiteral("\n\n") + reason(error));
 }
 
@@ -89,9 +106,14 @@ QString StoreAccess::reason(const StoreError& error) {
     case Problem::FileNotOpened: return tr("The file “%1” cannot be opened: %2.").arg(place, cause);
     case Problem::FileReadOnly: return tr("The file “%1” is read-only.").arg(place);
     case Problem::FolderReadOnly: return tr("The folder “%1” is read-only.").arg(place);
+    case Problem::NotAFile: return tr("“%1” is a folder, not a file.").arg(place);
+    case Problem::NotAStore:
+    case Problem::Damaged:
+        return tr("The file “%1” is damaged. The game leaves it as it is; to start afresh, quit the game "
+                  "and move the file away.")
+            .arg(place);
     case Problem::NotWritable:
-    case Problem::Refused:
-    case Problem::NotAStore: break;
+    case Problem::Refused: break;
     }
     return tr("The file “%1” cannot be written.").arg(place);
 }

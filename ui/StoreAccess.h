@@ -7,6 +7,12 @@
 // are dropped, and the player is told once in the run, naming the file or
 // folder and the reason. Only a score that could not be recorded is told
 // again, at the end of each game it happens in.
+//
+// A damaged store (a file that is not a store of this game, or one whose
+// tables or values are broken) never stops play either: it is set aside for
+// the rest of the run, neither read nor written again (so the file keeps its
+// bytes), and the game goes on as with a store that cannot be written, told
+// once, naming the file and saying it is damaged.
 
 #include <QCoreApplication>
 
@@ -40,16 +46,17 @@ public:
     // or whose writability changed since is opened afresh, as it is now. A
     // store that cannot be reached runs nothing; a refused write ends the
     // routine. Both return false and are told over `parent` the first time.
-    // Every other StoreError (a file that is not a store, a damaged one, a
-    // value of the wrong type) is thrown on.
+    // A damaged store, found when it is opened or by the routine, is set
+    // aside: this and every later use of the run return false, told the
+    // first time. Every other StoreError (a busy or full disk) is thrown on.
     bool use(QWidget* parent, const std::function<void(KeyStore&)>& routine);
 
     // The same for recording a score: one that cannot be stored is told each
     // time.
     bool record(QWidget* parent, const std::function<void(KeyStore&)>& routine);
 
-    // The player's words for an unwritable store problem: the file or folder
-    // and the reason.
+    // The player's words for an unwritable or damaged store: the file or
+    // folder and the reason.
     static QString reason(const StoreError& error);
 
     // The player's words for a key missing from the store.
@@ -57,6 +64,9 @@ public:
 
 private:
     bool run(QWidget* parent, const std::function<void(KeyStore&)>& routine, bool scoring);
+    // Tells an unwritable store; sets a damaged one aside first. Rethrows
+    // any other StoreError.
+    void refused(QWidget* parent, const StoreError& error, bool scoring);
     void tell(QWidget* parent, const StoreError& error, bool scoring);
     bool stale() const;
 
@@ -64,6 +74,7 @@ private:
 
     std::optional<KeyStore> store_;
     std::optional<FileIdentity> opened_; // the file store_ was opened on
+    std::optional<StoreError> damaged_;  // the damage that set the store aside for the run
     bool told_ = false;
 };
 

@@ -1,6 +1,9 @@
 #include "WindowCommon.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -15,6 +18,17 @@ static void initDesignResources() {
 namespace quorbel {
 
 void registerDesignResources() { initDesignResources(); }
+
+void installApplicationIcon() {
+    static const bool installed = [] {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/design/Icon-128.png"));
+        icon.addFile(QStringLiteral(":/design/Icon-256.png"));
+        QApplication::setWindowIcon(icon);
+        return true;
+    }();
+    (void)installed;
+}
 
 void centreOnScreen(QWidget* window, const QWidget* owner) {
     QScreen* screen = owner ? owner->screen() : nullptr;
@@ -31,9 +45,15 @@ void fillBackground(QWidget* window, const QColor& colour) {
 }
 
 QPixmap designPicture(const QString& resource, QSize size, qreal dpr) {
-    QPixmap source(resource);
+    // Decoded no larger than its place (a JPEG is scaled while it decodes).
+    const QSize place = (QSizeF(size) * dpr).toSize();
+    QImageReader reader(resource);
+    const QSize full = reader.size();
+    if (full.isValid() && (full.width() > place.width() || full.height() > place.height()))
+        reader.setScaledSize(full.boundedTo(place));
+    const QImage source = reader.read();
     if (source.isNull()) return {};
-    QPixmap scaled = source.scaled(size * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap scaled = QPixmap::fromImage(source.scaled(place, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     scaled.setDevicePixelRatio(dpr);
     return scaled;
 }

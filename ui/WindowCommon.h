@@ -19,6 +19,12 @@ inline const QColor windowColour{0xD8, 0xD8, 0xD8};
 // library registers only when asked by name. Safe to call more than once.
 void registerDesignResources();
 
+// Sets the game's icon (the 128 and 256 pixel pictures) as every window's;
+// decoding them costs a few milliseconds, so it is done after the New Game
+// dialog's first paint, or before the first other window when that comes
+// first (a failing start's message). Does nothing after the first call.
+void installApplicationIcon();
+
 // Moves `window` to the centre of the available area of the screen `owner` is
 // on, or of the primary screen when there is no owner (or it has no screen).
 void centreOnScreen(QWidget* window, const QWidget* owner);

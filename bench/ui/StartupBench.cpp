@@ -1,7 +1,7 @@
 // Start-up cost of the main window against a bare Qt window of the same size,
 // both started as fresh processes in the same way:
-//   time from process start to the first modal window on screen (the New Game
-//   dialog) or, for the bare window, to the window on screen;
+//   time from process start to the first paint of the first modal window (the
+//   New Game dialog) or, for the bare window, of that window;
 //   peak resident memory (VmHWM) at that moment.
 // Prints the medians of N alternating runs and the two ratios.
 // In a child's environment: QUORBEL_BENCH_PHASES=1 prints where its time went;
@@ -19,25 +19,19 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "Language.h"
+#include "PeakMemory.h"
 #include "Main.h"
 
 namespace {
-
-long peakKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 // With QUORBEL_BENCH_PHASES set, the child prints where its time went.
 QElapsedTimer phaseClock;
@@ -46,21 +40,32 @@ void phase(const char* name) {
     if (on) std::fprintf(stderr, "%-28s %7.1f ms\n", name, static_cast<double>(phaseClock.nsecsElapsed()) / 1e6);
 }
 
-bool onScreen(QWidget* w) {
-    return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
-}
+// Reports right after the first paint of a window `isTarget` accepts, then
+// ends the process at once. The report is queued when that window's paint
+// event arrives, ahead of any work the window itself queues while painting
+// (the game builds its main window after the New Game dialog's first paint):
+// only what comes before the first paint counts.
+class FirstPaintReport : public QObject {
+public:
+    explicit FirstPaintReport(std::function<bool(QWidget*)> isTarget) : isTarget_(std::move(isTarget)) {
+        QApplication::instance()->installEventFilter(this);
+    }
 
-// Reports once `target()` is on screen, then ends the process at once.
-template <typename Target> void reportWhenShown(Target target) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, target] {
-        if (!onScreen(target())) return;
-        poll->stop();
-        phase("on screen");
-        QApplication::processEvents(); // its first paint
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() != QEvent::Paint || reported_ || !widget || !widget->isWindow() || !isTarget_(widget))
+            return false;
+        reported_ = true;
+        phase("first paint");
+        QTimer::singleShot(0, [widget] { report(widget); });
+        return false;
+    }
+
+private:
+    static void report(QWidget* window) {
         phase("painted");
         if (qEnvironmentVariableIsSet("QUORBEL_BENCH_GRAB"))
-            target()->grab().save(qEnvironmentVariable("QUORBEL_BENCH_GRAB"));
+            window->grab().save(qEnvironmentVariable("QUORBEL_BENCH_GRAB"));
         if (qEnvironmentVariableIsSet("QUORBEL_BENCH_SMAPS")) {
             QFile f(QStringLiteral("/proc/self/smaps"));
             f.open(QIODevice::ReadOnly);
@@ -71,9 +76,11 @@ template <typename Target> void reportWhenShown(Target target) {
         std::printf("%ld\n", peakKiB());
         std::fflush(stdout);
         std::_Exit(0);
-    });
-    poll->start(1);
-}
+    }
+
+    std::function<bool(QWidget*)> isTarget_;
+    bool reported_ = false;
+};
 
 int child(int argc, char** argv, bool main) {
     phaseClock.start();
@@ -86,15 +93,15 @@ int child(int argc, char** argv, bool main) {
         phase("translations");
         quorbel::installWindowFonts();
         phase("fonts");
-        reportWhenShown([] { return QApplication::activeModalWidget(); });
-        quorbel::TfrmMain frmMain(1);
-        phase("main window built");
+        FirstPaintReport report([](QWidget* w) { return w == QApplication::activeModalWidget(); });
+        quorbel::TfrmMain frmMain(1); // its controls are built after the dialog's first paint
+        phase("main window object");
         frmMain.FormCreate(); // opens the New Game dialog
         return 1;              // not reached
     }
     QWidget bare;
     bare.setFixedSize(925, 470);
-    reportWhenShown([&bare] { return &bare; });
+    FirstPaintReport report([&bare](QWidget* w) { return w == &bare; });
     bare.show();
     return QApplication::exec();
 }

@@ -136,5 +136,25 @@ TEST(SoundPlayerFailures, ReturnAtOnceAndSilently)
     EXPECT_FALSE(test::fs::exists(output)) << "no device was opened";
 }
 
+// The back end is a module beside the program, loaded at the first sound or
+// by prepare(); without it every sound is silence, at once, on any driver.
+TEST_F(DiskAudio, ModuleBesideTheProgramPlaysAndAMissingOneIsSilence)
+{
+    writeFile(scratch.file("tone.wav"), wavFile(44100, 1, 16, toneSamples(44100, 1, 16, 0.2)));
+    {
+        SoundPlayer missing(scratch.file("quorbel-sound.so"));
+        missing.prepare();
+        EXPECT_FALSE(missing.available());
+        EXPECT_LT(secondsToPlay(missing, scratch.file("tone.wav")), 0.05);
+        EXPECT_EQ(missing.lastStartDelay(), 0ns);
+        EXPECT_FALSE(test::fs::exists(output)) << "no device was opened";
+    }
+    SoundPlayer player; // quorbel-sound.so beside this test program
+    player.prepare();
+    ASSERT_TRUE(player.available());
+    EXPECT_GE(secondsToPlay(player, scratch.file("tone.wav")), 0.18);
+    EXPECT_GT(player.lastStartDelay(), 0ns);
+}
+
 } // namespace
 } // namespace quorbel

@@ -114,13 +114,21 @@ TEST_F(RegistryTest, PartialStoreIsReportedNotRepaired) {
     }
 }
 
+// Stored as typed; read back cut to the game's 30 characters.
 TEST_F(RegistryTest, RememberedNameIsStoredAsTyped) {
     ASSERT_EQ(CreateRegistryKeys(store), std::nullopt);
     const std::string typed = "Zoë Ünïcode-Name of more than thirty characters";
+    const std::string shown = "Zoë Ünïcode-Name of more than ";
+    const auto stored = [this] {
+        KeyCloser closer(store);
+        EXPECT_TRUE(store.OpenKey(curPlayerKeyPath));
+        return store.ReadString("Name");
+    };
     EXPECT_EQ(SaveCurrentPlayer(store, typed), std::nullopt);
-    EXPECT_EQ(loadName(store), typed) << "not cut to 30 characters";
+    EXPECT_EQ(stored(), typed) << "not cut to 30 characters";
+    EXPECT_EQ(loadName(store), shown);
     EXPECT_EQ(SaveCurrentPlayer(store, ""), std::nullopt);
-    EXPECT_EQ(loadName(store), typed) << "an empty box writes nothing";
+    EXPECT_EQ(stored(), typed) << "an empty box writes nothing";
 
     ASSERT_TRUE(store.OpenKey(curPlayerKeyPath));
     store.WriteInteger("Name", 7);

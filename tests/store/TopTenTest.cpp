@@ -186,7 +186,9 @@ TEST_F(TopTenTest, FailedMergeChangesNothing) {
     }
 }
 
-TEST_F(TopTenTest, LoadHighScoresShowsStoredTextsInFull) {
+// Stored texts are bounded where they are read: names to 30 characters,
+// dates to 12.
+TEST_F(TopTenTest, LoadHighScoresCutsStoredTextsToTheTable) {
     KeyCloser closer(store);
     ASSERT_TRUE(store.OpenKey(highScoresKeyPath));
     const std::string longName(40, 'L');
@@ -203,7 +205,7 @@ TEST_F(TopTenTest, LoadHighScoresShowsStoredTextsInFull) {
     rows[5] = HighScoreRow{"stale", "1", "x"};
     EXPECT_EQ(LoadHighScores(store, rows), std::nullopt);
     HighScoreRows expected;
-    expected[0] = HighScoreRow{longName, "65535", "a date longer than twelve"};
+    expected[0] = HighScoreRow{longName.substr(0, 30), "65535", "a date longe"};
     expected[2] = HighScoreRow{"Cy", "-5", "d3"};
     EXPECT_EQ(rows, expected);
     EXPECT_FALSE(store.hasCurrentKey());

@@ -74,7 +74,7 @@ TEST_F(HighScoresWindow, ShowsFilledPlacesWithGapsForFreeOnes) {
     setPlace(3, "A name of well over thirty characters", 180, "a date longer than 12");
     quorbel::TfrmHighScores w(messages, nullptr, access_);
     EXPECT_EQ(rows(w), (std::vector<std::string>{"Ann|310|04 Mar 2024", "-",
-                                                 "A name of well over thirty characters|180|a date longer than 12",
+                                                 "A name of well over thirty cha|180|a date longe",
                                                  "-", "-", "-", "-", "-", "-", "-"}));
     EXPECT_EQ(w.lblHSName[0]->y(), 47);
     EXPECT_EQ(w.lblHSDate[2]->y(), 123);
@@ -82,6 +82,27 @@ TEST_F(HighScoresWindow, ShowsFilledPlacesWithGapsForFreeOnes) {
     EXPECT_EQ(w.lblHSDate[2]->x(), 274);
     EXPECT_FALSE(w.GameInProgress);
     EXPECT_TRUE(window.log.empty());
+}
+
+// Stored texts are bounded where they are read: a name is shown as its first
+// 30 characters as a player sees them (a huge one included), and the store
+// keeps what it holds.
+TEST_F(HighScoresWindow, LongStoredNamesAreShownCutAndLeftInTheStore) {
+    const std::string huge(10u << 20, 'x');
+    const std::string accented = std::string(29, 'a') + "e\u0301" + "zzz";
+    setPlace(1, huge, 310, "04 Mar 2024");
+    setPlace(2, accented, 200, "05 Mar 2024");
+    {
+        quorbel::TfrmHighScores w(messages, nullptr, access_);
+        w.show();
+        EXPECT_EQ(rows(w), (std::vector<std::string>{std::string(30, 'x') + "|310|04 Mar 2024",
+                                                     std::string(29, 'a') + "e\u0301|200|05 Mar 2024", "-", "-", "-",
+                                                     "-", "-", "-", "-", "-"}));
+    }
+    KeyStore store(KeyStore::defaultPath());
+    ASSERT_TRUE(store.OpenKey(quorbel::highScoresKeyPath));
+    EXPECT_EQ(store.ReadString("HS1Name").size(), huge.size());
+    EXPECT_EQ(store.ReadString("HS2Name"), accented);
 }
 
 TEST_F(HighScoresWindow, ScoresKeepTheirRightEdge) {

@@ -132,7 +132,7 @@ TEST_F(MainControls, AllDiceHeldGivesTheMessageAndNoRoll) {
     }
 }
 
-TEST_F(MainControls, SoundSwitchChangesGlyphAndFlagOnlyWhenTheGlyphLoads) {
+TEST_F(MainControls, SoundSwitchChangesGlyphAndFlagEvenWhenTheGlyphFails) {
     const qint64 designGlyph = w.btnMute->icon().cacheKey();
     click(w.btnMute);
     EXPECT_TRUE(w.game().pMute);
@@ -149,15 +149,21 @@ TEST_F(MainControls, SoundSwitchChangesGlyphAndFlagOnlyWhenTheGlyphLoads) {
     roll();
     EXPECT_TRUE(w.sounds.empty());
 
-    // A glyph that does not load: one error, the switch stays.
+    // A glyph that does not load is told once in the run, naming the file;
+    // the sound switches all the same and the button keeps its glyph.
     w.assetFolder = assetCopyWithout(QStringLiteral("Sound.bmp"));
     script.then(ok());
     const qint64 before = w.btnMute->icon().cacheKey();
     click(w.btnMute);
     ASSERT_EQ(script.log.size(), 2u);
-    EXPECT_EQ(script.log[1].rfind("error:", 0), 0u) << script.log[1];
-    EXPECT_TRUE(w.game().pMute);
+    EXPECT_EQ(script.log[1], "message:The picture “" + w.assetFolder + "Images/Sound.bmp” is missing.\n\n"
+                             "The game goes on without it.");
+    EXPECT_FALSE(w.game().pMute);
     EXPECT_EQ(w.btnMute->icon().cacheKey(), before);
+    click(w.btnMute);
+    click(w.btnMute);
+    EXPECT_FALSE(w.game().pMute);
+    EXPECT_EQ(script.log.size(), 2u);
 }
 
 TEST_F(MainControls, PlainHighScoreViewLeavesTheGameUntouched) {

@@ -3,6 +3,8 @@
 
 #include <QFontInfo>
 
+#include <optional>
+
 #include "KeyStore.h"
 #include "MainImage.h"
 #include "MainTestSupport.h"
@@ -14,6 +16,21 @@ using quorbel::ScoreCategory;
 namespace {
 
 using Log = std::vector<std::string>;
+
+// Sees every event of the application while it lives.
+class EventWatch : public QObject {
+public:
+    explicit EventWatch(std::function<void(QObject*, QEvent*)> seen) : seen_(std::move(seen)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        seen_(object, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> seen_;
+};
 
 TEST_F(MainFixture, StartUpAsksForThePlayerBeforeTheWindowShowsAFreshGame) {
     TestMain w;
@@ -52,41 +69,49 @@ TEST_F(MainFixture, StartUpAsksForThePlayerBeforeTheWindowShowsAFreshGame) {
     EXPECT_EQ(w.sounds, std::vector<Sound>{Sound::Hold});
 }
 
-TEST_F(MainFixture, MissingRollPictureShowsOneErrorAndOpensWithoutAGame) {
+// Nothing the New Game dialog's first paint does not need is done before
+// it: the window's controls are built only once it is on screen, and the
+// window is whole, with the roll picture, when the start-up returns.
+TEST_F(MainFixture, WindowIsBuiltOnlyAfterTheDialogIsOnScreen) {
+    TestMain w;
+    EXPECT_FALSE(w.built());
+    std::optional<bool> builtWhenShown;
+    const auto watch = [&](QObject* object, QEvent* event) {
+        if (event->type() == QEvent::Show && qobject_cast<quorbel::TfrmNew*>(object) && !builtWhenShown)
+            builtWhenShown = w.built();
+    };
+    EventWatch watcher(watch);
+    ModalScript script;
+    script.then(startAs(QStringLiteral("Ann")));
+    start(w);
+    EXPECT_EQ(builtWhenShown, std::optional<bool>(false));
+    EXPECT_TRUE(w.built());
+    EXPECT_FALSE(w.imgDiceRoll->picture().isNull());
+    EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 1 - Ann"));
+}
+
+// A roll picture that cannot be shown is told once, before the New Game
+// dialog; the roll image shows a plain frame and the game plays.
+TEST_F(MainFixture, MissingRollPictureIsToldOnceAndPlayGoesOn) {
     TestMain w;
     w.assetFolder = assetCopyWithout(QStringLiteral("DiceRoll.jpg"));
     ModalScript script;
-    script.then(ok());
+    script.then(ok()).then(startAs(QStringLiteral("Ann")));
     start(w);
 
-    ASSERT_EQ(script.log.size(), 1u);
-    EXPECT_EQ(script.log[0].rfind("error:", 0), 0u) << script.log[0];
-    EXPECT_NE(script.log[0].find("DiceRoll.jpg"), std::string::npos) << script.log[0];
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.game().TurnNumber, 0);
-    EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll Dice"));
-    EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player -"));
-
-    // No game is set up: the roll image and the score boxes do nothing.
+    EXPECT_EQ(script.log, (Log{"message:The picture “" + w.assetFolder +
+                                   "Images/DiceRoll.jpg” is missing.\n\nThe game goes on without it.",
+                               "newGame"}));
+    EXPECT_EQ(w.game().TurnNumber, 1);
+    EXPECT_FALSE(w.imgDiceRoll->picture().isNull());
     click(w.imgDiceRoll);
-    click(w.box(ScoreCategory::Chance));
-    click(w.box(ScoreCategory::Quorbel));
-    EXPECT_EQ(script.log.size(), 1u);
-    EXPECT_TRUE(w.sounds.empty());
-    EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll Dice"));
-    EXPECT_FALSE(w.game().dice.anyTimerRunning());
-    EXPECT_TRUE(w.box(ScoreCategory::Chance)->text().isEmpty());
-
-    // New Game asks first, since no game has reached its end.
-    script.then(no());
-    click(w.btnNew);
-    EXPECT_EQ(script.log.back(), "ask:Do you really want to quit the current game?");
-    EXPECT_EQ(w.game().TurnNumber, 0);
+    finishRoll(w);
+    EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll 1"));
+    EXPECT_EQ(script.log.size(), 2u);
 }
 
 // Closing the New Game dialog without Start: at start-up with no name the
-// program ends; later the game goes on with the name it held, and without
-// one (a start-up that stopped before its dialog) no game is set up.
+// program ends; later the game goes on with the name it held.
 TEST_F(MainFixture, ClosedNewGameDialogEndsTheFirstStartAndKeepsTheNameLater) {
     const auto closeDialog = [](QWidget* dialog) {
         qobject_cast<quorbel::TfrmNew*>(dialog)->edtPlayer1->setText(QStringLiteral("Zed"));
@@ -100,19 +125,6 @@ TEST_F(MainFixture, ClosedNewGameDialogEndsTheFirstStartAndKeepsTheNameLater) {
         EXPECT_EQ(script.log, Log{"newGame"});
         EXPECT_TRUE(w.quitting());
         EXPECT_FALSE(w.isVisible());
-    }
-    {
-        TestMain w;
-        w.assetFolder = assetCopyWithout(QStringLiteral("DiceRoll.jpg"));
-        ModalScript script;
-        script.then(ok()).then(yes()).then(closeDialog);
-        start(w);
-        click(w.btnNew);
-        EXPECT_EQ(script.log.back(), "newGame");
-        EXPECT_FALSE(w.quitting());
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(w.game().TurnNumber, 0);
-        EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player -"));
     }
     TestMain w;
     ModalScript script;
@@ -130,28 +142,9 @@ TEST_F(MainFixture, ClosedNewGameDialogEndsTheFirstStartAndKeepsTheNameLater) {
     EXPECT_EQ(store.ReadString("Name"), "Ann");
 }
 
-TEST_F(MainFixture, StoreThatCannotBeOpenedStopsTheStartBeforeTheDialog) {
-    const QString folder = config_.path() + QStringLiteral("/Kelvora/Quorbel");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile bad(folder + QStringLiteral("/store.db"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write(QByteArray(4096, 'x')); // not a store
-    bad.close();
-
-    TestMain w;
-    ModalScript script;
-    script.then(ok());
-    start(w);
-
-    ASSERT_EQ(script.log.size(), 1u);
-    EXPECT_EQ(script.log[0].rfind("error:", 0), 0u) << script.log[0];
-    EXPECT_EQ(w.game().TurnNumber, 0);
-    EXPECT_FALSE(w.imgDiceRoll->picture().isNull()); // the steps before it ran
-    EXPECT_EQ(w.lblRoll->text(), QStringLiteral("Roll Dice"));
-}
-
 TEST_F(MainFixture, LayoutPlacesEveryControlOfTheDesign) {
     TestMain w;
+    w.buildWindow(); // as the start-up does once the New Game dialog is on screen
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Quorbel"));
     EXPECT_EQ(w.size(), QSize(925, 470));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());

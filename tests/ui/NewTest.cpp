@@ -41,10 +41,12 @@ protected:
     quorbel::StoreAccess access_; // the main window's, which the dialog is handed
     quorbel::test::ScriptedWindow window;
     bool mute = false;
+    int afterPaint = 0; // runs of the opener's work after the first paint
     // The dialog's opener, playing and showing through the scripted window.
     quorbel::NewGameOpener opener() {
         return {mute, [this] { window.playSound(quorbel::Sound::Hold); },
-                [this](const QString& text) { window.showMessage(text.toStdString()); }};
+                [this](const QString& text) { window.showMessage(text.toStdString()); },
+                [this] { ++afterPaint; }};
     }
     // The first name Start took, or "" when it took none.
     static std::string taken(const quorbel::TfrmNew& dlg) { return dlg.names() ? dlg.names()->player1 : std::string(); }
@@ -60,6 +62,21 @@ void key(QWidget* w, int k, const QString& text = {}) {
 void type(QWidget* w, const QString& text) {
     for (QChar c : text) key(w, Qt::Key_A, QString(c)); // the field inserts the event's text
 }
+
+// Calls `seen` at each event of one type that reaches the object it filters.
+class EventSpy : public QObject {
+public:
+    EventSpy(QObject* parent, QEvent::Type type, std::function<void()> seen)
+        : QObject(parent), type_(type), seen_(std::move(seen)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) seen_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
 
 // Dismisses every error box that opens while it lives and keeps their texts.
 class ErrorBoxes {
@@ -79,6 +96,23 @@ public:
 private:
     QTimer timer_;
 };
+
+// The opener's remaining start-up work waits for the dialog's first paint
+// and runs once, however often the dialog paints again.
+TEST_F(NewGameDialog, OpenersWorkRunsOnceAfterTheFirstPaint) {
+    quorbel::TfrmNew dlg(opener(), nullptr, access_);
+    bool paintedFirst = false;
+    dlg.installEventFilter(new EventSpy(&dlg, QEvent::Paint, [&] { paintedFirst = afterPaint == 0; }));
+    dlg.show();
+    for (int i = 0; i < 100 && afterPaint == 0; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(afterPaint, 1);
+    EXPECT_TRUE(paintedFirst);
+    for (int i = 0; i < 3; ++i) {
+        dlg.repaint();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(afterPaint, 1);
+}
 
 TEST_F(NewGameDialog, WithoutRememberedNameStartFollowsTheField) {
     quorbel::TfrmNew dlg(opener(), nullptr, access_);
@@ -120,6 +154,21 @@ TEST_F(NewGameDialog, RememberedNameIsOfferedAndEnterStarts) {
     EXPECT_EQ(remembered(), "Mira");
 }
 
+// A remembered name longer than the field's 30 characters (stored by other
+// means) is offered cut to 30; the store keeps it until a Start stores the
+// field's text.
+TEST_F(NewGameDialog, LongRememberedNameIsOfferedCut) {
+    const std::string stored = std::string(28, 'm') + "\U0001F44D\U0001F3FD" + "\U0001F1E9\U0001F1EA" + "tail";
+    remember(stored);
+    quorbel::TfrmNew dlg(opener(), nullptr, access_);
+    EXPECT_EQ(dlg.edtPlayer1->text(), QString::fromStdString(std::string(28, 'm') + "\U0001F44D\U0001F3FD" +
+                                                             "\U0001F1E9\U0001F1EA"));
+    EXPECT_EQ(remembered(), stored);
+    dlg.show();
+    dlg.btnOK->click();
+    EXPECT_EQ(QString::fromStdString(remembered()), dlg.edtPlayer1->text());
+}
+
 TEST_F(NewGameDialog, StartIsSilentWithSoundOff) {
     remember("Mira");
     mute = true;
@@ -128,24 +177,6 @@ TEST_F(NewGameDialog, StartIsSilentWithSoundOff) {
     dlg.btnOK->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_TRUE(window.log.empty());
-}
-
-TEST_F(NewGameDialog, LongRememberedNameIsShownWholeAndCutForTheGame) {
-    // 34 characters, several of them two bytes long in UTF-8.
-    const std::string name = "Åsa-Göran Ødegård Müller-Lüdenscheid";
-    const QString shown = QString::fromStdString(name);
-    ASSERT_GT(shown.size(), 30);
-    remember(name);
-    quorbel::TfrmNew dlg(opener(), nullptr, access_);
-    dlg.show();
-    EXPECT_EQ(dlg.edtPlayer1->text(), shown);
-    dlg.edtPlayer1->end(false);
-    type(dlg.edtPlayer1, "x"); // the field does not grow past what it holds
-    EXPECT_EQ(dlg.edtPlayer1->text(), shown);
-
-    dlg.btnOK->click();
-    EXPECT_EQ(QString::fromStdString(taken(dlg)), shown.left(30));
-    EXPECT_EQ(remembered(), name);
 }
 
 TEST_F(NewGameDialog, TypingAndPastingStopAtThirtyCharacters) {
@@ -192,24 +223,28 @@ TEST_F(NewGameDialog, MissingNameKeyIsReportedAtOpenAndStartAndTheGameStarts) {
     EXPECT_EQ(window.take(), (std::vector<std::string>{"sound:Hold", error}));
 }
 
-TEST_F(NewGameDialog, StoreFailuresShowAnErrorAndKeepTheDialogUsable) {
-    {   // A remembered name of the wrong type fails the read at creation.
+// A damaged store is told once, naming the file, and set aside for the run:
+// Start still starts, with no second word, and nothing more is written.
+TEST_F(NewGameDialog, DamagedStoreIsToldOnceAndStartStillStarts) {
+    {   // A remembered name of the wrong type: the store is damaged.
         KeyStore store(KeyStore::defaultPath());
         store.OpenKey(quorbel::curPlayerKeyPath);
         store.WriteInteger("Name", 5);
     }
     ErrorBoxes boxes;
     quorbel::TfrmNew dlg(opener(), nullptr, access_);
-    EXPECT_EQ(boxes.texts.size(), 1u);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "Your name and scores will not be saved.\n\nThe file “" +
+                                  KeyStore::defaultPath().string() +
+                                  "” is damaged. The game leaves it as it is; to start afresh, quit the game and "
+                                  "move the file away.");
     dlg.show();
     EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
 
-    // A store that no longer opens fails Start after the names were copied.
     type(dlg.edtPlayer1, "ida");
-    std::ofstream(KeyStore::defaultPath(), std::ios::trunc) << "not a store at all";
     dlg.btnOK->click();
-    EXPECT_EQ(boxes.texts.size(), 2u);
-    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(taken(dlg), "ida");
     EXPECT_EQ(window.take(), std::vector<std::string>{"sound:Hold"});
 }
@@ -244,20 +279,30 @@ TEST_F(NewGameDialog, NameLimitCountsCharactersAsAPlayerSeesThem) {
     const QString grin = QString::fromUtf8("\U0001F600");
     const QString flag = QString::fromUtf8("\U0001F1F8\U0001F1EA");
     const QString accent = QString::fromUtf8("\u0301");
+    const QString thumb = QString::fromUtf8("\U0001F44D"), tone = QString::fromUtf8("\U0001F3FD");
+    const QString d = QString::fromUtf8("\U0001F1E9"), e = QString::fromUtf8("\U0001F1EA"); // a flag's halves
+    const QString a30 = a29 + "a";
     struct Case {
         const char* what;
-        QString field;    // the text before the insertion, cursor at its end
-        QString inserted; // typed as one event, or pasted
+        QString field;      // the text before the insertions, cursor at its end
+        QStringList typed;  // each typed as one event, or pasted, in turn
         QString shown;
     };
     const Case cases[] = {
-        {"an emoji as the 30th character", a29, grin, a29 + grin},
-        {"an emoji as the 31st character", a29 + "b", grin, a29 + "b"},
-        {"emoji count one each", QString(), QString(30, 'x').replace("x", grin), QString(30, 'x').replace("x", grin)},
-        {"a flag as the 30th character", a29, flag, a29 + flag},
-        {"an accent joins the 30th character", a29 + "e", accent, a29 + "e" + accent},
-        {"a paste is cut between whole emoji", QString(28, 'a'), grin + grin + grin, QString(28, 'a') + grin + grin},
-        {"a paste is cut between whole flags", a29, flag + flag, a29 + flag},
+        {"an emoji as the 30th character", a29, {grin}, a29 + grin},
+        {"an emoji as the 31st character", a29 + "b", {grin}, a29 + "b"},
+        {"emoji count one each", QString(), {QString(30, 'x').replace("x", grin)}, QString(30, 'x').replace("x", grin)},
+        {"a flag as the 30th character", a29, {flag}, a29 + flag},
+        {"an accent joins the 30th character", a29 + "e", {accent}, a29 + "e" + accent},
+        // A mark typed after its character was refused belongs to the
+        // refused one: it never joins the 30th.
+        {"a refused 31st e leaves its accent out", a30, {"e", accent}, a30},
+        {"a refused 31st emoji leaves its skin tone out", a30, {thumb, tone}, a30},
+        {"an emoji and its skin tone typed as the 30th", a29, {thumb, tone}, a29 + thumb + tone},
+        {"a flag's halves typed as the 30th character", a29, {d, e}, a29 + d + e},
+        {"a flag's halves typed after the 30th", a30, {d, e}, a30},
+        {"a paste is cut between whole emoji", QString(28, 'a'), {grin + grin + grin}, QString(28, 'a') + grin + grin},
+        {"a paste is cut between whole flags", a29, {flag + flag}, a29 + flag},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,7 +310,7 @@ TEST_F(NewGameDialog, NameLimitCountsCharactersAsAPlayerSeesThem) {
         dlg.show();
         dlg.edtPlayer1->clear();
         dlg.edtPlayer1->insert(c.field);
-        dlg.edtPlayer1->insert(c.inserted);
+        for (const QString& t : c.typed) dlg.edtPlayer1->insert(t);
         EXPECT_EQ(dlg.edtPlayer1->text(), c.shown);
         dlg.btnOK->click();
         EXPECT_EQ(QString::fromStdString(taken(dlg)), c.shown);

@@ -125,8 +125,10 @@ TEST_F(PlayerText, NamesShowAsTypedAndFitEveryPlace) {
 }
 
 TEST_F(PlayerText, StoredTextsWiderThanTheirColumnsAreShortened) {
+    // Both are read cut to the table's limits (30 and 12 characters), and
+    // even so wider than their columns.
     const std::string longName = "A name of well over thirty characters, stored by another program";
-    const std::string longDate = "Wednesday 05 March 2024";
+    const std::string longDate = "WWWWWWWWWWWWWWWW";
     storePlace(1, longName, -2147483647, longDate); // the widest score a store can hold
     storePlace(2, "Bo", 7, "05 Mar 2024");
     TestMain w;
@@ -138,8 +140,8 @@ TEST_F(PlayerText, StoredTextsWiderThanTheirColumnsAreShortened) {
         EXPECT_LE(hs.lblHSDate[i]->geometry().right(), hs.scoreTable->width());
         EXPECT_EQ(hs.lblHSVal[i]->geometry().right(), 234); // the right edge at 235 (exclusive)
     }
-    expectFitted(hs.lblHSName[0], {}, QString::fromStdString(longName), {}, hs.lblHSName[0]->width(), true);
-    expectFitted(hs.lblHSDate[0], {}, QString::fromStdString(longDate), {}, hs.lblHSDate[0]->width(), true);
+    expectFitted(hs.lblHSName[0], {}, QString::fromStdString(longName).left(30), {}, hs.lblHSName[0]->width(), true);
+    expectFitted(hs.lblHSDate[0], {}, QString::fromStdString(longDate).left(12), {}, hs.lblHSDate[0]->width(), true);
     EXPECT_EQ(hs.lblHSName[1]->text(), QStringLiteral("Bo"));
     EXPECT_EQ(hs.lblHSDate[1]->text(), QStringLiteral("05 Mar 2024"));
 }

@@ -9,10 +9,7 @@
 
 namespace quorbel {
 
-std::size_t WavSound::frameBytes() const
-{
-    return static_cast<std::size_t>(SDL_AUDIO_BITSIZE(sampleFormat) / 8) * static_cast<std::size_t>(channels);
-}
+static_assert(SDL_AUDIO_MASK_BITSIZE == 0xFF, "WavSound::frameBytes reads the bits per sample so");
 
 bool playable(const WavSound& sound)
 {

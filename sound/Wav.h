@@ -11,11 +11,14 @@ namespace quorbel {
 
 struct WavSound {
     int frequency = 0;              // frames per second
-    std::uint16_t sampleFormat = 0; // an SDL_AudioFormat, e.g. AUDIO_S16LSB
+    std::uint16_t sampleFormat = 0; // an SDL_AudioFormat, e.g. AUDIO_S16LSB (0x8010)
     int channels = 0;
     std::vector<std::uint8_t> data; // whole frames only
 
-    std::size_t frameBytes() const;
+    // The low byte of an SDL_AudioFormat is its bits per sample.
+    std::size_t frameBytes() const {
+        return static_cast<std::size_t>((sampleFormat & 0xFFu) / 8u) * static_cast<std::size_t>(channels);
+    }
     std::size_t frames() const { return frameBytes() ? data.size() / frameBytes() : 0; }
     double seconds() const { return frequency ? static_cast<double>(frames()) / frequency : 0.0; }
 };

@@ -1,0 +1,46 @@
+#pragma once
+// The sound back end: decodes WAV sounds and plays them synchronously on the
+// audio device. It lives in the module quorbel-sound.so beside the program,
+// loaded when the first sound is due, so that SDL and the audio libraries it
+// pulls in cost nothing at start-up; the game reaches it through SoundPlayer.
+//
+// Nothing is ever reported: without an audio device, or with bytes that are
+// not a playable WAV (an implausible format included: a rate below 8,000 Hz,
+// or no frames), play returns at once and prints nothing.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+#include "Wav.h"
+
+namespace quorbel {
+
+class SoundBackEnd {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    virtual ~SoundBackEnd() = default;
+
+    // Decodes the bytes of a WAV file and plays the sound to its end.
+    // `calledAt`: when the game asked for the sound (see lastStartDelay).
+    virtual void playFile(const std::uint8_t* bytes, std::size_t size, Clock::time_point calledAt) = 0;
+    // Plays a decoded sound to its end.
+    virtual void play(const WavSound& sound, Clock::time_point calledAt) = 0;
+
+    // Time from the `calledAt` of the last play to the moment its first frame
+    // was handed to the audio device; zero when nothing was played.
+    virtual std::chrono::nanoseconds lastStartDelay() const = 0;
+};
+
+// The module's file name, and its one entry: a function of type
+// MakeSoundBackEnd giving a new back end, which the caller owns.
+inline constexpr const char* soundModuleFile = "quorbel-sound.so";
+inline constexpr const char* soundBackEndEntry = "quorbel_sound_back_end";
+using MakeSoundBackEnd = SoundBackEnd*();
+
+// Frames per buffer handed to the device: about 23 ms at 44.1 kHz, the most a
+// sound can start late or end late.
+inline constexpr int soundBufferFrames = 1024;
+
+} // namespace quorbel

@@ -1,0 +1,2 @@
+// A module for the loader's tests: one exported function.
+extern "C" __attribute__((visibility("default"))) int quorbel_test_answer() { return 42; }
