@@ -45,24 +45,33 @@ TurnState turnStateOf(const Game& game) {
     return s;
 }
 
-PlayedGame playGame(Player& player, std::uint64_t seed) {
-    // The player has decided already: every question is answered Yes.
+PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed) {
+    // The players have decided already: every question is answered Yes.
     UnattendedWindow window(true);
     SeededRandom dice(seed);
     Game game(window, dice);
-    game.players = {Seat{"Solver"}};
+    for (std::size_t i = 0; i < seats.size(); ++i)
+        game.players.push_back(Seat{"Seat " + std::to_string(i + 1), PlayerKind::Perfect});
     game.NewGame();
-    PlayedGame played;
-    const auto roll = [&] {
+    PlayedTable table;
+    table.seats.resize(seats.size());
+    const auto roll = [&](PlayedGame& played) {
         game.imgDiceRollClick();
         if (window.notices) throw std::logic_error("a roll was refused");
         while (game.dice.anyTimerRunning())
-            for (int n = 1; n <= 5; ++n) played.fives += game.tmrDiceTimer(n).fiveOfAKind;
+            for (int n = 1; n <= 5; ++n) {
+                const Committed c = game.tmrDiceTimer(n);
+                played.fives += c.fiveOfAKind;
+                if (c.gameEnd) table.end = *c.gameEnd;
+            }
     };
     while (!game.gameOver()) {
+        const auto seat = static_cast<std::size_t>(game.playerSlot());
+        Player& player = *seats.at(seat);
+        PlayedGame& played = table.seats[seat];
         player.startTurn(turnStateOf(game));
         const auto turn = game.TurnNumber;
-        roll();
+        roll(played);
         while (game.TurnNumber == turn) {
             const auto f = game.faces();
             const Faces faces{static_cast<std::uint8_t>(f[0]), static_cast<std::uint8_t>(f[1]),
@@ -73,7 +82,8 @@ PlayedGame playGame(Player& player, std::uint64_t seed) {
             if (d.commit) {
                 if (*d.commit == ScoreCategory::Quorbel)
                     played.quorbelGivenUpOnTurn = gameTurns - turnStateOf(game).turnsLeft + 1;
-                game.categoryClick(*d.commit);
+                const Committed c = game.categoryClick(*d.commit);
+                if (c.gameEnd) table.end = *c.gameEnd;
                 if (game.TurnNumber == turn) throw std::logic_error("a choice did not end the turn");
                 ++played.commits;
             } else {
@@ -81,14 +91,21 @@ PlayedGame playGame(Player& player, std::uint64_t seed) {
                 for (int n = 1; n <= 5; ++n)
                     if (game.dice.die(n).held != d.hold[static_cast<std::size_t>(n - 1)])
                         game.holdButtonClick(n);
-                roll();
+                roll(played);
             }
         }
     }
-    played.score = game.totals(0).grandTotal;
-    played.bonus = game.totals(0).bonus > 0;
-    for (const CategoryInfo& c : categories) played.card[index(c.category)] = game.storedScore(c.category, 0);
-    return played;
+    for (std::size_t s = 0; s < seats.size(); ++s) {
+        PlayedGame& played = table.seats[s];
+        played.score = game.totals(s).grandTotal;
+        played.bonus = game.totals(s).bonus > 0;
+        for (const CategoryInfo& c : categories) played.card[index(c.category)] = game.storedScore(c.category, s);
+    }
+    return table;
+}
+
+PlayedGame playGame(Player& player, std::uint64_t seed) {
+    return playTable({&player}, seed).seats.front();
 }
 
 SimulationReport simulate(const std::function<std::unique_ptr<Player>()>& makePlayer,

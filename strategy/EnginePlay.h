@@ -30,6 +30,15 @@ struct PlayedGame {
 // Throws std::logic_error if the engine refuses a decision (a player fault).
 PlayedGame playGame(Player& player, std::uint64_t seed);
 
+// Plays one game of several players at one table, in seat order, each seat
+// deciding by its own player; returns each seat's game and the end the
+// engine gave.
+struct PlayedTable {
+    std::vector<PlayedGame> seats;
+    GameEnd end;
+};
+PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed);
+
 struct SimulationReport {
     std::vector<int> scores; // by game, in game order
     double mean = 0, standardError = 0;

@@ -33,6 +33,9 @@ TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     : QWidget(parent), random_(seed), game_(*this, random_), sound_(std::make_unique<SoundPlayer>()) {
     registerDesignResources();
     setUpWindow();
+    // The strategy is opened only when a computer first plays.
+    computer_ = new ComputerTurn(*this, [this]() -> strategy::StrategyProvider& { return strategyProvider(); }, this);
+    computer_->newGame(seed);
 }
 
 void TfrmMain::buildWindow() {
@@ -60,6 +63,15 @@ void TfrmMain::connectHandlers() {
     // holds it again).
     const auto control = [this](auto handler) {
         return [this, handler] {
+            // The computer's turn: the dice and the card are its own.
+            if (underModal(this) || computer_->computerOnTurn()) flush();
+            else handler();
+        };
+    };
+    // New Game, High Scores, Sound and About stay the person's, also while
+    // the computer plays.
+    const auto command = [this](auto handler) {
+        return [this, handler] {
             if (underModal(this)) flush();
             else handler();
         };
@@ -80,12 +92,12 @@ void TfrmMain::connectHandlers() {
     }
     connect(btnClearHolds, &QPushButton::clicked, this,
             control([this] { handleEvent([this] { game_.btnClearHoldsClick(); }); }));
-    connect(btnNew, &QPushButton::clicked, this, control([this] { handleEvent([this] { btnNewClick(); }); }));
+    connect(btnNew, &QPushButton::clicked, this, command([this] { handleEvent([this] { btnNewClick(); }); }));
     connect(btnHighScores, &QPushButton::clicked, this,
-            control([this] { handleEvent([this] { btnHighScoresClick(); }); }));
-    connect(btnMute, &QPushButton::clicked, this, control([this] { handleEvent([this] { btnMuteClick(); }); }));
+            command([this] { handleEvent([this] { btnHighScoresClick(); }); }));
+    connect(btnMute, &QPushButton::clicked, this, command([this] { handleEvent([this] { btnMuteClick(); }); }));
     connect(btnAbout, &QPushButton::clicked, this,
-            control([this] { handleEvent([this] { btnAboutClick(); }); }));
+            command([this] { handleEvent([this] { btnAboutClick(); }); }));
 }
 
 void TfrmMain::tmrDiceTimer(int n) {

@@ -20,6 +20,7 @@
 
 #include "ErrorBox.h"
 #include "Game.h"
+#include "play/ComputerTurn.h"
 #include "MainWidgets.h"
 #include "Quorbel.h"
 #include "SpokenWords.h"
@@ -39,7 +40,9 @@ class MainImage;
 // Adds the Tahoma faces the window's fonts name, when the system has them.
 void installWindowFonts();
 
-class TfrmMain : public QWidget, public GameWindow {
+class PlayersPanel;
+
+class TfrmMain : public QWidget, public GameWindow, private ComputerTurn::Host {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
 public:
     // `seed` seeds the game's one random generator (the clock in the program,
@@ -101,6 +104,15 @@ public:
 
     // How long the celebration window stays; tests shorten it.
     CelebrationIntervals celebrationIntervals;
+
+    // ---- Games with others. ----
+    // The computer's turns, paced; and the side panel of standings, shown
+    // only in a game with others (the window grows by its width then).
+    ComputerTurn& computerTurn() { return *computer_; }
+    PlayersPanel* playersPanel() { return playersPanel_; }
+    // The strategy the computer players ask, opened when first needed: the
+    // table beside the program, else one solved in the player's cache.
+    strategy::StrategyProvider& strategyProvider();
 
     // ---- Commands of the bottom row. ----
     void btnNewClick();
@@ -186,6 +198,20 @@ private:
     void pictureFailed(const std::string& path, const PictureError& error);
     void tellFailedPictures();
 
+    // ---- ComputerTurn::Host. ----
+    Game& playedGame() override { return game_; }
+    bool waitForPlayer() override;
+    void computerRolls() override;
+    void computerToggles(int die) override;
+    void computerChooses(ScoreCategory category) override;
+    void finishTumble() override;
+    void announce(const QString& text) override;
+    // The side panel for a game with others (none solo), and whose turn it
+    // is told as it changes.
+    void renderPlayers();
+    void renderPace();
+    void togglePace();
+
     // Puts the game's state on the controls and the dice timers.
     void flush();
     void renderScorecard();
@@ -208,6 +234,10 @@ private:
     FocusOutline* focusOutline_ = nullptr;
     bool keyboardChoice_ = false;     // a box is being chosen with Enter or Space
     std::set<std::string> failedPictures_; // every picture file told this run
+    std::unique_ptr<strategy::StrategyProvider> strategy_;
+    ComputerTurn* computer_ = nullptr;
+    PlayersPanel* playersPanel_ = nullptr;
+    std::optional<std::pair<int, int>> announcedTurn_; // (TurnNumber, seat) told last
     QStringList untoldPictures_;           // the messages still to show
 };
 

@@ -5,6 +5,7 @@
 //
 //   R       the roll image            1 to 5  die 1 to 5 (hold or release)
 //   C       Clear All Holds           N H S A New Game, High Scores, Sound, About
+//   F       finish the computer's turn at once; P its pace (Normal, Fast)
 //   Up Down (and Tab, Shift+Tab) move over the thirteen category boxes;
 //   Enter or Space on a box          a click on it
 //
@@ -18,6 +19,8 @@
 #include "Main.h"
 #include "MainImage.h"
 #include "MainWidgets.h"
+#include "PressAccessible.h"
+#include "play/PlayersPanel.h"
 
 namespace quorbel {
 
@@ -108,6 +111,14 @@ bool TfrmMain::windowKey(QKeyEvent* event) {
         return once([this] { btnMute->click(); });
     case Qt::Key_A:
         return once([this] { btnAbout->click(); });
+    case Qt::Key_F: // finishes the computer's turn at once
+        return once([this] {
+            if (!underModal(this)) computer_->finishNow();
+        });
+    case Qt::Key_P: // the computer's pace
+        return once([this] {
+            if (playersPanel_ && playersPanel_->isVisible()) playersPanel_->paceButton->click();
+        });
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter presses the focused button, as Space does.

@@ -129,7 +129,7 @@ void TfrmMain::setUpWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(925, 470);
+    setFixedSize(look::windowWidth, look::windowHeight);
     fillBackground(this, look::windowColour);
     setFont(look::tahoma(11));
 }

@@ -17,6 +17,8 @@ inline const QColor black{0, 0, 0};
 inline const QColor aqua{0, 0xFF, 0xFF};  // an open box
 inline const QColor grey{0x80, 0x80, 0x80}; // explanations and separating lines
 
+inline constexpr int windowWidth = 925; // the design's client area; a game with
+inline constexpr int windowHeight = 470; // others adds the players' panel at the right
 inline constexpr QSize glyphSize{24, 24};
 inline constexpr int imageSide = 76; // the dice and the roll image are square
 

@@ -23,6 +23,7 @@
 #include "PictureCache.h"
 #include "Quorbel.h"
 #include "SoundPlayer.h"
+#include "standings/ResultsWindow.h"
 #include "StoreAccess.h"
 #include "TopTen.h"
 #include "WindowCommon.h"
@@ -42,6 +43,8 @@ QString messageText(QString text) {
 } // namespace
 
 bool TfrmMain::askYesNo(Question question, std::optional<ScoreCategory> category) {
+    // The computer has decided before it chooses: nothing is asked.
+    if (computer_->computerOnTurn()) return true;
     flush();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Quorbel"),
                     messageText(questionText(question, category)), QMessageBox::Yes | QMessageBox::No, this);
@@ -199,17 +202,29 @@ void TfrmMain::focusButton1() {
 void TfrmMain::EndGame(const GameEnd& end) {
     flush();
     if (!end.standings.empty()) {
-        // Each person's score is offered under their own name, in seat order.
+        // Each person's score is offered under their own name, in seat order;
+        // a store that cannot keep them says so once.
         std::vector<Placing> bySeat = end.standings;
         std::sort(bySeat.begin(), bySeat.end(), [](const Placing& a, const Placing& b) { return a.seat < b.seat; });
+        std::optional<KeyFault> fault;
         for (const Placing& p : bySeat) {
             if (isComputer(p.kind)) continue;
             HighScoreResult r;
             store_.record(this, [&](KeyStore& store) {
                 r = RecordHighScore(store, p.name, static_cast<std::uint16_t>(p.score));
             });
-            if (r.fault) showMessage(StoreAccess::faultText(*r.fault));
+            if (r.fault && !fault) fault = r.fault;
         }
+        if (fault) showMessage(StoreAccess::faultText(*fault));
+        bool newGame = false;
+        {
+            ResultsWindow window(end.standings, this);
+            newGame = window.exec() == QDialog::Accepted;
+        }
+        if (newGame)
+            game_.NewGame();
+        else
+            close();
         return;
     }
     HighScoreResult result;

@@ -48,9 +48,9 @@ void setText(QLabel* label, const QString& t) {
 // The label's prefix and the name that follows it.
 std::pair<QString, QString> playerCaption(const CaptionWords& words, const Game& game) {
     if (!game.playerOnTurn) return {words.noPlayer, {}};
-    const bool first = *game.playerOnTurn == 0;
-    return {first ? words.player1 : words.player2,
-            qt(game.players.at(static_cast<std::size_t>(*game.playerOnTurn)).name)};
+    const auto seat = static_cast<std::size_t>(*game.playerOnTurn);
+    return {seat == 0 ? words.player1 : seat == 1 ? words.player2 : words.playerN.arg(seat + 1),
+            qt(game.players.at(seat).name)};
 }
 
 void setTextColour(QLineEdit* edit, const QColor& colour) {
@@ -130,6 +130,7 @@ void TfrmMain::flush() {
     renderSoundSwitch();
     updateFocusOutline();
     syncTimers();
+    renderPlayers();
 }
 
 void TfrmMain::renderLabels() {

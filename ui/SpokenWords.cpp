@@ -18,6 +18,7 @@ CaptionWords::CaptionWords()
     : noPlayer(QCoreApplication::translate("MainWindow", "Player -")),
       player1(QCoreApplication::translate("MainWindow", "Player 1 - ")),
       player2(QCoreApplication::translate("MainWindow", "Player 2 - ")),
+      playerN(QCoreApplication::translate("MainWindow", "Player %1 - ")),
       rollPhases{QCoreApplication::translate("MainWindow", "Roll Dice"), // BeforeFirstRoll
                  QCoreApplication::translate("MainWindow", "Roll 1"),
                  QCoreApplication::translate("MainWindow", "Roll 2"),

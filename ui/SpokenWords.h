@@ -21,6 +21,7 @@ struct CaptionWords {
     CaptionWords(); // reads the translations installed now
 
     QString noPlayer, player1, player2;          // "Player -", "Player 1 - ", "Player 2 - "
+    QString playerN;                             // "Player %1 - ", for players 3 and 4
     std::array<QString, 5> rollPhases;           // the roll label, indexed by RollPhase
     QString hold, release;                       // the hold buttons
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "EnginePlay.h"
@@ -48,6 +49,30 @@ TEST(Play, ComputerStrengthsAreOrderedAndReproducible) {
     EXPECT_LT(strong.mean + 5, perfect.mean);
     // A tempered player draws from its game's seed, not from its thread's history.
     EXPECT_EQ(play(Strength::Strong, 1).scores, strong.scores);
+}
+
+// Four computers at one table: each has thirteen turns (a further five of a
+// kind uses one), in seat order, and the end gives every total and place.
+TEST(Play, FourComputersPlayAGameToItsEnd) {
+    std::vector<std::unique_ptr<Player>> owned;
+    std::vector<Player*> seats;
+    for (Strength s : {Strength::Casual, Strength::Strong, Strength::Perfect, Strength::Perfect}) {
+        owned.push_back(makePlayer(solved(), s));
+        owned.back()->startGame(owned.size());
+        seats.push_back(owned.back().get());
+    }
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        const PlayedTable t = playTable(seats, seed);
+        ASSERT_EQ(t.end.standings.size(), 4u);
+        for (std::size_t s = 0; s < 4; ++s) {
+            EXPECT_EQ(t.seats[s].commits + t.seats[s].fives, 13) << "seat " << s;
+            const auto at = std::find_if(t.end.standings.begin(), t.end.standings.end(),
+                                         [s](const Placing& p) { return p.seat == s; });
+            ASSERT_NE(at, t.end.standings.end());
+            EXPECT_EQ(at->score, t.seats[s].score);
+        }
+        EXPECT_EQ(t.end.standings.front().place, 1);
+    }
 }
 
 std::string held(const Option& o) {

@@ -1,0 +1,98 @@
+// The main window in a game with others: the side panel of standings, the
+// computer's turns carried out through the window's own handlers, and what
+// the player is told of them.
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "Main.h"
+#include "Paths.h"
+#include "PressAccessible.h"
+#include "play/PlayersPanel.h"
+
+namespace quorbel {
+
+strategy::StrategyProvider& TfrmMain::strategyProvider() {
+    if (!strategy_)
+        strategy_ = std::make_unique<strategy::StrategyProvider>(
+            std::vector<std::string>{programFolderPath() + "strategy.table", strategy::cachedTablePath()},
+            strategy::cachedTablePath());
+    return *strategy_;
+}
+
+bool TfrmMain::waitForPlayer() {
+    return QApplication::activeModalWidget() != nullptr || game_.dice.anyTimerRunning();
+}
+
+void TfrmMain::computerRolls() {
+    handleEvent([this] { game_.imgDiceRollClick(); });
+}
+
+void TfrmMain::computerToggles(int die) {
+    handleEvent([this, die] { game_.holdButtonClick(die); });
+}
+
+void TfrmMain::computerChooses(ScoreCategory category) {
+    // The computer has decided: its questions are answered without asking
+    // (askYesNo), and the focus stays where the person left it.
+    handleEvent([this, category] {
+        const Committed committed = game_.categoryClick(category);
+        if (committed.gameEnd) EndGame(*committed.gameEnd);
+    });
+}
+
+void TfrmMain::finishTumble() {
+    while (game_.dice.anyTimerRunning())
+        for (int n = 1; n <= 5; ++n)
+            if (game_.dice.die(n).timer.running) tmrDiceTimer(n);
+}
+
+void TfrmMain::announce(const QString& text) {
+    if (playersPanel_) playersPanel_->announce(text);
+}
+
+void TfrmMain::renderPace() {
+    playersPanel_->paceButton->setText(computer_->pace() == ComputerTurn::Pace::Normal
+                                           ? tr("Pace: Normal")
+                                           : tr("Pace: Fast"));
+    playersPanel_->paceButton->setToolTip(tr("The computer's pace (P); F finishes its turn"));
+}
+
+void TfrmMain::togglePace() {
+    computer_->setPace(computer_->pace() == ComputerTurn::Pace::Normal ? ComputerTurn::Pace::Fast
+                                                                       : ComputerTurn::Pace::Normal);
+    renderPace();
+}
+
+void TfrmMain::renderPlayers() {
+    const bool others = !game_.solo();
+    if (others && !playersPanel_) {
+        playersPanel_ = new PlayersPanel(this);
+        playersPanel_->setGeometry(width(), 0, PlayersPanel::width, height());
+        connect(playersPanel_->paceButton, &QPushButton::clicked, this, [this] {
+            if (!underModal(this)) togglePace();
+        });
+        renderPace();
+    }
+    const QSize size(look::windowWidth + (others ? PlayersPanel::width : 0), look::windowHeight);
+    if (this->size() != size) {
+        setFixedSize(size);
+        if (playersPanel_) playersPanel_->setGeometry(look::windowWidth, 0, PlayersPanel::width, size.height());
+    }
+    if (!playersPanel_) return;
+    playersPanel_->setVisible(others);
+    if (!others) return;
+    playersPanel_->render(game_);
+    // Whose turn it is, told as it changes.
+    if (game_.playerOnTurn && !game_.gameOver()) {
+        const std::pair<int, int> turn{game_.TurnNumber, *game_.playerOnTurn};
+        if (announcedTurn_ != turn) {
+            announcedTurn_ = turn;
+            const Seat& seat = game_.players[static_cast<std::size_t>(turn.second)];
+            announce(tr("%1's turn").arg(QString::fromStdString(seat.name)));
+        }
+    }
+    computer_->poke();
+}
+
+} // namespace quorbel

@@ -1,0 +1,152 @@
+#include "ComputerTurn.h"
+
+#include <QCoreApplication>
+
+#include "EnginePlay.h"
+#include "GameTexts.h"
+
+namespace quorbel {
+
+namespace {
+
+strategy::Strength strengthOf(PlayerKind kind) {
+    switch (kind) {
+    case PlayerKind::Casual: return strategy::Strength::Casual;
+    case PlayerKind::Strong: return strategy::Strength::Strong;
+    default: return strategy::Strength::Perfect;
+    }
+}
+
+int rollsLeftOf(RollPhase p) {
+    return p == RollPhase::Roll1 ? 2 : p == RollPhase::Roll2 ? 1 : 0;
+}
+
+QString tr(const char* text) { return QCoreApplication::translate("ComputerTurn", text); }
+
+} // namespace
+
+ComputerTurn::ComputerTurn(Host& host, std::function<strategy::StrategyProvider&()> strategy,
+                           QObject* parent)
+    : QObject(parent), host_(host), provider_(std::move(strategy)) {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!step()) poke();
+    });
+}
+
+bool ComputerTurn::computerOnTurn() const {
+    Game& g = host_.playedGame();
+    if (!g.hasGame() || g.gameOver() || !g.playerOnTurn) return false;
+    const auto seat = static_cast<std::size_t>(*g.playerOnTurn);
+    return seat < g.players.size() && isComputer(g.players[seat].kind);
+}
+
+void ComputerTurn::newGame(std::uint64_t seed) {
+    seed_ = seed;
+    for (auto& p : players_) p.reset();
+    turn_.reset();
+    pending_.reset();
+}
+
+void ComputerTurn::poke() {
+    if (finishing_ || !computerOnTurn() || timer_.isActive()) return;
+    timer_.start(pauseOf(pace_));
+}
+
+strategy::Player* ComputerTurn::playerOnTurn() {
+    const strategy::StrategyProvider::Status s = provider_().status();
+    if (!s.strategy) {
+        // Solved anew in the background: the turn waits, and says why.
+        if (!toldProgress_ || s.progress > 0)
+            host_.announce(tr("Preparing the computer player: %1 %").arg(qRound(s.progress * 100)));
+        toldProgress_ = true;
+        return nullptr;
+    }
+    Game& g = host_.playedGame();
+    const auto seat = static_cast<std::size_t>(*g.playerOnTurn);
+    auto& p = players_.at(seat);
+    if (!p) {
+        p = strategy::makePlayer(*s.strategy, strengthOf(g.players[seat].kind));
+        p->startGame(seed_ + seat);
+    }
+    return p.get();
+}
+
+bool ComputerTurn::step() {
+    if (!computerOnTurn()) return false;
+    if (host_.waitForPlayer()) return false;
+    {
+        Game& g = host_.playedGame();
+        if (turn_ && g.TurnNumber < turn_->first) newGame(seed_ + 1); // a new game began
+    }
+    strategy::Player* player = playerOnTurn();
+    if (!player) return false;
+    Game& g = host_.playedGame();
+    const std::pair<int, int> turn{g.TurnNumber, *g.playerOnTurn};
+    if (turn_ != turn) {
+        turn_ = turn;
+        pending_.reset();
+        player->startTurn(strategy::turnStateOf(g));
+    }
+    if (g.rollPhase == RollPhase::BeforeFirstRoll) {
+        host_.computerRolls();
+        return true;
+    }
+    if (!pending_) {
+        const auto f = g.faces();
+        const Faces faces{static_cast<std::uint8_t>(f[0]), static_cast<std::uint8_t>(f[1]),
+                          static_cast<std::uint8_t>(f[2]), static_cast<std::uint8_t>(f[3]),
+                          static_cast<std::uint8_t>(f[4])};
+        pending_ = player->decide(faces, rollsLeftOf(g.rollPhase));
+        if (!pending_->commit) host_.announce(describeHolds(pending_->hold));
+    }
+    if (pending_->commit) {
+        const ScoreCategory c = *pending_->commit;
+        const int before = g.totals(static_cast<std::size_t>(*g.playerOnTurn)).grandTotal;
+        const std::string name = g.players[static_cast<std::size_t>(*g.playerOnTurn)].name;
+        pending_.reset();
+        host_.computerChooses(c);
+        // The points the choice added, the bonus it completed included.
+        const int after = g.totals(static_cast<std::size_t>(turn.second)).grandTotal;
+        host_.announce(c == ScoreCategory::Quorbel && after == before
+                           ? tr("%1 gives up %2.").arg(QString::fromStdString(name), categoryCaption(c))
+                           : tr("%1 chooses %2 for %n point(s).", nullptr, after - before)
+                                 .arg(QString::fromStdString(name), categoryCaption(c)));
+        return true;
+    }
+    for (int n = 1; n <= 5; ++n)
+        if (g.dice.die(n).held != pending_->hold[static_cast<std::size_t>(n - 1)]) {
+            host_.computerToggles(n);
+            return true;
+        }
+    pending_.reset();
+    host_.computerRolls();
+    return true;
+}
+
+QString ComputerTurn::describeHolds(const std::array<bool, 5>& holds) const {
+    Game& g = host_.playedGame();
+    QStringList held;
+    for (int n = 1; n <= 5; ++n)
+        if (holds[static_cast<std::size_t>(n - 1)]) held << QString::number(g.dice.die(n).face);
+    const QString name = QString::fromStdString(g.players[static_cast<std::size_t>(*g.playerOnTurn)].name);
+    return held.isEmpty() ? tr("%1 rolls all five dice.").arg(name)
+                          : tr("%1 holds %2.").arg(name, held.join(QLatin1Char(' ')));
+}
+
+void ComputerTurn::finishNow() {
+    if (finishing_) return;
+    finishing_ = true;
+    timer_.stop();
+    // Each action at once; a question or window the player opened meanwhile
+    // ends the hurry (the paced turn takes over once it closes).
+    for (int guard = 0; guard < 200 && computerOnTurn(); ++guard) {
+        host_.finishTumble();
+        if (host_.waitForPlayer() || !step()) break;
+    }
+    host_.finishTumble();
+    finishing_ = false;
+    poke();
+}
+
+} // namespace quorbel

@@ -1,0 +1,60 @@
+#include "PlayersPanel.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+
+#include "MainLook.h"
+#include "standings/StandingsList.h"
+
+namespace quorbel {
+
+PlayersPanel::PlayersPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("playersPanel"));
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, look::controlFace);
+    setPalette(pal);
+
+    standings = new StandingsList(this);
+    standings->move(8, 8);
+    standings->resize(width - 16, standings->sizeHint().height());
+
+    status = new QLabel(this);
+    status->setObjectName(QStringLiteral("computerStatus"));
+    status->setFont(look::tahoma(13, false));
+    status->setWordWrap(true);
+    status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status->setGeometry(8, standings->geometry().bottom() + 12, width - 16, 120);
+
+    paceButton = new QPushButton(this);
+    paceButton->setObjectName(QStringLiteral("btnPace"));
+    paceButton->setFont(look::tahoma(13, true));
+    paceButton->setCursor(Qt::PointingHandCursor);
+    paceButton->setFocusPolicy(Qt::TabFocus);
+    paceButton->setGeometry(8, status->geometry().bottom() + 8, width - 16, 33);
+}
+
+void PlayersPanel::render(const Game& game) {
+    std::vector<StandingsRow> rows;
+    for (std::size_t s = 0; s < game.players.size(); ++s) {
+        const Seat& seat = game.players[s];
+        rows.push_back({QString::fromStdString(seat.name), seat.kind, game.totals(s).grandTotal,
+                        game.playerOnTurn == static_cast<int>(s) && !game.gameOver()});
+    }
+    standings->setRows(rows);
+}
+
+void PlayersPanel::announce(const QString& text) {
+    if (status->text() == text) return;
+    status->setText(text);
+    status->setAccessibleName(text);
+    // Screen readers speak an alert as it comes, wherever the focus is.
+    QAccessibleEvent alert(status, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+QString PlayersPanel::announcement() const { return status->text(); }
+
+} // namespace quorbel

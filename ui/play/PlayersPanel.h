@@ -1,0 +1,38 @@
+#pragma once
+// The side panel the main window shows in a game with others: every player's
+// running total (the standings), what the computer did last, and the pace of
+// the computer's turns. Built when the first such game starts; a solo game
+// never shows it, and the window keeps its design size then.
+
+#include <QFrame>
+#include <QString>
+
+#include <vector>
+
+#include "Game.h"
+
+class QLabel;
+class QPushButton;
+
+namespace quorbel {
+
+class StandingsList;
+
+class PlayersPanel : public QFrame {
+public:
+    explicit PlayersPanel(QWidget* parent);
+    static constexpr int width = 220; // the room the window grows by
+
+    // The standings of the game as it stands.
+    void render(const Game& game);
+    // A line about the computer's last action or whose turn it is; spoken by
+    // screen readers as it appears.
+    void announce(const QString& text);
+    QString announcement() const;
+
+    QPushButton* paceButton = nullptr; // Normal / Fast, key P
+    QLabel* status = nullptr;
+    StandingsList* standings = nullptr;
+};
+
+} // namespace quorbel
