@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "Main.h"
 #include "standings/ResultsWindow.h"
 #include "standings/StandingsList.h"
 
@@ -117,8 +118,10 @@ TEST(Results, TableReadsEveryPlayerWithSharedPlaces) {
 // The window holds its content: long names, four players, at the window's
 // own size; the rows lie inside the table and the table inside the window.
 TEST(Results, SizesItselfToItsContent) {
+    quorbel::installWindowFonts();
     const std::string n(30, 'W');
-    ResultsWindow w({at(n.c_str(), 300, 1), at(n.c_str(), 300, 1), at(n.c_str(), 300, 1),
+    ResultsWindow w({at(n.c_str(), 300, 1), at(n.c_str(), 300, 1, PlayerKind::Casual),
+                     at("Wolfgang Amadeus Mozartissimus", 300, 1, PlayerKind::Perfect),
                      at(n.c_str(), 300, 1, PlayerKind::Strong)});
     w.show();
     EXPECT_TRUE(w.rect().contains(w.heading->geometry()));
@@ -126,8 +129,10 @@ TEST(Results, SizesItselfToItsContent) {
     EXPECT_TRUE(w.rect().contains(w.btnClose->geometry()));
     EXPECT_GE(w.heading->height(), w.heading->heightForWidth(w.heading->width()));
     EXPECT_GE(w.table->width(), w.table->naturalWidth());
-    for (std::size_t i = 0; i < w.table->rowCount(); ++i)
+    for (std::size_t i = 0; i < w.table->rowCount(); ++i) {
         EXPECT_TRUE(w.table->rect().contains(w.table->row(i)->geometry()));
+        EXPECT_FALSE(w.table->shownName(i).contains(QChar(0x2026))) << i; // not cut
+    }
 }
 
 // New Game is the default (Enter) and has the focus, Tab goes to Close and

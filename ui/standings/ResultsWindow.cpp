@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Fonts.h"
 #include "PlayerText.h"
@@ -42,12 +43,10 @@ void paintFace(QWidget* panel) {
     panel->setAutoFillBackground(true);
 }
 
-// The widest of `texts` in `font`.
-int widest(const QFont& font, std::initializer_list<QString> texts) {
-    const QFontMetrics m(font);
-    int w = 0;
-    for (const QString& t : texts) w = std::max(w, m.horizontalAdvance(t));
-    return w;
+// The room `text` takes in `font`, rounded up: a room rounded down by a
+// fraction of a pixel would have the text cut with "…".
+int textWidth(const QFont& font, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1;
 }
 
 } // namespace
@@ -72,9 +71,13 @@ public:
         update();
     }
 
-    int placeWidth() const { return QFontMetrics(font()).horizontalAdvance(place_); }
-    int nameWidth() const { return QFontMetrics(font()).horizontalAdvance(name_); }
-    int scoreWidth() const { return QFontMetrics(font()).horizontalAdvance(score_); }
+    // The name as painted: cut with "…" only where the row is narrower than
+    // the table asked for.
+    QString shownName() const { return QFontMetrics(font()).elidedText(name_, Qt::ElideRight, nameWidth_); }
+
+    int placeWidth() const { return textWidth(font(), place_); }
+    int nameWidth() const { return textWidth(font(), name_); }
+    int scoreWidth() const { return textWidth(font(), score_); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -85,8 +88,7 @@ protected:
         int x = padding;
         p.drawText(QRect(x, 0, placeWidth_, h), Qt::AlignRight | Qt::AlignVCenter, place_);
         x += placeWidth_ + columnGap;
-        const QString shown = QFontMetrics(font()).elidedText(name_, Qt::ElideRight, nameWidth_);
-        p.drawText(QRect(x, 0, nameWidth_, h), Qt::AlignLeft | Qt::AlignVCenter, shown);
+        p.drawText(QRect(x, 0, nameWidth_, h), Qt::AlignLeft | Qt::AlignVCenter, shownName());
         x = width() - padding - scoreWidth_;
         p.drawText(QRect(x, 0, scoreWidth_, h), Qt::AlignRight | Qt::AlignVCenter, score_);
     }
@@ -107,9 +109,9 @@ ResultsTable::ResultsTable(const std::vector<Placing>& standings, QWidget* paren
     nameHeading_ = tr("Player");
     scoreHeading_ = tr("Score");
     const QFont headingFont = tahoma(16, true);
-    placeWidth_ = widest(headingFont, {placeHeading_});
-    nameWidth_ = widest(headingFont, {nameHeading_});
-    scoreWidth_ = widest(headingFont, {scoreHeading_});
+    placeWidth_ = textWidth(headingFont, placeHeading_);
+    nameWidth_ = textWidth(headingFont, nameHeading_);
+    scoreWidth_ = textWidth(headingFont, scoreHeading_);
     for (const Placing& p : standings) {
         auto* row = new ResultRowView(p, this);
         placeWidth_ = std::max(placeWidth_, row->placeWidth());
@@ -119,6 +121,10 @@ ResultsTable::ResultsTable(const std::vector<Placing>& standings, QWidget* paren
     }
     setMinimumSize(naturalWidth(), headingsHeight + static_cast<int>(rows_.size()) * rowHeight + padding / 2);
     placeRows();
+}
+
+QString ResultsTable::shownName(std::size_t i) const {
+    return static_cast<const ResultRowView*>(rows_.at(i))->shownName();
 }
 
 int ResultsTable::naturalWidth() const {
@@ -222,7 +228,7 @@ ResultsWindow::ResultsWindow(const std::vector<Placing>& standings, QWidget* par
 
     // One width for the heading and the table: the table's, or the heading
     // on one line where that is wider, up to a bound beyond which it wraps.
-    const int headingWidth = QFontMetrics(heading->font()).horizontalAdvance(heading->text()) + 2 * headingMargin;
+    const int headingWidth = textWidth(heading->font(), heading->text()) + 2 * headingMargin;
     const int width = std::max({table->naturalWidth(), std::min(headingWidth, headingMaxWidth),
                                 2 * buttonSize.width() + 8});
     heading->setFixedWidth(width);

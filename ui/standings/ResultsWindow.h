@@ -63,6 +63,8 @@ public:
     // Row i's widget (best first), for tests and screen readers.
     QWidget* row(std::size_t i) const { return rows_.at(i); }
     std::size_t rowCount() const { return rows_.size(); }
+    // Row i's name as it is painted.
+    QString shownName(std::size_t i) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
