@@ -267,6 +267,34 @@
     </message>
 </context>
 <context>
+    <name>PlayerWords</name>
+    <message>
+        <source>Casual</source>
+        <translation>Locker</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfekt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A computer player&apos;s name and its strength, e.g. &quot;Computer (Strong)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: 1 point</source>
+        <translation>%1: 1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1: %2 Punkte</translation>
+    </message>
+</context>
+<context>
     <name>StoreAccess</name>
     <message>
         <source>Your score could not be saved.</source>
@@ -454,6 +482,64 @@
     <message>
         <source>The game goes on without it.</source>
         <translation>Das Spiel geht ohne dieses Bild weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::ResultsTable</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A row of the results: place, player, points, e.g. &quot;1. Ann: 251 points&quot;.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::ResultsWindow</name>
+    <message>
+        <source>%1 wins with %2 points</source>
+        <translation>%1 gewinnt mit %2 Punkten</translation>
+    </message>
+    <message>
+        <source>%1 and %2 share the win with %3 points</source>
+        <translation>%1 und %2 teilen sich den Sieg mit %3 Punkten</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 share the win with %4 points</source>
+        <translation>%1, %2 und %3 teilen sich den Sieg mit %4 Punkten</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 share the win with %5 points</source>
+        <translation>%1, %2, %3 und %4 teilen sich den Sieg mit %5 Punkten</translation>
+    </message>
+    <message>
+        <source>Quorbel - Results</source>
+        <translation>Quorbel - Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::StandingsList</name>
+    <message>
+        <source>%1, on turn</source>
+        <translation>%1, am Zug</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Spielstand</translation>
     </message>
 </context>
 <context>

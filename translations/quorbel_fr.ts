@@ -267,6 +267,34 @@
     </message>
 </context>
 <context>
+    <name>PlayerWords</name>
+    <message>
+        <source>Casual</source>
+        <translation>Détendu</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Parfait</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A computer player&apos;s name and its strength, e.g. &quot;Computer (Strong)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: 1 point</source>
+        <translation>%1 : 1 point</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1 : %2 points</translation>
+    </message>
+</context>
+<context>
     <name>StoreAccess</name>
     <message>
         <source>Your score could not be saved.</source>
@@ -454,6 +482,64 @@
     <message>
         <source>The game goes on without it.</source>
         <translation>Le jeu continue sans cette image.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::ResultsTable</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A row of the results: place, player, points, e.g. &quot;1. Ann: 251 points&quot;.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::ResultsWindow</name>
+    <message>
+        <source>%1 wins with %2 points</source>
+        <translation>%1 gagne avec %2 points</translation>
+    </message>
+    <message>
+        <source>%1 and %2 share the win with %3 points</source>
+        <translation>%1 et %2 se partagent la victoire avec %3 points</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 share the win with %4 points</source>
+        <translation>%1, %2 et %3 se partagent la victoire avec %4 points</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 share the win with %5 points</source>
+        <translation>%1, %2, %3 et %4 se partagent la victoire avec %5 points</translation>
+    </message>
+    <message>
+        <source>Quorbel - Results</source>
+        <translation>Quorbel - Résultats</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::StandingsList</name>
+    <message>
+        <source>%1, on turn</source>
+        <translation>%1, c&apos;est son tour</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
     </message>
 </context>
 <context>

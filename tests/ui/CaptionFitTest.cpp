@@ -33,6 +33,8 @@ constexpr const char* mainWindow = "MainWindow";
 constexpr const char* game = "Game";
 constexpr const char* newGame = "quorbel::TfrmNew";
 constexpr const char* highScores = "quorbel::TfrmHighScores";
+constexpr const char* playerWords = "PlayerWords";
+constexpr const char* results = "quorbel::ResultsTable";
 
 // Upper-section category captions end where the explanations begin (75);
 // the other row captions at the boxes (162).
@@ -84,6 +86,17 @@ const Caption captions[] = {
     {highScores, "Name", "Tahoma", 16, true, {136, 19}, Plain},
     {highScores, "Score", "Tahoma", 16, true, {77, 19}, Plain},
     {highScores, "Date", "Tahoma", 16, true, {122, 19}, Plain},
+    // A computer's strength in its standings row: what it takes is taken
+    // from the name, which keeps at least half of the row.
+    {playerWords, "Casual", "Tahoma", 11, false, {56, 24}, Plain},
+    {playerWords, "Strong", "Tahoma", 11, false, {56, 24}, Plain},
+    {playerWords, "Perfect", "Tahoma", 11, false, {56, 24}, Plain},
+    // The results' columns grow with their content; a heading keeps them
+    // from growing wider than this for its own sake. (The results' buttons
+    // are the High Scores window's, above.)
+    {results, "Place", "Tahoma", 16, true, {100, 34}, Plain},
+    {results, "Player", "Tahoma", 16, true, {100, 34}, Plain},
+    {results, "Score", "Tahoma", 16, true, {100, 34}, Plain},
 };
 
 // The room the text itself has inside the control.

@@ -15,25 +15,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// A key pressed and released in `window`, as the window system delivers it:
-// to the focused control, and from there to its parents while ignored.
-void key(QWidget* window, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    // Offscreen, a closed modal box leaves no window active.
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        QApplication::processEvents();
-    }
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    const QString text = k >= Qt::Key_Space && k <= Qt::Key_AsciiTilde && !(mods & Qt::ControlModifier)
-                             ? QString(QChar(k)).toLower()
-                             : QString();
-    QKeyEvent press(QEvent::KeyPress, k, mods, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, k, mods, text);
-    QApplication::sendEvent(target, &release);
-    QApplication::processEvents();
-}
-
 class MainKeys : public MainFixture {
 protected:
     // One window with its game started, and what a key could change in it.

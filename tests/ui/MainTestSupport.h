@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -168,6 +169,25 @@ inline void click(QWidget* w) {
                         Qt::NoModifier);
     QApplication::sendEvent(w, &release);
     QApplication::processEvents(); // back in the event loop, as after a real click
+}
+
+// A key pressed and released in `window`, as the window system delivers it:
+// to the focused control, and from there to its parents while ignored.
+inline void key(QWidget* window, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    // Offscreen, a closed modal box leaves no window active.
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QApplication::processEvents();
+    }
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    const QString text = k >= Qt::Key_Space && k <= Qt::Key_AsciiTilde && !(mods & Qt::ControlModifier)
+                             ? QString(QChar(k)).toLower()
+                             : QString();
+    QKeyEvent press(QEvent::KeyPress, k, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
 }
 
 // Each test: a fresh store of its own and the Fusion look with the fonts.

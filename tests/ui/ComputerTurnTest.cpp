@@ -1,0 +1,115 @@
+// A game with the computer at one computer: its turns carried out on the same
+// dice and card, the person's controls refused meanwhile except New Game,
+// High Scores, Sound and About, F finishing its turn, and what it did told.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+
+#include "MainImage.h"
+#include "MainTestSupport.h"
+#include "play/PlayersPanel.h"
+
+using namespace maintest;
+using quorbel::PlayerKind;
+using quorbel::ScoreCategory;
+using quorbel::Seat;
+
+namespace {
+
+class ComputerTurnTest : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        script.then(startAs(QStringLiteral("Ann")));
+        start(w);
+        // The same seats again: the dialog closed without Start keeps them.
+        w.game().players = {Seat{"Ann"}, Seat{"Robo", PlayerKind::Casual}};
+        script.then([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+        w.game().NewGame();
+        QApplication::processEvents();
+    }
+
+    // Ann rolls once and takes Chance (Yes to finishing early).
+    void annPlays() {
+        click(w.imgDiceRoll);
+        finishRoll(w);
+        if (w.game().playerOnTurn != 0) return; // a five of a kind ended the turn
+        script.then(yes());
+        click(w.box(ScoreCategory::Chance));
+    }
+
+    QString said() const { return w.findChild<QLabel*>(QStringLiteral("computerStatus"))->text(); }
+
+    TestMain w;
+    ModalScript script;
+};
+
+TEST_F(ComputerTurnTest, ThePersonsControlsWaitWhileTheComputerPlaysAndFFinishesItsTurn) {
+    ASSERT_NE(w.playersPanel(), nullptr);
+    EXPECT_TRUE(w.playersPanel()->isVisible());
+    EXPECT_EQ(w.width(), 925 + quorbel::PlayersPanel::width); // the window grew for the standings
+    annPlays();
+    ASSERT_EQ(w.game().playerOnTurn, 1);
+    EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 2 - Robo"));
+    EXPECT_EQ(said(), QStringLiteral("Robo's turn"));
+
+    // The dice and the card are the computer's: a person's roll, hold or
+    // choice changes nothing.
+    const auto turn = w.game().TurnNumber;
+    const auto phase = w.game().rollPhase;
+    click(w.imgDiceRoll);
+    key(&w, Qt::Key_R);
+    click(w.box(ScoreCategory::Six));
+    EXPECT_EQ(w.game().TurnNumber, turn);
+    EXPECT_EQ(w.game().rollPhase, phase);
+    EXPECT_FALSE(w.game().dice.anyTimerRunning());
+    // High Scores and the sound switch stay the person's.
+    script.then([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
+    click(w.btnHighScores);
+    EXPECT_EQ(script.log.back().rfind("highScores:", 0), 0u) << script.log.back();
+    const bool muted = w.game().pMute;
+    click(w.btnMute);
+    EXPECT_NE(w.game().pMute, muted);
+
+    key(&w, Qt::Key_F);
+    EXPECT_EQ(w.game().playerOnTurn, 0);
+    EXPECT_EQ(w.game().TurnNumber, turn + 1);
+    int robo = 0;
+    for (const quorbel::CategoryInfo& c : quorbel::categories) robo += w.game().storedScore(c.category, 1) >= 0;
+    EXPECT_EQ(robo, 1); // one box, or the Quorbel box by a five of a kind
+    EXPECT_EQ(said(), QStringLiteral("Ann's turn"));
+    EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 1 - Ann"));
+    // No question was put to anyone for the computer's choice.
+    for (const std::string& line : script.log) EXPECT_EQ(line.rfind("ask:", 0) == 0 && line.find("Robo") != std::string::npos, false);
+}
+
+TEST_F(ComputerTurnTest, APacedTurnShowsEachActionAndTellsWhatTheComputerDid) {
+    annPlays();
+    ASSERT_EQ(w.game().playerOnTurn, 1);
+    key(&w, Qt::Key_P); // fast
+    QStringList heard;
+    QElapsedTimer clock;
+    clock.start();
+    while (w.game().playerOnTurn == 1 && clock.elapsed() < 20000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (heard.isEmpty() || heard.back() != said()) heard << said();
+    }
+    ASSERT_EQ(w.game().playerOnTurn, 0) << "the computer's turn did not end";
+    const QString all = heard.join(QStringLiteral(" | "));
+    EXPECT_TRUE(all.contains(QStringLiteral("Robo chooses")) || all.contains(QStringLiteral("Robo gives up")) ||
+                w.game().storedScore(ScoreCategory::Quorbel, 1) > 0)
+        << all.toStdString();
+}
+
+TEST_F(ComputerTurnTest, ASoloGameKeepsTheDesignWindow) {
+    script.then(startAs(QStringLiteral("Ann")));
+    w.game().players = {Seat{"Ann"}};
+    script.then([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    w.game().NewGame();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(925, 470));
+    EXPECT_FALSE(w.playersPanel()->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// The standings beside the scorecard in a game with others: every player's
+// running total at all times, one row per player in seat order. A row shows
+// the name (shortened with "…" where it does not fit), a computer player's
+// strength in small grey letters and the total at the right; the player on
+// turn is marked by an arrow, a white band and bold type. A screen reader
+// meets a list whose items read "Ann: 123 points, on turn".
+//
+// The widget has a fixed size that holds four rows. setRows is called on
+// every render of the main window: it does nothing when nothing changed.
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+#include "Seats.h"
+
+namespace quorbel {
+
+struct StandingsRow {
+    QString name;
+    PlayerKind kind = PlayerKind::Person;
+    int total = 0;
+    bool onTurn = false;
+    bool operator==(const StandingsRow&) const = default;
+};
+
+class StandingsRowView;
+
+class StandingsList : public QWidget {
+    Q_OBJECT
+public:
+    explicit StandingsList(QWidget* parent = nullptr);
+    ~StandingsList() override;
+
+    static constexpr int listWidth = 200;
+    static constexpr int rowHeight = 24;
+    static constexpr int margin = 4; // around the rows
+
+    // One row per player in seat order, at most four (more are not shown).
+    void setRows(const std::vector<StandingsRow>& rows);
+    const std::vector<StandingsRow>& rows() const { return rows_; }
+
+    // The row views, for tests: row i's accessible name is what a screen
+    // reader reads for it; the first rows().size() are shown.
+    QWidget* rowView(std::size_t i) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::vector<StandingsRow> rows_;
+    std::array<StandingsRowView*, maxPlayers> views_{};
+};
+
+} // namespace quorbel
