@@ -2,8 +2,10 @@
 // places in the dialog, and what is remembered of them.
 //
 // Solo play shows the dialog's fixed layout. With friends the player group
-// moves to the left and grows down to hold one row per seat (a caption, the
-// name field, who plays it) and the buttons that add and remove seats; the
+// moves to the left (the options keep their place on screen, the second one
+// moves up under the first) and grows down to hold one row per seat (a
+// caption, the name field, who plays it) and the buttons that add and remove
+// seats; the
 // columns are as wide as their widest text in the language shown, and the
 // dialog grows to hold the group.
 
@@ -39,7 +41,7 @@ constexpr QPoint soloCaption{181, 40};
 constexpr QRect soloField{173, 62, 241, 27};
 constexpr QSize soloDialog{749, 528};
 constexpr int friendsGroupLeft = 24; // the radio buttons keep their place on screen
-constexpr int tableLeft = 20, tableTop = 154, rowStep = 36, gap = 10, margin = 16;
+constexpr int tableLeft = 20, tableTop = 100, rowStep = 36, gap = 10, margin = 16;
 constexpr int fieldWidth = 200, rowHeight = 27;
 constexpr int startLeft = 569, startGap = 14; // Start's place, and its least room from the group
 constexpr int belowGroup = 39;             // from the group's bottom to the dialog's
@@ -86,6 +88,7 @@ void TfrmNew::buildSeatTable() {
     edtPlayer2 = seatName[1];
     person1Kind = new QLabel(kindText(PlayerKind::Person), playerGroup);
     person1Kind->setFont(captionFont);
+    person1Kind->setIndent(4); // in line with the texts of the lists below it
 
     btnAddSeat = new QPushButton(tr("Add Player"), playerGroup);
     btnAddSeat->setObjectName(QStringLiteral("btnAddSeat"));
@@ -170,7 +173,7 @@ void TfrmNew::layOut() {
     } else {
         const int shift = soloGroup.left() - friendsGroupLeft;
         rdoPlayer1->move(45 + shift, 40);
-        rdoPlayer2->move(45 + shift, 119);
+        rdoPlayer2->move(45 + shift, 66); // no name field between the options
         int captionWidth = 0, kindWidth = person1Kind->sizeHint().width();
         for (std::size_t i = 0; i < maxPlayers; ++i) {
             captionWidth = std::max(captionWidth, seatCaption[i]->sizeHint().width());
