@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "Fonts.h"
 #include "KeyStore.h"
+#include "Language.h"
+#include "Main.h"
 #include "New.h"
 #include "Registry.h"
 #include "ScriptedWindow.h"
@@ -275,6 +279,32 @@ TEST_F(SeatTable, DamagedOrOddSeatsNeverStopStart) {
     ASSERT_TRUE(dlg.seats());
     EXPECT_EQ(dlg.seats()->at(0).name, "Mira");
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+// In every language the game speaks, the table of four seats lies inside
+// its group and the group beside Start: the dialog keeps the design's width.
+TEST_F(SeatTable, FourSeatsFitTheDialogInEveryLanguage) {
+    quorbel::installWindowFonts();
+    for (const char* locale : {"en", "de", "fr"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_EQ(quorbel::installTranslations(QLocale(QString::fromLatin1(locale))), QString::fromLatin1(locale));
+        quorbel::TfrmNew dlg(opener(), nullptr, access_);
+        dlg.show();
+        dlg.rdoPlayer2->setChecked(true);
+        dlg.btnAddSeat->click();
+        dlg.btnAddSeat->click();
+        EXPECT_EQ(dlg.width(), 749);
+        EXPECT_EQ(dlg.btnOK->geometry(), QRect(569, 335, 137, 33));
+        EXPECT_LT(dlg.playerGroup->geometry().right(), dlg.btnOK->x());
+        EXPECT_LT(dlg.playerGroup->geometry().bottom(), dlg.versionLabel->y());
+        for (QWidget* w : dlg.playerGroup->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible()) continue;
+            EXPECT_TRUE(dlg.playerGroup->rect().contains(w->geometry())) << w->objectName().toStdString();
+            EXPECT_GE(w->width(), std::min(w->sizeHint().width(), w->maximumWidth()))
+                << w->objectName().toStdString();
+        }
+    }
+    quorbel::removeTranslations();
 }
 
 } // namespace
