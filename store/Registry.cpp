@@ -1,5 +1,7 @@
 #include "Registry.h"
 
+#include <algorithm>
+
 #include "TopTen.h"
 
 namespace quorbel {
@@ -55,6 +57,39 @@ std::optional<KeyFault> SaveCurrentPlayer(KeyStore& store, const std::string& te
     if (!store.OpenKey(curPlayerKeyPath)) return KeyFault::CurrentPlayerNotOpened;
     if (!text.empty()) store.WriteString("Name", text);
     return std::nullopt;
+}
+
+namespace {
+
+std::string seatValueName(int seat, const char* field) { return "Seat" + std::to_string(seat) + field; }
+
+} // namespace
+
+RememberedFriends LoadFriends(KeyStore& store) {
+    KeyCloser closer(store);
+    RememberedFriends friends;
+    if (!store.OpenKey(friendsKeyPath)) return friends;
+    friends.withFriends = store.ReadInteger("Mode") == 1;
+    friends.count = std::clamp<int>(store.ReadInteger("Count"), 2, 4);
+    for (int i = 0; i < 3; ++i) {
+        friends.seats[i].name = ReadStoredName(store, seatValueName(i + 2, "Name"));
+        const std::int32_t kind = store.ReadInteger(seatValueName(i + 2, "Kind"));
+        friends.seats[i].kind = kind >= 0 && kind <= 3 ? kind : 0;
+    }
+    return friends;
+}
+
+void SaveFriends(KeyStore& store, const RememberedFriends& friends, bool create) {
+    KeyCloser closer(store);
+    KeyStore::Transaction transaction(store);
+    if (!store.OpenKey(friendsKeyPath, create)) return;
+    store.WriteInteger("Mode", friends.withFriends ? 1 : 0);
+    store.WriteInteger("Count", friends.count);
+    for (int i = 0; i < 3; ++i) {
+        store.WriteString(seatValueName(i + 2, "Name"), friends.seats[i].name);
+        store.WriteInteger(seatValueName(i + 2, "Kind"), friends.seats[i].kind);
+    }
+    transaction.commit();
 }
 
 } // namespace quorbel

@@ -6,6 +6,12 @@
 //   \Software\Kelvora\Quorbel\CurPlayer    "Name": the remembered player name
 //   \Software\Kelvora\Quorbel\HighScores   "HS1Name" "HS1Value" "HS1Date" ...
 //                                          "HS10Date": the ten places
+//   \Software\Kelvora\Quorbel\Friends      "Mode" (0 solo, 1 with friends), "Count"
+//                                          (2 to 4 seats), "Seat2Name" "Seat2Kind"
+//                                          ... "Seat4Kind": the seats of the last
+//                                          game with friends; seat 1 is CurPlayer's
+//                                          "Name". Written by the first Start with
+//                                          friends; a store without it plays solo.
 //
 // Each routine leaves no key open when it returns, also by an error. A key
 // that cannot be opened or created is not an error of the store: the routine
@@ -21,6 +27,7 @@ namespace quorbel {
 inline constexpr const char* rootKeyPath = "\\Software\\Kelvora\\Quorbel";
 inline constexpr const char* curPlayerKeyPath = "\\Software\\Kelvora\\Quorbel\\CurPlayer";
 inline constexpr const char* highScoresKeyPath = "\\Software\\Kelvora\\Quorbel\\HighScores";
+inline constexpr const char* friendsKeyPath = "\\Software\\Kelvora\\Quorbel\\Friends";
 inline constexpr int topTenPlaces = 10;
 
 // A key of the layout above that is missing where a routine needs it.
@@ -59,5 +66,32 @@ struct RememberedName {
 // text writes nothing. A missing CurPlayer key writes nothing and is
 // returned; a refused write throws StoreError.
 [[nodiscard]] std::optional<KeyFault> SaveCurrentPlayer(KeyStore& store, const std::string& text);
+
+// The seats of the New Game dialog's "With Friends" option as remembered:
+// seats 2 to 4 (index 0 to 2), also those beyond `count`, so that a seat
+// added again comes back as it was. `kind` is the seat's PlayerKind as a
+// number (0 a person, 1 to 3 the computer's strengths).
+struct RememberedSeat {
+    std::string name;
+    int kind = 0;
+};
+struct RememberedFriends {
+    bool withFriends = false;
+    int count = 2;
+    RememberedSeat seats[3];
+};
+
+// The remembered seats; the solo defaults when the Friends key is missing.
+// Names are cut to 30 characters as the remembered name is; a count or kind
+// out of range reads as the nearest sound value (a count of 2 to 4, a
+// person). A value missing from the key or of the wrong type throws a
+// Damaged StoreError.
+[[nodiscard]] RememberedFriends LoadFriends(KeyStore& store);
+
+// Stores the mode and the seats, creating the Friends key. When `create` is
+// false and the key is missing nothing is written: a solo Start leaves a
+// store that never played with friends as it was. One transaction; a refused
+// write throws StoreError.
+void SaveFriends(KeyStore& store, const RememberedFriends& friends, bool create);
 
 } // namespace quorbel

@@ -607,10 +607,6 @@
         <translation>Spieler 1</translation>
     </message>
     <message>
-        <source>With Friend (coming soon)</source>
-        <translation>Zu zweit (bald verfügbar)</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
@@ -619,16 +615,48 @@
         <translation>Version: 0.2</translation>
     </message>
     <message>
-        <source>Option not yet implemented</source>
-        <translation>Diese Option gibt es noch nicht.</translation>
+        <source>With Friends</source>
+        <translation>Mit Freunden</translation>
     </message>
     <message>
-        <source>Require a name for Player 1</source>
-        <translation>Bitte geben Sie einen Namen für Spieler 1 ein.</translation>
+        <source>Require a name for Player %1</source>
+        <translation>Bitte geben Sie einen Namen für Spieler %1 ein.</translation>
     </message>
     <message>
-        <source>Require a name for Player 2</source>
-        <translation>Bitte geben Sie einen Namen für Spieler 2 ein.</translation>
+        <source>Person</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Computer (Casual)</source>
+        <translation>Computer (locker)</translation>
+    </message>
+    <message>
+        <source>Computer (Strong)</source>
+        <translation>Computer (stark)</translation>
+    </message>
+    <message>
+        <source>Computer (Perfect)</source>
+        <translation>Computer (perfekt)</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player %1 plays</source>
+        <translation>Spieler %1 gespielt von</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation>Spieler hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Player</source>
+        <translation>Spieler entfernen</translation>
     </message>
 </context>
 </TS>

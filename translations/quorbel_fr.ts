@@ -607,10 +607,6 @@
         <translation>Joueur 1</translation>
     </message>
     <message>
-        <source>With Friend (coming soon)</source>
-        <translation>À deux (bientôt disponible)</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Jouer</translation>
     </message>
@@ -619,16 +615,48 @@
         <translation>Version 0.2</translation>
     </message>
     <message>
-        <source>Option not yet implemented</source>
-        <translation>Cette option n’est pas encore disponible.</translation>
+        <source>With Friends</source>
+        <translation>Entre amis</translation>
     </message>
     <message>
-        <source>Require a name for Player 1</source>
-        <translation>Veuillez saisir un nom pour le joueur 1.</translation>
+        <source>Require a name for Player %1</source>
+        <translation>Veuillez saisir un nom pour le joueur %1.</translation>
     </message>
     <message>
-        <source>Require a name for Player 2</source>
-        <translation>Veuillez saisir un nom pour le joueur 2.</translation>
+        <source>Person</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>Computer (Casual)</source>
+        <translation>Ordinateur (facile)</translation>
+    </message>
+    <message>
+        <source>Computer (Strong)</source>
+        <translation>Ordinateur (fort)</translation>
+    </message>
+    <message>
+        <source>Computer (Perfect)</source>
+        <translation>Ordinateur (parfait)</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Player %1 plays</source>
+        <translation>Joueur %1 joué par</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation>Ajouter un joueur</translation>
+    </message>
+    <message>
+        <source>Remove Player</source>
+        <translation>Retirer un joueur</translation>
     </message>
 </context>
 </TS>

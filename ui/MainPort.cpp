@@ -178,11 +178,11 @@ void TfrmMain::showNewGameDialog() {
                    this, store_);
     const int result = dialog.exec();
     buildWindow(); // also when it closed before the work after its first paint ran
-    // The names Start took are the game's, even where the store then failed
+    // The seats Start took are the game's, even where the store then failed
     // and the dialog was closed another way.
-    if (const auto& names = dialog.names()) {
-        game_.players = {Seat{names->player1}};
-        if (!names->player2.empty()) game_.players.push_back(Seat{names->player2});
+    if (const auto& seats = dialog.seats()) {
+        game_.players.clear();
+        for (const ChosenSeat& seat : *seats) game_.players.push_back(Seat{seat.name, seat.kind});
     }
     // Closed without Start, the game goes on with the names it held. Closed
     // at start-up with no name, before the window is on screen, it ends the

@@ -56,17 +56,6 @@ public:
 
 } // namespace
 
-namespace {
-
-// An edit box painted in the control-face colour (a field that cannot be used).
-void setFaceBackground(QLineEdit* field) {
-    QPalette p = field->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Button));
-    field->setPalette(p);
-}
-
-} // namespace
-
 TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     : QDialog(parent), opener_(std::move(opener)), store_(store) {
     setObjectName(QStringLiteral("frmNew"));
@@ -74,7 +63,6 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(tr("Quorbel - New Game"));
     setFont(designFont("Tahoma", 11));
-    setFixedSize(749, 528);
 
     registerDesignResources();
     banner = new QLabel(this);
@@ -84,7 +72,6 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
 
     playerGroup = new QGroupBox(tr(" Player "), this);
     playerGroup->setObjectName(QStringLiteral("GroupBox1"));
-    playerGroup->setGeometry(80, 312, 441, 177);
     playerGroup->setFont(designFont("Tahoma", 13, true));
     auto* groupBoxStyle = new GroupBoxStyle;
     groupBoxStyle->setParent(playerGroup);
@@ -99,30 +86,18 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     player1Caption = new QLabel(tr("Player 1"), playerGroup);
     player1Caption->setObjectName(QStringLiteral("Label1"));
     player1Caption->setFont(designFont("Arial", 13));
-    player1Caption->move(181, 40);
     player1Caption->adjustSize();
 
     edtPlayer1 = new QLineEdit(playerGroup);
     edtPlayer1->setObjectName(QStringLiteral("edtPlayer1"));
-    edtPlayer1->setGeometry(173, 62, 241, 27);
     edtPlayer1->setFont(designFont("Arial", 16, true));
     player1Limit_ = new NameLimit(maxNameLength, edtPlayer1);
     edtPlayer1->setValidator(player1Limit_);
 
-    rdoPlayer2 = new QRadioButton(tr("With Friend (coming soon)"), playerGroup);
+    rdoPlayer2 = new QRadioButton(tr("With Friends"), playerGroup);
     rdoPlayer2->setObjectName(QStringLiteral("rdoPlayer2"));
     rdoPlayer2->setGeometry(45, 119, 196, 17);
-    rdoPlayer2->setEnabled(false);
     rdoPlayer2->setCursor(Qt::PointingHandCursor);
-
-    edtPlayer2 = new QLineEdit(playerGroup);
-    edtPlayer2->setObjectName(QStringLiteral("edtPlayer2"));
-    edtPlayer2->setGeometry(173, 127, 241, 27);
-    edtPlayer2->setFont(designFont("Arial", 16, true));
-    edtPlayer2->setValidator(new NameLimit(maxNameLength, edtPlayer2));
-    setFaceBackground(edtPlayer2);
-    edtPlayer2->setVisible(false);
-    edtPlayer2->setEnabled(false);
 
     btnOK = new QPushButton(tr("Start"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -140,13 +115,8 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
     versionLabel->setPalette(grey);
     versionLabel->adjustSize();
-    // Right-aligned: the text grows to the left of the right edge at 742.
-    versionLabel->move(684 + 58 - versionLabel->width(), 510);
 
-    setTabOrder(rdoPlayer1, rdoPlayer2);
-    setTabOrder(rdoPlayer2, edtPlayer1);
-    setTabOrder(edtPlayer1, edtPlayer2);
-    setTabOrder(edtPlayer2, btnOK);
+    buildSeatTable(); // also sets the tab order
 
     connect(edtPlayer1, &QLineEdit::textChanged, this, [this] { guarded(this, [this] { edtPlayer1Change(); }); });
     for (QRadioButton* r : {rdoPlayer1, rdoPlayer2})
@@ -155,6 +125,7 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
         });
     connect(btnOK, &QPushButton::clicked, this, [this] { guarded(this, [this] { btnOKClick(); }); });
 
+    layOut();
     centreOnScreen(this, parent);
     // The dialog is not on screen yet: a failure here is shown over the opener.
     guarded(parent, [this] { FormCreate(); });
@@ -178,6 +149,7 @@ void TfrmNew::FormCreate() {
     RememberedName remembered;
     store_.use(parentWidget(), [&](KeyStore& store) { remembered = LoadCurrentPlayer(store); });
     if (remembered.fault) opener_.showMessage(StoreAccess::faultText(*remembered.fault));
+    loadSeats();
     const std::string& name = remembered.name;
     if (name.empty()) return;
     const QString text = QString::fromStdString(name);
@@ -189,36 +161,34 @@ void TfrmNew::FormShow() { edtPlayer1->setFocus(); }
 
 void TfrmNew::edtPlayer1Change() { btnOK->setEnabled(!edtPlayer1->text().isEmpty()); }
 
+// Either option shows its controls; the seat table keeps what was typed
+// into it while solo play is chosen, so choosing friends again brings it back.
 void TfrmNew::rdoPlayer1Click() {
-    if (rdoPlayer1->isChecked()) {
-        edtPlayer2->clear();
-        edtPlayer2->setEnabled(false);
-        setFaceBackground(edtPlayer2);
-        edtPlayer1->setFocus();
-        return;
-    }
-    opener_.showMessage(tr("Option not yet implemented"));
-    rdoPlayer1->setChecked(true); // runs this handler again, through the branch above
+    layOut();
+    (rdoPlayer1->isChecked() ? edtPlayer1 : edtPlayer2)->setFocus();
 }
 
+// Start stays enabled by the Player 1 field alone, also with friends; the
+// other seats are checked here, one message for the first seat at fault.
 void TfrmNew::btnOKClick() {
     if (edtPlayer1->text().isEmpty()) {
         edtPlayer1->setFocus();
-        opener_.showMessage(tr("Require a name for Player 1"));
+        opener_.showMessage(tr("Require a name for Player %1").arg(1));
         return;
     }
-    if (rdoPlayer2->isChecked() && edtPlayer2->text().isEmpty()) {
-        edtPlayer2->setFocus();
-        opener_.showMessage(tr("Require a name for Player 2"));
-        return;
-    }
+    if (rdoPlayer2->isChecked() && !checkSeats()) return;
     if (!opener_.mute) opener_.playHoldSound();
     const std::string player1 = edtPlayer1->text().toStdString();
-    names_ = PlayerNames{firstCharacters(player1, maxNameLength),
-                                  firstCharacters(edtPlayer2->text().toStdString(), maxNameLength)};
-    // A store that cannot be written does not keep the game from starting.
+    seats_ = chosenSeats();
+    // A store that cannot be written does not keep the game from starting;
+    // the seats are remembered after the name, and only once there are
+    // friends to remember.
     std::optional<KeyFault> fault;
-    store_.use(this, [&](KeyStore& store) { fault = SaveCurrentPlayer(store, player1); });
+    const RememberedFriends friends = rememberedSeats();
+    store_.use(this, [&](KeyStore& store) {
+        fault = SaveCurrentPlayer(store, player1);
+        SaveFriends(store, friends, friends.withFriends);
+    });
     if (fault) opener_.showMessage(StoreAccess::faultText(*fault));
     accept();
 }

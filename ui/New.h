@@ -1,17 +1,24 @@
 #pragma once
-// The New Game dialog: asks for the player's name before every game. It
-// pre-fills the remembered name, and Start takes the names, remembers the
-// name again and closes the dialog. The dialog has no close box: Start is its
+// The New Game dialog: asks for the player's name before every game, or,
+// with friends, for a table of two to four seats, each a name and who plays
+// it (a person or the computer at a strength). It pre-fills the remembered
+// name and seats, and Start takes the seats, remembers them again and closes
+// the dialog. The dialog has no close box: Start is its
 // way out. Escape or a close request from the window system (Alt+F4) closes
 // it rejected, with no names taken and nothing saved. The opener copies the
 // names taken into its game.
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Seats.h"
+
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +28,7 @@ class QRadioButton;
 namespace quorbel {
 class NameLimit;
 class StoreAccess;
+struct RememberedFriends;
 
 // What the New Game dialog needs of its opener.
 struct NewGameOpener {
@@ -32,10 +40,11 @@ struct NewGameOpener {
     std::function<void()> afterFirstPaint;
 };
 
-// The names Start took, each cut to the longest name a player can type.
-struct PlayerNames {
-    std::string player1;
-    std::string player2;
+// A seat Start took: its name, cut to the longest name a player can type,
+// and who plays it. Solo play is one seat, a person.
+struct ChosenSeat {
+    std::string name;
+    PlayerKind kind = PlayerKind::Person;
 };
 
 class TfrmNew : public QDialog {
@@ -47,9 +56,16 @@ public:
     TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store);
     ~TfrmNew() override;
 
-    // The names Start took, once it got past its checks (even when the store
-    // then failed and the dialog stayed open); none before that.
-    const std::optional<PlayerNames>& names() const { return names_; }
+    // The seats Start took, in seat order, once it got past its checks (even
+    // when the store then failed and the dialog stayed open); none before
+    // that.
+    const std::optional<std::vector<ChosenSeat>>& seats() const { return seats_; }
+
+    // The number of seats the "With Friends" table shows (2 to 4).
+    int seatCount() const { return seatCount_; }
+    // The name a computer seat of `kind` is offered, and the text of `kind`
+    // in the seat table.
+    static QString kindText(PlayerKind kind);
 
     // Object names Image1, GroupBox1, Label1 and Label3 name the banner, the
     // player group, the first player's caption and the version.
@@ -58,8 +74,18 @@ public:
     QRadioButton* rdoPlayer1;
     QLabel* player1Caption;
     QLineEdit* edtPlayer1;
-    QRadioButton* rdoPlayer2;
-    QLineEdit* edtPlayer2;
+    QRadioButton* rdoPlayer2;                // "With Friends"
+    QLineEdit* edtPlayer2;                   // seat 2's name
+    // The seat table: row captions, name fields (seatName[0] is edtPlayer1,
+    // seatName[1] edtPlayer2), who plays each seat (seat 1 is always the
+    // person at the computer: seatKind[0] is null, person1Kind says so), and
+    // the buttons that add a seat at the end and remove the last one.
+    std::array<QLabel*, maxPlayers> seatCaption{};
+    std::array<QLineEdit*, maxPlayers> seatName{};
+    std::array<QComboBox*, maxPlayers> seatKind{};
+    QLabel* person1Kind;
+    QPushButton* btnAddSeat;
+    QPushButton* btnRemoveSeat;
     QPushButton* btnOK;
     QLabel* versionLabel;
 
@@ -78,10 +104,26 @@ private:
     void rdoPlayer1Click();
     void btnOKClick();
 
+    // The seat table (NewSeats.cpp).
+    void buildSeatTable();
+    void setSeatCount(int count);
+    void kindChosen(int seat);
+    void layOut(); // places the controls and sizes the dialog for the mode
+    void loadSeats();
+    // The seat table's name fields: false, with the message shown and the
+    // focus in the field, when a person's name is missing; a computer's empty
+    // name is given its offered name.
+    bool checkSeats();
+    std::vector<ChosenSeat> chosenSeats() const;
+    RememberedFriends rememberedSeats() const;
+
     NewGameOpener opener_;
     StoreAccess& store_;
-    std::optional<PlayerNames> names_;
+    std::optional<std::vector<ChosenSeat>> seats_;
     NameLimit* player1Limit_;
+    std::array<NameLimit*, maxPlayers> seatLimit_{};
+    std::array<PlayerKind, maxPlayers> shownKind_{}; // each seat's kind before its latest change
+    int seatCount_ = 2;
 };
 
 } // namespace quorbel

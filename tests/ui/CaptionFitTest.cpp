@@ -16,7 +16,7 @@
 
 namespace {
 
-enum Kind { Plain, Wrapped, Button, Radio };
+enum Kind { Plain, Wrapped, Button, Radio, Combo };
 
 struct Caption {
     const char* context;
@@ -75,9 +75,19 @@ const Caption captions[] = {
     {main_, "New Game", "Tahoma", 13, true, {147, 33}, Button},
     {newGame, " Player ", "Tahoma", 13, true, {425, 17}, Plain},
     {newGame, "Play Solo", "Tahoma", 13, true, {97, 17}, Radio}, // the group box's font
-    {newGame, "With Friend (coming soon)", "Tahoma", 13, true, {196, 17}, Radio},
+    {newGame, "With Friends", "Tahoma", 13, true, {196, 17}, Radio},
     {newGame, "Player 1", "Arial", 13, false, {233, 16}, Plain}, // to the group box's edge
     {newGame, "Start", "Tahoma", 13, true, {137, 33}, Button},
+    // The seat table's columns grow to their widest text; these rooms are
+    // what the table has while the dialog keeps its width and Start its place.
+    {newGame, "Player %1", "Arial", 13, false, {75, 27}, Plain},
+    {newGame, "Person", "Arial", 13, false, {190, 27}, Combo},
+    {newGame, "Computer (Casual)", "Arial", 13, false, {190, 27}, Combo},
+    {newGame, "Computer (Strong)", "Arial", 13, false, {190, 27}, Combo},
+    {newGame, "Computer (Perfect)", "Arial", 13, false, {190, 27}, Combo},
+    {newGame, "Computer (Perfect)", "Arial", 16, true, {200, 27}, Plain}, // the offered name in its field
+    {newGame, "Add Player", "Tahoma", 11, false, {130, 27}, Button},
+    {newGame, "Remove Player", "Tahoma", 11, false, {130, 27}, Button},
     {newGame, "Version: 0.2", "Tahoma", 11, false, {58, 13}, Plain},
     {highScores, "The Top 10", "Tahoma", 16, true, {388, 49}, Plain},
     {highScores, "&New Game", "Tahoma", 13, true, {92, 33}, Button},
@@ -104,6 +114,7 @@ QSizeF textRoom(const Caption& c, int scale) {
     QSizeF room = c.room * scale;
     const QStyle* style = QApplication::style();
     if (c.kind == Button) room.rwidth() -= 2 * 4 * scale; // the button's frame and padding
+    if (c.kind == Combo) room.rwidth() -= (2 * 4 + 20) * scale; // the frame, padding and arrow
     if (c.kind == Radio)
         room.rwidth() -= (style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)) * scale;
@@ -126,7 +137,8 @@ TEST(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage) {
         const QString language = quorbel::installTranslations(QLocale(QString::fromLatin1(locale)));
         ASSERT_EQ(language, QString::fromLatin1(locale));
         for (const Caption& c : captions) {
-            const QString text = QCoreApplication::translate(c.context, c.source);
+            QString text = QCoreApplication::translate(c.context, c.source);
+            if (text.contains(QLatin1String("%1"))) text = text.arg(4);
             for (int scale : {1, 2}) {
                 const QSizeF room = textRoom(c, scale);
                 const QSizeF size = textSize(c, text, scale, room);

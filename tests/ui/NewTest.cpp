@@ -49,7 +49,7 @@ protected:
                 [this] { ++afterPaint; }};
     }
     // The first name Start took, or "" when it took none.
-    static std::string taken(const quorbel::TfrmNew& dlg) { return dlg.names() ? dlg.names()->player1 : std::string(); }
+    static std::string taken(const quorbel::TfrmNew& dlg) { return dlg.seats() ? dlg.seats()->at(0).name : std::string(); }
 };
 
 void key(QWidget* w, int k, const QString& text = {}) {
@@ -120,7 +120,8 @@ TEST_F(NewGameDialog, WithoutRememberedNameStartFollowsTheField) {
     EXPECT_EQ(dlg.windowTitle(), "Quorbel - New Game");
     EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(dlg.rdoPlayer1->isChecked());
-    EXPECT_FALSE(dlg.rdoPlayer2->isEnabled());
+    EXPECT_TRUE(dlg.rdoPlayer2->isEnabled());
+    EXPECT_EQ(dlg.size(), QSize(749, 528));
     EXPECT_FALSE(dlg.edtPlayer2->isVisible());
     EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
     EXPECT_EQ(dlg.focusWidget(), dlg.edtPlayer1);
@@ -147,9 +148,10 @@ TEST_F(NewGameDialog, RememberedNameIsOfferedAndEnterStarts) {
     });
     EXPECT_EQ(dlg.exec(), QDialog::Accepted);
     EXPECT_TRUE(shownWhenEntered);
-    ASSERT_TRUE(dlg.names());
-    EXPECT_EQ(dlg.names()->player1, "Mira");
-    EXPECT_EQ(dlg.names()->player2, "");
+    ASSERT_TRUE(dlg.seats());
+    ASSERT_EQ(dlg.seats()->size(), 1u); // solo: one seat, a person
+    EXPECT_EQ(dlg.seats()->at(0).name, "Mira");
+    EXPECT_EQ(dlg.seats()->at(0).kind, quorbel::PlayerKind::Person);
     EXPECT_EQ(window.take(), std::vector<std::string>{"sound:Hold"});
     EXPECT_EQ(remembered(), "Mira");
 }
@@ -265,7 +267,7 @@ TEST_F(NewGameDialog, CloseRequestOrEscapeClosesWithNothingCopiedOrSaved) {
         });
         EXPECT_EQ(dlg.exec(), QDialog::Rejected);
         EXPECT_FALSE(dlg.isVisible());
-        EXPECT_FALSE(dlg.names());
+        EXPECT_FALSE(dlg.seats());
         EXPECT_EQ(remembered(), "Mira");
         EXPECT_TRUE(window.take().empty());
     }

@@ -1,0 +1,263 @@
+// The New Game dialog's seat table: the seats of a game with friends, their
+// places in the dialog, and what is remembered of them.
+//
+// Solo play shows the dialog's fixed layout. With friends the player group
+// moves to the left (the options keep their place on screen, the second one
+// moves up under the first) and grows down to hold one row per seat (a
+// caption, the name field, who plays it) and the buttons that add and remove
+// seats; the
+// columns are as wide as their widest text in the language shown, and the
+// dialog grows to hold the group.
+
+#include "New.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+#include "Characters.h"
+#include "ErrorBox.h"
+#include "Fonts.h"
+#include "KeyStore.h"
+#include "NameLimit.h"
+#include "Registry.h"
+#include "StoreAccess.h"
+#include "WindowCommon.h"
+
+namespace quorbel {
+
+namespace {
+
+constexpr PlayerKind kinds[] = {PlayerKind::Person, PlayerKind::Casual, PlayerKind::Strong, PlayerKind::Perfect};
+
+// The fixed layout of solo play, and the fixed parts of the layout with friends.
+constexpr QRect soloGroup{80, 312, 441, 177};
+constexpr QPoint soloCaption{181, 40};
+constexpr QRect soloField{173, 62, 241, 27};
+constexpr QSize soloDialog{749, 528};
+constexpr int friendsGroupLeft = 24; // the radio buttons keep their place on screen
+constexpr int tableLeft = 20, tableTop = 100, rowStep = 36, gap = 10, margin = 16;
+constexpr int fieldWidth = 200, rowHeight = 27;
+constexpr int startLeft = 569, startGap = 14; // Start's place, and its least room from the group
+constexpr int belowGroup = 39;             // from the group's bottom to the dialog's
+constexpr int versionRight = 742, versionAbove = 18;
+
+} // namespace
+
+QString TfrmNew::kindText(PlayerKind kind) {
+    switch (kind) {
+    case PlayerKind::Person: return tr("Person");
+    case PlayerKind::Casual: return tr("Computer (Casual)");
+    case PlayerKind::Strong: return tr("Computer (Strong)");
+    case PlayerKind::Perfect: return tr("Computer (Perfect)");
+    }
+    return {};
+}
+
+void TfrmNew::buildSeatTable() {
+    const QFont captionFont = designFont("Arial", 13);
+    seatCaption[0] = player1Caption;
+    seatName[0] = edtPlayer1;
+    seatLimit_[0] = player1Limit_;
+    for (std::size_t i = 0; i < maxPlayers; ++i) {
+        const int number = static_cast<int>(i) + 1;
+        if (i > 0) {
+            seatCaption[i] = new QLabel(tr("Player %1").arg(number), playerGroup);
+            seatCaption[i]->setFont(captionFont);
+            seatName[i] = new QLineEdit(playerGroup);
+            seatName[i]->setObjectName(QStringLiteral("edtPlayer%1").arg(number));
+            seatName[i]->setFont(designFont("Arial", 16, true));
+            seatLimit_[i] = new NameLimit(maxNameLength, seatName[i]);
+            seatName[i]->setValidator(seatLimit_[i]);
+            seatKind[i] = new QComboBox(playerGroup);
+            seatKind[i]->setObjectName(QStringLiteral("cboPlayer%1").arg(number));
+            seatKind[i]->setFont(captionFont);
+            seatKind[i]->setCursor(Qt::PointingHandCursor);
+            for (PlayerKind k : kinds) seatKind[i]->addItem(kindText(k));
+            seatKind[i]->setAccessibleName(tr("Player %1 plays").arg(number));
+            connect(seatKind[i], &QComboBox::currentIndexChanged, this,
+                    [this, i] { guarded(this, [this, i] { kindChosen(static_cast<int>(i)); }); });
+        }
+        seatName[i]->setAccessibleName(tr("Player %1 name").arg(number));
+    }
+    edtPlayer2 = seatName[1];
+    person1Kind = new QLabel(kindText(PlayerKind::Person), playerGroup);
+    person1Kind->setFont(captionFont);
+    person1Kind->setIndent(4); // in line with the texts of the lists below it
+
+    btnAddSeat = new QPushButton(tr("Add Player"), playerGroup);
+    btnAddSeat->setObjectName(QStringLiteral("btnAddSeat"));
+    btnRemoveSeat = new QPushButton(tr("Remove Player"), playerGroup);
+    btnRemoveSeat->setObjectName(QStringLiteral("btnRemoveSeat"));
+    for (QPushButton* b : {btnAddSeat, btnRemoveSeat}) {
+        b->setFont(designFont("Tahoma", 11));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(false); // Enter in the dialog is Start's
+    }
+    connect(btnAddSeat, &QPushButton::clicked, this, [this] {
+        guarded(this, [this] {
+            setSeatCount(seatCount_ + 1);
+            seatName[static_cast<std::size_t>(seatCount_ - 1)]->setFocus();
+        });
+    });
+    connect(btnRemoveSeat, &QPushButton::clicked, this, [this] {
+        guarded(this, [this] {
+            setSeatCount(seatCount_ - 1);
+            if (!btnRemoveSeat->isEnabled()) btnAddSeat->setFocus();
+        });
+    });
+
+    // The options, then the seats row by row, then the buttons and Start.
+    QWidget* previous = rdoPlayer1;
+    const auto next = [&](QWidget* w) {
+        setTabOrder(previous, w);
+        previous = w;
+    };
+    next(rdoPlayer2);
+    for (std::size_t i = 0; i < maxPlayers; ++i) {
+        next(seatName[i]);
+        if (seatKind[i]) next(seatKind[i]);
+    }
+    next(btnAddSeat);
+    next(btnRemoveSeat);
+    next(btnOK);
+}
+
+void TfrmNew::setSeatCount(int count) {
+    seatCount_ = std::clamp(count, 2, static_cast<int>(maxPlayers));
+    layOut();
+}
+
+// A seat turned to the computer is offered the computer's name when its name
+// is empty or the one offered for the kind before; turned to a person, an
+// offered name is cleared for the person to type theirs.
+void TfrmNew::kindChosen(int seat) {
+    const auto i = static_cast<std::size_t>(seat);
+    const PlayerKind kind = kinds[std::max(0, seatKind[i]->currentIndex())];
+    QLineEdit* field = seatName[i];
+    const bool offered = field->text().isEmpty() || field->text() == kindText(shownKind_[i]);
+    shownKind_[i] = kind;
+    if (!offered) return;
+    const QString name = isComputer(kind) ? kindText(kind) : QString();
+    seatLimit_[i]->expect(name);
+    field->setText(name);
+}
+
+void TfrmNew::layOut() {
+    const bool friends = rdoPlayer2->isChecked();
+    for (std::size_t i = 0; i < maxPlayers; ++i) {
+        const bool shown = friends && static_cast<int>(i) < seatCount_;
+        seatCaption[i]->setVisible(i == 0 || shown);
+        seatName[i]->setVisible(i == 0 || shown);
+        if (seatKind[i]) seatKind[i]->setVisible(shown);
+    }
+    person1Kind->setVisible(friends);
+    btnAddSeat->setVisible(friends);
+    btnRemoveSeat->setVisible(friends);
+    btnAddSeat->setEnabled(seatCount_ < static_cast<int>(maxPlayers));
+    btnRemoveSeat->setEnabled(seatCount_ > 2);
+    QSize size = soloDialog;
+    if (!friends) {
+        playerGroup->setGeometry(soloGroup);
+        rdoPlayer1->move(45, 40);
+        rdoPlayer2->move(45, 119);
+        player1Caption->move(soloCaption);
+        player1Caption->adjustSize();
+        edtPlayer1->setGeometry(soloField);
+        btnOK->move(startLeft, btnOK->y());
+    } else {
+        const int shift = soloGroup.left() - friendsGroupLeft;
+        rdoPlayer1->move(45 + shift, 40);
+        rdoPlayer2->move(45 + shift, 66); // no name field between the options
+        int captionWidth = 0, kindWidth = person1Kind->sizeHint().width();
+        for (std::size_t i = 0; i < maxPlayers; ++i) {
+            captionWidth = std::max(captionWidth, seatCaption[i]->sizeHint().width());
+            if (seatKind[i]) kindWidth = std::max(kindWidth, seatKind[i]->sizeHint().width());
+        }
+        const int fieldLeft = tableLeft + captionWidth + gap, kindLeft = fieldLeft + fieldWidth + gap;
+        for (int i = 0; i < seatCount_; ++i) {
+            const auto s = static_cast<std::size_t>(i);
+            const int top = tableTop + i * rowStep;
+            seatCaption[s]->setGeometry(tableLeft, top, captionWidth, rowHeight);
+            seatCaption[s]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            seatName[s]->setGeometry(fieldLeft, top, fieldWidth, rowHeight);
+            QWidget* kind = seatKind[s] ? static_cast<QWidget*>(seatKind[s]) : person1Kind;
+            kind->setGeometry(kindLeft, top, kindWidth, rowHeight);
+        }
+        const int buttonsTop = tableTop + seatCount_ * rowStep + 4;
+        const int buttonWidth = std::max({100, btnAddSeat->sizeHint().width(), btnRemoveSeat->sizeHint().width()});
+        btnAddSeat->setGeometry(fieldLeft, buttonsTop, buttonWidth, rowHeight);
+        btnRemoveSeat->setGeometry(fieldLeft + buttonWidth + gap, buttonsTop, buttonWidth, rowHeight);
+        const int right = std::max(kindLeft + kindWidth, btnRemoveSeat->geometry().right() + 1);
+        const QRect group(friendsGroupLeft, soloGroup.top(), std::max(soloGroup.width(), right + margin),
+                          buttonsTop + rowHeight + margin);
+        playerGroup->setGeometry(group);
+        // Start keeps its place unless the group reaches it.
+        btnOK->move(std::max(startLeft, group.right() + 1 + startGap), btnOK->y());
+        size = QSize(std::max(soloDialog.width(), btnOK->geometry().right() + 1 + soloDialog.width() - 706),
+                     std::max(soloDialog.height(), group.bottom() + 1 + belowGroup));
+    }
+    // Right-aligned: the text grows to the left of the right edge.
+    versionLabel->move(versionRight + size.width() - soloDialog.width() - versionLabel->width(),
+                       size.height() - versionAbove);
+    setFixedSize(size);
+}
+
+void TfrmNew::loadSeats() {
+    RememberedFriends friends;
+    store_.use(parentWidget(), [&](KeyStore& store) { friends = LoadFriends(store); });
+    for (std::size_t i = 1; i < maxPlayers; ++i) {
+        const RememberedSeat& seat = friends.seats[i - 1];
+        seatKind[i]->setCurrentIndex(std::clamp(seat.kind, 0, 3)); // may offer the computer's name
+        const QString name = QString::fromStdString(seat.name);
+        if (name.isEmpty() && isComputer(kinds[seatKind[i]->currentIndex()])) continue;
+        seatLimit_[i]->expect(name);
+        seatName[i]->setText(name);
+    }
+    seatCount_ = friends.count;
+    if (friends.withFriends)
+        rdoPlayer2->setChecked(true); // lays the table out
+    else
+        layOut();
+}
+
+bool TfrmNew::checkSeats() {
+    for (std::size_t i = 1; i < static_cast<std::size_t>(seatCount_); ++i) {
+        if (!seatName[i]->text().isEmpty()) continue;
+        const PlayerKind kind = kinds[seatKind[i]->currentIndex()];
+        if (isComputer(kind)) {
+            seatLimit_[i]->expect(kindText(kind));
+            seatName[i]->setText(kindText(kind));
+            continue;
+        }
+        seatName[i]->setFocus();
+        opener_.showMessage(tr("Require a name for Player %1").arg(i + 1));
+        return false;
+    }
+    return true;
+}
+
+std::vector<ChosenSeat> TfrmNew::chosenSeats() const {
+    const std::size_t count = rdoPlayer2->isChecked() ? static_cast<std::size_t>(seatCount_) : 1;
+    std::vector<ChosenSeat> seats;
+    for (std::size_t i = 0; i < count; ++i)
+        seats.push_back({firstCharacters(seatName[i]->text().toStdString(), maxNameLength),
+                         seatKind[i] ? kinds[seatKind[i]->currentIndex()] : PlayerKind::Person});
+    return seats;
+}
+
+RememberedFriends TfrmNew::rememberedSeats() const {
+    RememberedFriends friends;
+    friends.withFriends = rdoPlayer2->isChecked();
+    friends.count = seatCount_;
+    for (std::size_t i = 1; i < maxPlayers; ++i)
+        friends.seats[i - 1] = {seatName[i]->text().toStdString(), seatKind[i]->currentIndex()};
+    return friends;
+}
+
+} // namespace quorbel
