@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Main.h"
+#include "MainLook.h"
 #include "Paths.h"
 #include "PressAccessible.h"
 #include "play/PlayersPanel.h"
@@ -48,7 +49,7 @@ void TfrmMain::finishTumble() {
 }
 
 void TfrmMain::announce(const QString& text) {
-    if (playersPanel_) playersPanel_->announce(text);
+    if (playersPanel_) playersPanel_->announceAction(text);
 }
 
 void TfrmMain::renderPace() {
@@ -89,7 +90,7 @@ void TfrmMain::renderPlayers() {
         if (announcedTurn_ != turn) {
             announcedTurn_ = turn;
             const Seat& seat = game_.players[static_cast<std::size_t>(turn.second)];
-            announce(tr("%1's turn").arg(QString::fromStdString(seat.name)));
+            playersPanel_->announceTurn(tr("%1's turn").arg(QString::fromStdString(seat.name)));
         }
     }
     computer_->poke();

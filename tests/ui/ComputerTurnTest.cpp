@@ -53,6 +53,7 @@ TEST_F(ComputerTurnTest, ThePersonsControlsWaitWhileTheComputerPlaysAndFFinishes
     ASSERT_EQ(w.game().playerOnTurn, 1);
     EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 2 - Robo"));
     EXPECT_EQ(said(), QStringLiteral("Robo's turn"));
+    EXPECT_EQ(w.playersPanel()->status->accessibleName(), QStringLiteral("Robo's turn"));
 
     // The dice and the card are the computer's: a person's roll, hold or
     // choice changes nothing.
@@ -78,7 +79,9 @@ TEST_F(ComputerTurnTest, ThePersonsControlsWaitWhileTheComputerPlaysAndFFinishes
     int robo = 0;
     for (const quorbel::CategoryInfo& c : quorbel::categories) robo += w.game().storedScore(c.category, 1) >= 0;
     EXPECT_EQ(robo, 1); // one box, or the Quorbel box by a five of a kind
-    EXPECT_EQ(said(), QStringLiteral("Ann's turn"));
+    // What the computer did, then whose turn it is.
+    EXPECT_TRUE(said().startsWith(QStringLiteral("Robo "))) << said().toStdString();
+    EXPECT_TRUE(said().endsWith(QStringLiteral("\nAnn's turn"))) << said().toStdString();
     EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 1 - Ann"));
     // No question was put to anyone for the computer's choice.
     for (const std::string& line : script.log) EXPECT_EQ(line.rfind("ask:", 0) == 0 && line.find("Robo") != std::string::npos, false);

@@ -21,7 +21,10 @@ int rollsLeftOf(RollPhase p) {
     return p == RollPhase::Roll1 ? 2 : p == RollPhase::Roll2 ? 1 : 0;
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("ComputerTurn", text); }
+// The player's words for the computer's actions, in the player's language.
+QString words(const char* text, int n = -1) {
+    return QCoreApplication::translate("ComputerTurn", text, nullptr, n);
+}
 
 } // namespace
 
@@ -58,7 +61,7 @@ strategy::Player* ComputerTurn::playerOnTurn() {
     if (!s.strategy) {
         // Solved anew in the background: the turn waits, and says why.
         if (!toldProgress_ || s.progress > 0)
-            host_.announce(tr("Preparing the computer player: %1 %").arg(qRound(s.progress * 100)));
+            host_.announce(words("Preparing the computer player: %1 %").arg(qRound(s.progress * 100)));
         toldProgress_ = true;
         return nullptr;
     }
@@ -109,8 +112,8 @@ bool ComputerTurn::step() {
         // The points the choice added, the bonus it completed included.
         const int after = g.totals(static_cast<std::size_t>(turn.second)).grandTotal;
         host_.announce(c == ScoreCategory::Quorbel && after == before
-                           ? tr("%1 gives up %2.").arg(QString::fromStdString(name), categoryCaption(c))
-                           : tr("%1 chooses %2 for %n point(s).", nullptr, after - before)
+                           ? words("%1 gives up %2.").arg(QString::fromStdString(name), categoryCaption(c))
+                           : words("%1 chooses %2 for %n point(s).", after - before)
                                  .arg(QString::fromStdString(name), categoryCaption(c)));
         return true;
     }
@@ -130,8 +133,8 @@ QString ComputerTurn::describeHolds(const std::array<bool, 5>& holds) const {
     for (int n = 1; n <= 5; ++n)
         if (holds[static_cast<std::size_t>(n - 1)]) held << QString::number(g.dice.die(n).face);
     const QString name = QString::fromStdString(g.players[static_cast<std::size_t>(*g.playerOnTurn)].name);
-    return held.isEmpty() ? tr("%1 rolls all five dice.").arg(name)
-                          : tr("%1 holds %2.").arg(name, held.join(QLatin1Char(' ')));
+    return held.isEmpty() ? words("%1 rolls all five dice.").arg(name)
+                          : words("%1 holds %2.").arg(name, held.join(QLatin1Char(' ')));
 }
 
 void ComputerTurn::finishNow() {

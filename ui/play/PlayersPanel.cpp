@@ -46,11 +46,23 @@ void PlayersPanel::render(const Game& game) {
     standings->setRows(rows);
 }
 
-void PlayersPanel::announce(const QString& text) {
-    if (status->text() == text) return;
-    status->setText(text);
-    status->setAccessibleName(text);
-    // Screen readers speak an alert as it comes, wherever the focus is.
+void PlayersPanel::announceAction(const QString& text) {
+    if (action_ == text) return;
+    action_ = text;
+    tell(text);
+}
+
+void PlayersPanel::announceTurn(const QString& text) {
+    if (turn_ == text) return;
+    turn_ = text;
+    tell(text);
+}
+
+void PlayersPanel::tell(const QString& news) {
+    status->setText(action_.isEmpty() ? turn_ : turn_.isEmpty() ? action_ : action_ + QLatin1Char('\n') + turn_);
+    // Screen readers speak an alert as it comes, wherever the focus is: the
+    // news alone, so nothing is read twice.
+    status->setAccessibleName(news);
     QAccessibleEvent alert(status, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

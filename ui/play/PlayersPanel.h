@@ -25,14 +25,19 @@ public:
 
     // The standings of the game as it stands.
     void render(const Game& game);
-    // A line about the computer's last action or whose turn it is; spoken by
-    // screen readers as it appears.
-    void announce(const QString& text);
+    // Two lines under the standings: what the computer did last, and whose
+    // turn it is. Screen readers speak each as it appears.
+    void announceAction(const QString& text);
+    void announceTurn(const QString& text);
     QString announcement() const;
 
     QPushButton* paceButton = nullptr; // Normal / Fast, key P
     QLabel* status = nullptr;
     StandingsList* standings = nullptr;
+
+private:
+    void tell(const QString& news);
+    QString action_, turn_;
 };
 
 } // namespace quorbel
