@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ComputerTurn</name>
+    <message>
+        <source>Preparing the computer player: %1 %</source>
+        <translation>Der Computerspieler wird vorbereitet: %1 %</translation>
+    </message>
+    <message>
+        <source>%1 gives up %2.</source>
+        <translation>%1 streicht %2.</translation>
+    </message>
+    <message>
+        <source>%1 rolls all five dice.</source>
+        <translation>%1 würfelt mit allen fünf Würfeln.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2.</source>
+        <translation>%1 hält %2.</translation>
+    </message>
+    <message>
+        <source>%1 chooses %2 for 1 point.</source>
+        <translation>%1 wählt %2 für 1 Punkt.</translation>
+    </message>
+    <message>
+        <source>%1 chooses %2 for %3 points.</source>
+        <translation>%1 wählt %2 für %3 Punkte.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -265,6 +292,10 @@
         <source>Sound: off</source>
         <translation>Ton: aus</translation>
     </message>
+    <message>
+        <source>Player %1 - </source>
+        <translation>Spieler %1 - </translation>
+    </message>
 </context>
 <context>
     <name>PlayerWords</name>
@@ -482,6 +513,22 @@
     <message>
         <source>The game goes on without it.</source>
         <translation>Das Spiel geht ohne dieses Bild weiter.</translation>
+    </message>
+    <message>
+        <source>Pace: Normal</source>
+        <translation>Tempo: Normal</translation>
+    </message>
+    <message>
+        <source>Pace: Fast</source>
+        <translation>Tempo: Schnell</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s pace (P); F finishes its turn</source>
+        <translation>Tempo des Computers (P); F beendet seinen Zug</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>%1 ist am Zug</translation>
     </message>
 </context>
 <context>

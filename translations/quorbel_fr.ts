@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ComputerTurn</name>
+    <message>
+        <source>Preparing the computer player: %1 %</source>
+        <translation>Préparation de l’ordinateur&#xa0;: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 gives up %2.</source>
+        <translation>%1 raye %2.</translation>
+    </message>
+    <message>
+        <source>%1 rolls all five dice.</source>
+        <translation>%1 relance les cinq dés.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2.</source>
+        <translation>%1 garde %2.</translation>
+    </message>
+    <message>
+        <source>%1 chooses %2 for 1 point.</source>
+        <translation>%1 choisit %2 pour 1 point.</translation>
+    </message>
+    <message>
+        <source>%1 chooses %2 for %3 points.</source>
+        <translation>%1 choisit %2 pour %3 points.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -265,6 +292,10 @@
         <source>Sound: off</source>
         <translation>Son&#xa0;: coupé</translation>
     </message>
+    <message>
+        <source>Player %1 - </source>
+        <translation>Joueur %1 - </translation>
+    </message>
 </context>
 <context>
     <name>PlayerWords</name>
@@ -482,6 +513,22 @@
     <message>
         <source>The game goes on without it.</source>
         <translation>Le jeu continue sans cette image.</translation>
+    </message>
+    <message>
+        <source>Pace: Normal</source>
+        <translation>Rythme&#xa0;: normal</translation>
+    </message>
+    <message>
+        <source>Pace: Fast</source>
+        <translation>Rythme&#xa0;: rapide</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s pace (P); F finishes its turn</source>
+        <translation>Rythme de l’ordinateur (P)&#xa0;; F termine son tour</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>Au tour de %1</translation>
     </message>
 </context>
 <context>

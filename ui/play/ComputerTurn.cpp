@@ -21,10 +21,7 @@ int rollsLeftOf(RollPhase p) {
     return p == RollPhase::Roll1 ? 2 : p == RollPhase::Roll2 ? 1 : 0;
 }
 
-// The player's words for the computer's actions, in the player's language.
-QString words(const char* text, int n = -1) {
-    return QCoreApplication::translate("ComputerTurn", text, nullptr, n);
-}
+
 
 } // namespace
 
@@ -61,7 +58,8 @@ strategy::Player* ComputerTurn::playerOnTurn() {
     if (!s.strategy) {
         // Solved anew in the background: the turn waits, and says why.
         if (!toldProgress_ || s.progress > 0)
-            host_.announce(words("Preparing the computer player: %1 %").arg(qRound(s.progress * 100)));
+            host_.announce(QCoreApplication::translate("ComputerTurn", "Preparing the computer player: %1 %")
+                               .arg(qRound(s.progress * 100)));
         toldProgress_ = true;
         return nullptr;
     }
@@ -111,10 +109,17 @@ bool ComputerTurn::step() {
         host_.computerChooses(c);
         // The points the choice added, the bonus it completed included.
         const int after = g.totals(static_cast<std::size_t>(turn.second)).grandTotal;
-        host_.announce(c == ScoreCategory::Quorbel && after == before
-                           ? words("%1 gives up %2.").arg(QString::fromStdString(name), categoryCaption(c))
-                           : words("%1 chooses %2 for %n point(s).", after - before)
-                                 .arg(QString::fromStdString(name), categoryCaption(c)));
+        const QString who = QString::fromStdString(name);
+        const int points = after - before;
+        // English has no plural forms of its own here: one text for a
+        // single point, one for the others.
+        if (c == ScoreCategory::Quorbel && points == 0)
+            host_.announce(QCoreApplication::translate("ComputerTurn", "%1 gives up %2.").arg(who, categoryCaption(c)));
+        else if (points == 1)
+            host_.announce(QCoreApplication::translate("ComputerTurn", "%1 chooses %2 for 1 point.").arg(who, categoryCaption(c)));
+        else
+            host_.announce(QCoreApplication::translate("ComputerTurn", "%1 chooses %2 for %3 points.")
+                               .arg(who, categoryCaption(c), QString::number(points)));
         return true;
     }
     for (int n = 1; n <= 5; ++n)
@@ -133,8 +138,8 @@ QString ComputerTurn::describeHolds(const std::array<bool, 5>& holds) const {
     for (int n = 1; n <= 5; ++n)
         if (holds[static_cast<std::size_t>(n - 1)]) held << QString::number(g.dice.die(n).face);
     const QString name = QString::fromStdString(g.players[static_cast<std::size_t>(*g.playerOnTurn)].name);
-    return held.isEmpty() ? words("%1 rolls all five dice.").arg(name)
-                          : words("%1 holds %2.").arg(name, held.join(QLatin1Char(' ')));
+    if (held.isEmpty()) return QCoreApplication::translate("ComputerTurn", "%1 rolls all five dice.").arg(name);
+    return QCoreApplication::translate("ComputerTurn", "%1 holds %2.").arg(name, held.join(QLatin1Char(' ')));
 }
 
 void ComputerTurn::finishNow() {
