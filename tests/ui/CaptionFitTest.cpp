@@ -107,6 +107,10 @@ const Caption captions[] = {
     {results, "Place", "Tahoma", 16, true, {100, 34}, Plain},
     {results, "Player", "Tahoma", 16, true, {100, 34}, Plain},
     {results, "Score", "Tahoma", 16, true, {100, 34}, Plain},
+    // The players' panel beside the card in a game with others.
+    {main_, "Pace: Normal", "Tahoma", 13, true, {204, 33}, Button},
+    {main_, "Pace: Fast", "Tahoma", 13, true, {204, 33}, Button},
+    {"ComputerTurn", "%1 chooses %2 for %3 points.", "Tahoma", 13, false, {204, 120}, Wrapped},
 };
 
 // The room the text itself has inside the control.
