@@ -87,5 +87,31 @@ TEST_F(TwoPlayers, NoNoticeAfterTheLastOfTwentySixTurns) {
     EXPECT_EQ(game.totals(1).upperSum, 6);
 }
 
+// Three seats, one of them the computer: turns in seat order, a hand-over
+// notice only before a person's turn, and the end after everyone's 13th.
+TEST_F(GameTest, SeatsTakeTurnsInOrderAndOnlyPeopleAreHandedOver) {
+    window.onNewGameDialog = [this] {
+        game.players = {Seat{"Ann"}, Seat{"Robo", PlayerKind::Casual}, Seat{"Bea"}};
+    };
+    game.NewGame();
+    window.take();
+    EXPECT_EQ(game.pMaxTurns, 39);
+    std::vector<int> order;
+    std::vector<std::string> notices;
+    for (int turn = 0; turn < 39; ++turn) {
+        order.push_back(*game.playerOnTurn);
+        EXPECT_EQ(game.turnsLeft(), 13 - turn / 3);
+        commitText(static_cast<C>(turn / 3), "1");
+        for (const std::string& line : window.take())
+            if (line.rfind("messageAt:", 0) == 0) notices.push_back(line.substr(10, line.find('@') - 10));
+    }
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 6), (std::vector<int>{0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(std::vector<std::string>(notices.begin(), notices.begin() + 2),
+              (std::vector<std::string>{"Bea Ready", "Ann Ready"}));
+    EXPECT_EQ(notices.size(), 25u); // before each person's turn but the first
+    EXPECT_EQ(game.rollPhase, RollPhase::GameOver);
+    for (std::size_t s = 0; s < 3; ++s) EXPECT_EQ(game.totals(s).grandTotal, 13) << s;
+}
+
 } // namespace
 } // namespace quorbel::test

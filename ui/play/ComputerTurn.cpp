@@ -143,7 +143,8 @@ QString ComputerTurn::describeHolds(const std::array<bool, 5>& holds) const {
 }
 
 void ComputerTurn::finishNow() {
-    if (finishing_) return;
+    // A person's turn and its tumble are their own.
+    if (finishing_ || !computerOnTurn()) return;
     finishing_ = true;
     timer_.stop();
     // Each action at once; a question or window the player opened meanwhile
