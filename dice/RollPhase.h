@@ -9,4 +9,8 @@ namespace quorbel {
 
 enum class RollPhase : std::uint8_t { BeforeFirstRoll, Roll1, Roll2, Roll3, GameOver };
 
+// The rolls a turn has left after the roll it stands at: 2 after roll 1, 1
+// after roll 2, none otherwise.
+constexpr int rollsLeft(RollPhase p) { return p == RollPhase::Roll1 ? 2 : p == RollPhase::Roll2 ? 1 : 0; }
+
 } // namespace quorbel

@@ -19,15 +19,14 @@ std::uint64_t mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-int rollsLeftOf(RollPhase p) {
-    switch (p) {
-    case RollPhase::Roll1: return 2;
-    case RollPhase::Roll2: return 1;
-    default: return 0;
-    }
-}
-
 } // namespace
+
+Faces facesOf(const Game& game) {
+    const auto f = game.faces();
+    Faces faces{};
+    for (std::size_t i = 0; i < faces.size(); ++i) faces[i] = static_cast<std::uint8_t>(f[i]);
+    return faces;
+}
 
 TurnState turnStateOf(const Game& game) {
     const std::size_t slot = static_cast<std::size_t>(game.playerSlot());
@@ -73,12 +72,8 @@ PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed) {
         const auto turn = game.TurnNumber;
         roll(played);
         while (game.TurnNumber == turn) {
-            const auto f = game.faces();
-            const Faces faces{static_cast<std::uint8_t>(f[0]), static_cast<std::uint8_t>(f[1]),
-                              static_cast<std::uint8_t>(f[2]), static_cast<std::uint8_t>(f[3]),
-                              static_cast<std::uint8_t>(f[4])};
-            const int rollsLeft = rollsLeftOf(game.rollPhase);
-            const Decision d = player.decide(faces, rollsLeft);
+            const int left = rollsLeft(game.rollPhase);
+            const Decision d = player.decide(facesOf(game), left);
             if (d.commit) {
                 if (*d.commit == ScoreCategory::Quorbel)
                     played.quorbelGivenUpOnTurn = gameTurns - turnStateOf(game).turnsLeft + 1;
@@ -87,7 +82,7 @@ PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed) {
                 if (game.TurnNumber == turn) throw std::logic_error("a choice did not end the turn");
                 ++played.commits;
             } else {
-                if (rollsLeft == 0) throw std::logic_error("no roll is left");
+                if (left == 0) throw std::logic_error("no roll is left");
                 for (int n = 1; n <= 5; ++n)
                     if (game.dice.die(n).held != d.hold[static_cast<std::size_t>(n - 1)])
                         game.holdButtonClick(n);

@@ -16,6 +16,8 @@ namespace quorbel::strategy {
 
 // The turn-start state of the player on turn in `game`, read from their card.
 TurnState turnStateOf(const Game& game);
+// The dice as the game shows them, for a player's decision.
+Faces facesOf(const Game& game);
 
 struct PlayedGame {
     int score = 0;        // the final grand total

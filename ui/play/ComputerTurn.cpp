@@ -17,9 +17,6 @@ strategy::Strength strengthOf(PlayerKind kind) {
     }
 }
 
-int rollsLeftOf(RollPhase p) {
-    return p == RollPhase::Roll1 ? 2 : p == RollPhase::Roll2 ? 1 : 0;
-}
 
 
 
@@ -94,11 +91,7 @@ bool ComputerTurn::step() {
         return true;
     }
     if (!pending_) {
-        const auto f = g.faces();
-        const Faces faces{static_cast<std::uint8_t>(f[0]), static_cast<std::uint8_t>(f[1]),
-                          static_cast<std::uint8_t>(f[2]), static_cast<std::uint8_t>(f[3]),
-                          static_cast<std::uint8_t>(f[4])};
-        pending_ = player->decide(faces, rollsLeftOf(g.rollPhase));
+        pending_ = player->decide(strategy::facesOf(g), rollsLeft(g.rollPhase));
         if (!pending_->commit) host_.announce(describeHolds(pending_->hold));
     }
     if (pending_->commit) {
