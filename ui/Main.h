@@ -203,7 +203,7 @@ private:
     bool waitForPlayer() override;
     void computerRolls() override;
     void computerToggles(int die) override;
-    void computerChooses(ScoreCategory category) override;
+    void computerChooses(ScoreCategory category, const std::function<void()>& told) override;
     void finishTumble() override;
     void announce(const QString& text) override;
     // The side panel for a game with others (none solo), and whose turn it

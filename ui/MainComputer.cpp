@@ -33,11 +33,13 @@ void TfrmMain::computerToggles(int die) {
     handleEvent([this, die] { game_.holdButtonClick(die); });
 }
 
-void TfrmMain::computerChooses(ScoreCategory category) {
+void TfrmMain::computerChooses(ScoreCategory category, const std::function<void()>& told) {
     // The computer has decided: its questions are answered without asking
-    // (askYesNo), and the focus stays where the person left it.
-    handleEvent([this, category] {
+    // (askYesNo), and the focus stays where the person left it. What it
+    // scored is told before whose turn it is now, and before the results.
+    handleEvent([this, category, &told] {
         const Committed committed = game_.categoryClick(category);
+        told();
         if (committed.gameEnd) EndGame(*committed.gameEnd);
     });
 }

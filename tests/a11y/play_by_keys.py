@@ -100,15 +100,23 @@ def answer(main, expect, keys):
     wait_for("the question to close", lambda: other_window(main) != box)
 
 
-def play_turn(main, card, label, turn):
+def play_turn(main, card, label, turn, ended=None):
+    """Plays one turn of the person on turn: a single roll, then the first
+    open box. `ended` tells that the turn is over; by default (solo play) the
+    next turn's roll label. Returns the box chosen and the points it was
+    offered for, or (None, None) when five of a kind scored the turn at once.
+    With `ended` given, the turn is over once it holds: the card on screen may
+    then be another player's."""
+    solo = ended is None
+    if solo:
+        ended = lambda: spoken(label) in ("Roll Dice", "Game Over")
     before = card.scored()
     wait_for("the turn to start", lambda: spoken(label) == "Roll Dice")
     key("r")
     wait_for("the roll to start", lambda: spoken(label) != "Roll Dice")
-    wait_for("the roll to end", lambda: other_window(main) is None and
-             (spoken(label) in ("Roll Dice", "Game Over") or card.settled()))
-    if spoken(label) != "Roll 1":
-        return  # five of a kind: scored in the Quorbel box at once
+    wait_for("the roll to end", lambda: other_window(main) is None and (ended() or card.settled()))
+    if ended() or spoken(label) != "Roll 1":
+        return None, None  # five of a kind: scored in the Quorbel box at once
 
     if turn == 1:
         # Holding and releasing from the keyboard, read back as spoken.
@@ -150,12 +158,35 @@ def play_turn(main, card, label, turn):
         answer(main, early, ["Return"])
     if not shown:
         answer(main, "Enter 0 for your %s?" % CAPTIONS[target], ["Return"])
-    wait_for("%s to be scored" % CAPTIONS[target],
-             lambda: spoken(card.boxes[target]).endswith(", scored"))
+    if solo:
+        wait_for("%s to be scored" % CAPTIONS[target],
+                 lambda: spoken(card.boxes[target]).endswith(", scored"))
+    else:
+        wait_for("the turn to end after %s" % CAPTIONS[target], ended)
+    return target, number(preview) if shown else 0
 
 
 def number(spoken):
     return int(spoken.split(": ")[1].split(",")[0])
+
+
+def card_total(card):
+    """The card on screen: its scored boxes' points by box and the grand
+    total, which with the upper and lower totals must agree with the boxes
+    (the bonus counted once the upper boxes reach 63)."""
+    points = {}
+    for i, b in enumerate(card.boxes):
+        name = spoken(b)
+        if name.endswith(", scored"):
+            points[i] = number(name)
+    upper = sum(p for i, p in points.items() if i < 6)
+    lower = sum(p for i, p in points.items() if i >= 6)
+    bonus = 35 if upper >= 63 else 0
+    grand = number(spoken(card.grand))
+    if (number(spoken(card.upper)), number(spoken(card.lower)), grand) != (upper + bonus, lower, upper + bonus + lower):
+        raise Failed("totals %s, %s, %s disagree with the boxes (%d + %d bonus, %d)" % (
+            spoken(card.upper), spoken(card.lower), spoken(card.grand), upper, bonus, lower))
+    return points, grand
 
 
 def check():
@@ -175,13 +206,7 @@ def check():
         raise Failed("the roll label reads %r at the end" % spoken(label))
     if not all(card.scored()):
         raise Failed("not every box is scored: %s" % [spoken(b) for b in card.boxes])
-    upper = sum(number(spoken(b)) for b in card.boxes[:6])
-    lower = sum(number(spoken(b)) for b in card.boxes[6:])
-    bonus = 35 if upper >= 63 else 0
-    grand = number(spoken(card.grand))
-    if (number(spoken(card.upper)), number(spoken(card.lower)), grand) != (upper + bonus, lower, upper + bonus + lower):
-        raise Failed("totals %s, %s, %s disagree with the boxes (%d + %d bonus, %d)" % (
-            spoken(card.upper), spoken(card.lower), spoken(card.grand), upper, bonus, lower))
+    grand = card_total(card)[1]
     card_names = [spoken(b) for b in card.boxes]
     caption = "Kay's Score %d" % grand
     if caption not in names(result):

@@ -2,8 +2,10 @@
 # Starts Quorbel on a private X server (Xvfb) with a private session bus and
 # accessibility bus, its accessibility bridge on and sound to nowhere, and
 # runs each check against a program of its own on a fresh store:
-# check_main_window.py (reading and the accessibility actions), then
-# play_by_keys.py (a whole game from the keyboard). Everything started here
+# check_main_window.py (reading and the accessibility actions),
+# play_by_keys.py (a whole game from the keyboard), then
+# play_against_computer.py (a whole game against a Casual computer from the
+# keyboard). Everything started here
 # is stopped again; the whole run is bounded.
 #   tests/a11y/run.sh PATH/TO/quorbel
 set -euo pipefail
@@ -12,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [[ ${1:-} != --inside ]]; then
   program=$(realpath "${1:?usage: $0 PATH/TO/quorbel}")
   [[ -x $program ]] || { echo "not a program: $program" >&2; exit 1; }
-  exec timeout -k 5 120 dbus-run-session -- "$here/run.sh" --inside "$program"
+  exec timeout -k 5 180 dbus-run-session -- "$here/run.sh" --inside "$program"
 fi
 program=$2
 
@@ -62,3 +64,4 @@ run_check() {
 
 run_check check_main_window 30
 run_check play_by_keys 75
+run_check play_against_computer 75

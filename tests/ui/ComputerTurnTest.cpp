@@ -82,6 +82,8 @@ TEST_F(ComputerTurnTest, ThePersonsControlsWaitWhileTheComputerPlaysAndFFinishes
     // What the computer did, then whose turn it is.
     EXPECT_TRUE(said().startsWith(QStringLiteral("Robo "))) << said().toStdString();
     EXPECT_TRUE(said().endsWith(QStringLiteral("\nAnn's turn"))) << said().toStdString();
+    // The screen reader hears them in that order: whose turn it is last.
+    EXPECT_EQ(w.playersPanel()->status->accessibleName(), QStringLiteral("Ann's turn"));
     EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 1 - Ann"));
     // No question was put to anyone for the computer's choice.
     for (const std::string& line : script.log) EXPECT_EQ(line.rfind("ask:", 0) == 0 && line.find("Robo") != std::string::npos, false);
@@ -103,6 +105,24 @@ TEST_F(ComputerTurnTest, APacedTurnShowsEachActionAndTellsWhatTheComputerDid) {
     EXPECT_TRUE(all.contains(QStringLiteral("Robo chooses")) || all.contains(QStringLiteral("Robo gives up")) ||
                 w.game().storedScore(ScoreCategory::Quorbel, 1) > 0)
         << all.toStdString();
+}
+
+TEST_F(ComputerTurnTest, TheLastChoiceIsToldBeforeTheResults) {
+    w.game().players = {Seat{"Robo", PlayerKind::Casual}, Seat{"Bot", PlayerKind::Casual}};
+    script.then([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    w.game().NewGame();
+    QApplication::processEvents();
+    QString heard; // the latest news as the results window opens
+    script.then([&](QWidget* results) {
+        heard = w.playersPanel()->status->accessibleName();
+        static_cast<QDialog*>(results)->reject();
+    });
+    for (int turn = 0; turn < 26 && !w.game().gameOver(); ++turn) key(&w, Qt::Key_F);
+    ASSERT_TRUE(w.game().gameOver());
+    ASSERT_FALSE(heard.isEmpty()) << "no results window";
+    // Bot had the last turn (the game is seeded: it ends on a choice).
+    EXPECT_TRUE(heard.startsWith(QStringLiteral("Bot chooses")) || heard.startsWith(QStringLiteral("Bot gives up")))
+        << heard.toStdString();
 }
 
 TEST_F(ComputerTurnTest, ASoloGameKeepsTheDesignWindow) {

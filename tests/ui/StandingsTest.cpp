@@ -144,6 +144,7 @@ TEST(Results, KeysChooseNewGameOrClose) {
     } cases[] = {
         {{{Qt::Key_Return, Qt::NoModifier}}, ResultsWindow::Choice::NewGame},
         {{{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}}, ResultsWindow::Choice::Close},
+        {{{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, ResultsWindow::Choice::Close},
         {{{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}},
          ResultsWindow::Choice::NewGame},
         {{{Qt::Key_Escape, Qt::NoModifier}}, ResultsWindow::Choice::Close},

@@ -99,20 +99,20 @@ bool ComputerTurn::step() {
         const int before = g.totals(static_cast<std::size_t>(*g.playerOnTurn)).grandTotal;
         const std::string name = g.players[static_cast<std::size_t>(*g.playerOnTurn)].name;
         pending_.reset();
-        host_.computerChooses(c);
-        // The points the choice added, the bonus it completed included.
-        const int after = g.totals(static_cast<std::size_t>(turn.second)).grandTotal;
-        const QString who = QString::fromStdString(name);
-        const int points = after - before;
-        // English has no plural forms of its own here: one text for a
-        // single point, one for the others.
-        if (c == ScoreCategory::Quorbel && points == 0)
-            host_.announce(QCoreApplication::translate("ComputerTurn", "%1 gives up %2.").arg(who, categoryCaption(c)));
-        else if (points == 1)
-            host_.announce(QCoreApplication::translate("ComputerTurn", "%1 chooses %2 for 1 point.").arg(who, categoryCaption(c)));
-        else
-            host_.announce(QCoreApplication::translate("ComputerTurn", "%1 chooses %2 for %3 points.")
-                               .arg(who, categoryCaption(c), QString::number(points)));
+        host_.computerChooses(c, [&] {
+            // The points the choice added, the bonus it completed included.
+            const int points = g.totals(static_cast<std::size_t>(turn.second)).grandTotal - before;
+            const QString who = QString::fromStdString(name);
+            // English has no plural forms of its own here: one text for a
+            // single point, one for the others.
+            if (c == ScoreCategory::Quorbel && points == 0)
+                host_.announce(QCoreApplication::translate("ComputerTurn", "%1 gives up %2.").arg(who, categoryCaption(c)));
+            else if (points == 1)
+                host_.announce(QCoreApplication::translate("ComputerTurn", "%1 chooses %2 for 1 point.").arg(who, categoryCaption(c)));
+            else
+                host_.announce(QCoreApplication::translate("ComputerTurn", "%1 chooses %2 for %3 points.")
+                                   .arg(who, categoryCaption(c), QString::number(points)));
+        });
         return true;
     }
     for (int n = 1; n <= 5; ++n)

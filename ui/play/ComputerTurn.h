@@ -35,7 +35,10 @@ public:
         virtual bool waitForPlayer() = 0;
         virtual void computerRolls() = 0;
         virtual void computerToggles(int die) = 0;
-        virtual void computerChooses(ScoreCategory category) = 0;
+        // Commits the choice, then runs `told` (which tells what the choice
+        // scored) before the window shows the outcome: the next turn, or the
+        // end of the game.
+        virtual void computerChooses(ScoreCategory category, const std::function<void()>& told) = 0;
         // Runs the tumble in progress to its end at once.
         virtual void finishTumble() = 0;
         // Tells the player (on screen and to the screen reader).

@@ -213,10 +213,9 @@ ResultsWindow::ResultsWindow(const std::vector<Placing>& standings, QWidget* par
     btnClose = button("btnClose", "&Close");
     const QSize buttonSize =
         btnNewGame->sizeHint().expandedTo(btnClose->sizeHint()).expandedTo(buttonMinSize);
-    for (QPushButton* b : {btnNewGame, btnClose}) {
-        b->setFixedSize(buttonSize);
-        b->setAutoDefault(false);
-    }
+    // New Game is the default; Enter presses the button with the focus, as
+    // in the High Scores window (Tab to Close and Enter closes).
+    for (QPushButton* b : {btnNewGame, btnClose}) b->setFixedSize(buttonSize);
     btnNewGame->setDefault(true);
     setTabOrder(btnNewGame, btnClose);
     connect(btnNewGame, &QPushButton::clicked, this, [this] {
