@@ -77,6 +77,9 @@ void TfrmMain::showReadyNotice(const std::string& name) {
 }
 
 void TfrmMain::playSound(Sound sound) {
+    // The computer's turn finished at once plays silently: each sound would
+    // hold the window for its length.
+    if (computer_->hurrying()) return;
     // The timers the event has started are running before the sound blocks
     // the thread; one that comes due meanwhile fires once afterwards.
     syncTimers();

@@ -80,6 +80,9 @@ void TfrmNew::buildSeatTable() {
             seatKind[i]->setCursor(Qt::PointingHandCursor);
             for (PlayerKind k : kinds) seatKind[i]->addItem(kindText(k));
             seatKind[i]->setAccessibleName(tr("Player %1 plays").arg(number));
+            // Screen readers that name a list by its current item hear the
+            // seat through the caption that labels it.
+            seatCaption[i]->setBuddy(seatKind[i]);
             connect(seatKind[i], &QComboBox::currentIndexChanged, this,
                     [this, i] { guarded(this, [this, i] { kindChosen(static_cast<int>(i)); }); });
         }

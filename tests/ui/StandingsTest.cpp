@@ -57,6 +57,9 @@ TEST(Standings, RowsReadInSeatOrderWithTheirMarks) {
     EXPECT_EQ(accessibleName(list.rowView(1)), "Computer (Strong): 120 points, on turn");
     EXPECT_EQ(accessibleName(list.rowView(3)), "Cy (Casual): 0 points");
     EXPECT_TRUE(list.rowView(3)->isVisible());
+    // The name the New Game dialog offers already says the strength.
+    list.setRows({{"Ann", PlayerKind::Person, 0, true}, {"Computer (Casual)", PlayerKind::Casual, 0, false}});
+    EXPECT_EQ(accessibleName(list.rowView(1)), "Computer (Casual): 0 points");
 }
 
 // The player on turn is marked where it shows: its row is drawn differently

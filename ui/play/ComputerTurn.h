@@ -60,6 +60,7 @@ public:
     Pace pace() const { return pace_; }
     // Plays the rest of the computer's turn at once, tumbles included.
     void finishNow();
+    bool hurrying() const { return finishing_; }
     // Whether the player on turn is a computer and the game runs.
     bool computerOnTurn() const;
     // A new game: each computer player draws anew.

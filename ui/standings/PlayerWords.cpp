@@ -16,6 +16,10 @@ QString strengthText(PlayerKind kind) {
 
 QString shownName(const QString& name, PlayerKind kind) {
     if (!isComputer(kind)) return name;
+    // A name that already says its strength (the dialog offers "Computer
+    // (Casual)") is not told it twice.
+    if (name.endsWith(QLatin1Char('(') + strengthText(kind) + QLatin1Char(')'), Qt::CaseInsensitive))
+        return name;
     //: A computer player's name and its strength, e.g. "Computer (Strong)".
     return QCoreApplication::translate("PlayerWords", "%1 (%2)").arg(name, strengthText(kind));
 }
