@@ -44,7 +44,8 @@ TurnState turnStateOf(const Game& game) {
     return s;
 }
 
-PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed) {
+PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed,
+                      std::vector<GameRecord>* records) {
     // The players have decided already: every question is answered Yes.
     UnattendedWindow window(true);
     SeededRandom dice(seed);
@@ -54,26 +55,39 @@ PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed) {
     game.NewGame();
     PlayedTable table;
     table.seats.resize(seats.size());
-    const auto roll = [&](PlayedGame& played) {
+    std::vector<Recorder> recorders(records ? seats.size() : 0);
+    // The seat on turn, its turn-start state and points, for its record.
+    std::size_t seat = 0;
+    TurnState start;
+    int pointsSoFar = 0;
+    const auto record = [&](const Faces& faces, int left, const Choice& choice) {
+        if (records) recorders[seat].decided(start, pointsSoFar, faces, left, choice);
+    };
+    const auto roll = [&](PlayedGame& played, int leftAfter) {
         game.imgDiceRollClick();
         if (window.notices) throw std::logic_error("a roll was refused");
         while (game.dice.anyTimerRunning())
             for (int n = 1; n <= 5; ++n) {
                 const Committed c = game.tmrDiceTimer(n);
                 played.fives += c.fiveOfAKind;
+                if (c.fiveOfAKind) record(facesOf(game), leftAfter, Choice::fiveOfAKind());
                 if (c.gameEnd) table.end = *c.gameEnd;
             }
     };
     while (!game.gameOver()) {
-        const auto seat = static_cast<std::size_t>(game.playerSlot());
+        seat = static_cast<std::size_t>(game.playerSlot());
         Player& player = *seats.at(seat);
         PlayedGame& played = table.seats[seat];
-        player.startTurn(turnStateOf(game));
+        start = turnStateOf(game);
+        pointsSoFar = game.totals(seat).grandTotal;
+        player.startTurn(start);
         const auto turn = game.TurnNumber;
-        roll(played);
+        roll(played, 2);
         while (game.TurnNumber == turn) {
             const int left = rollsLeft(game.rollPhase);
-            const Decision d = player.decide(facesOf(game), left);
+            const Faces shown = facesOf(game);
+            const Decision d = player.decide(shown, left);
+            record(shown, left, Choice::of(d, shown));
             if (d.commit) {
                 if (*d.commit == ScoreCategory::Quorbel)
                     played.quorbelGivenUpOnTurn = gameTurns - turnStateOf(game).turnsLeft + 1;
@@ -86,7 +100,7 @@ PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed) {
                 for (int n = 1; n <= 5; ++n)
                     if (game.dice.die(n).held != d.hold[static_cast<std::size_t>(n - 1)])
                         game.holdButtonClick(n);
-                roll(played);
+                roll(played, left - 1);
             }
         }
     }
@@ -95,12 +109,20 @@ PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed) {
         played.score = game.totals(s).grandTotal;
         played.bonus = game.totals(s).bonus > 0;
         for (const CategoryInfo& c : categories) played.card[index(c.category)] = game.storedScore(c.category, s);
+        if (records) recorders[s].finished(played.score);
+    }
+    if (records) {
+        records->clear();
+        for (Recorder& r : recorders) records->push_back(r.take());
     }
     return table;
 }
 
-PlayedGame playGame(Player& player, std::uint64_t seed) {
-    return playTable({&player}, seed).seats.front();
+PlayedGame playGame(Player& player, std::uint64_t seed, GameRecord* record) {
+    std::vector<GameRecord> records;
+    PlayedGame played = playTable({&player}, seed, record ? &records : nullptr).seats.front();
+    if (record) *record = std::move(records.front());
+    return played;
 }
 
 SimulationReport simulate(const std::function<std::unique_ptr<Player>()>& makePlayer,

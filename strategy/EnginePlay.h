@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "GameRecord.h"
 #include "Players.h"
 
 namespace quorbel::strategy {
@@ -30,16 +31,18 @@ struct PlayedGame {
 
 // Plays one solo game from New Game to its end, the dice seeded by `seed`.
 // Throws std::logic_error if the engine refuses a decision (a player fault).
-PlayedGame playGame(Player& player, std::uint64_t seed);
+// With `record`, also sets it to the game's record; the game is the same.
+PlayedGame playGame(Player& player, std::uint64_t seed, GameRecord* record = nullptr);
 
 // Plays one game of several players at one table, in seat order, each seat
 // deciding by its own player; returns each seat's game and the end the
-// engine gave.
+// engine gave. With `records`, also sets them to each seat's record.
 struct PlayedTable {
     std::vector<PlayedGame> seats;
     GameEnd end;
 };
-PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed);
+PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed,
+                      std::vector<GameRecord>* records = nullptr);
 
 struct SimulationReport {
     std::vector<int> scores; // by game, in game order

@@ -1,7 +1,8 @@
 // The strategy's figures: a full solve on one and on two threads (with the
 // process's peak memory), opening and checking the shipped table, the best
 // move with every option valued from a state not seen before, the decisions
-// of a whole computer game, and whole games played through the engine.
+// of a whole computer game, whole games played through the engine, and the
+// review of a recorded game.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <sys/resource.h>
 
 #include "EnginePlay.h"
+#include "Review.h"
 #include "Solver.h"
 #include "Strategy.h"
 
@@ -120,6 +122,22 @@ void BM_GameThroughEngine(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GameThroughEngine)->Unit(benchmark::kMicrosecond);
+
+// The review of a whole recorded game (13 turns, a casual player's, so most
+// turns have three decisions), with the table open; and its record read from
+// its text form first.
+void BM_ReviewGame(benchmark::State& state) {
+    const Strategy& s = shipped();
+    TemperedPlayer player(s, temperatureOf(Strength::Casual));
+    player.startGame(1);
+    GameRecord record;
+    playGame(player, 1, &record);
+    const std::string text = toText(record);
+    for (auto _ : state) benchmark::DoNotOptimize(review(s, *parseRecord(text)).luck);
+    state.counters["decisions"] = static_cast<double>(record.decisions.size());
+    state.counters["record bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ReviewGame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorbel::strategy
