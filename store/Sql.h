@@ -34,6 +34,8 @@ public:
 
     Statement& bind(int index, std::int64_t value);
     Statement& bind(int index, const std::string& text);
+    Statement& bind(int index, double value);
+    Statement& bindNull(int index);
 
     // Advances to the next row: true when there is one, false when done.
     bool step();
@@ -44,6 +46,7 @@ public:
 
     int type(int column) const { return sqlite3_column_type(stmt_, column); }
     std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    double real(int column) const { return sqlite3_column_double(stmt_, column); }
     std::string text(int column) const;
 
 private:
