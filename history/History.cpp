@@ -182,7 +182,11 @@ void History::initialise() {
         return;
     }
     exec("PRAGMA journal_mode = WAL");
-    exec("PRAGMA synchronous = FULL");
+    // In WAL mode NORMAL syncs at checkpoints, not at every commit: a game
+    // is still all or nothing after a crash or a power loss (the last games
+    // may be missing after a power loss), and recording costs no sync of its
+    // own at the end of every game.
+    exec("PRAGMA synchronous = NORMAL");
     exec("PRAGMA foreign_keys = ON");
     if (empty) {
         // Two copies starting on a new file at once: only one creates the tables.
