@@ -142,41 +142,7 @@ void History::exec(const char* sql) {
 void History::initialise() {
     const std::string name = file_.string();
     // Read-only checks first: nothing is written to a file that is not ours.
-    std::int64_t objects = 0, appId = 0, version = 0;
-    try {
-        sql::Statement count(db_, name, "SELECT count(*) FROM sqlite_schema");
-        count.step();
-        objects = count.integer(0);
-        sql::Statement id(db_, name, "PRAGMA application_id");
-        id.step();
-        appId = id.integer(0);
-        sql::Statement user(db_, name, "PRAGMA user_version");
-        user.step();
-        version = user.integer(0);
-    } catch (const StoreError& e) {
-        if (e.problem != Problem::NotAStore) throw;
-        throw StoreError("History \"" + name + "\" is not a database", Problem::NotAStore, file_);
-    }
-    const bool empty = objects == 0 && appId == 0;
-    if (!empty && (appId != applicationId || version != schemaVersion))
-        throw StoreError("History \"" + name + "\" is not a history of this version of the game",
-                         Problem::NotAStore, file_);
-    if (!empty) {
-        sql::Statement check(db_, name, "PRAGMA quick_check");
-        std::string verdict;
-        try {
-            if (check.step()) verdict = check.text(0);
-        } catch (const StoreError& e) {
-            if (e.unwritable()) throw;
-            verdict = sqlite3_errmsg(db_);
-        }
-        sql::Statement tables(db_, name,
-                              "SELECT count(*) FROM sqlite_schema WHERE type = 'table' "
-                              "AND name IN ('games', 'results')");
-        tables.step();
-        if (verdict != "ok" || tables.integer(0) != 2)
-            throw StoreError("History \"" + name + "\" is damaged: " + verdict, Problem::Damaged, file_);
-    }
+    const bool empty = sql::examine(db_, file_, "History", applicationId, schemaVersion, {"games", "results"});
     if (readOnly_) {
         if (empty) throw sql::unwritableError(file_, "the history is read-only");
         return;

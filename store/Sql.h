@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "KeyStore.h"
@@ -24,6 +26,15 @@ namespace quorbel::sql {
 // file when the account cannot write it, else its folder when no file can be
 // made there (the journal), else the store's own refusal `cause`.
 StoreError unwritableError(const std::filesystem::path& file, const std::string& cause);
+
+// Reads, writing nothing, whether the open file is a new, empty database
+// (true) or one of this game's of this kind (false): its application id and,
+// when given, its user version match, it passes the integrity check and holds
+// every one of `tables`. Throws NotAStore for a file that is no database or
+// another program's (or another layout's), Damaged for a failed check or a
+// missing table, each naming `file` and starting with `kind` ("Store").
+bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, std::int64_t applicationId,
+             std::optional<std::int64_t> userVersion, std::initializer_list<const char*> tables);
 
 class Statement {
 public:

@@ -129,44 +129,7 @@ void KeyStore::exec(const char* sql) {
 void KeyStore::initialise() {
     const std::string name = file_.string();
     // Read-only checks first: nothing is written to a file that is not ours.
-    std::int64_t objects = 0, appId = 0;
-    try {
-        sql::Statement count(db_, name, "SELECT count(*) FROM sqlite_schema");
-        count.step();
-        objects = count.integer(0);
-        sql::Statement id(db_, name, "PRAGMA application_id");
-        id.step();
-        appId = id.integer(0);
-    } catch (const StoreError& e) {
-        if (e.problem != StoreError::Problem::NotAStore) throw;
-        throw StoreError("Store \"" + name + "\" is not a valid database: " + sqlite3_errmsg(db_),
-                         StoreError::Problem::NotAStore, file_);
-    }
-    const bool empty = objects == 0 && appId == 0;
-    if (!empty && appId != applicationId)
-        throw StoreError("Store \"" + name + "\" is a database of another program", StoreError::Problem::NotAStore,
-                         file_);
-    if (!empty) {
-        sql::Statement check(db_, name, "PRAGMA quick_check");
-        std::string verdict;
-        try {
-            if (check.step()) verdict = check.text(0);
-        } catch (const StoreError& e) {
-            if (e.unwritable()) throw;
-            verdict = sqlite3_errmsg(db_);
-        }
-        if (verdict != "ok")
-            throw StoreError("Store \"" + name + "\" is damaged: " + verdict, StoreError::Problem::Damaged, file_);
-        // Both tables of the game must be there before anything is read or
-        // written: a store missing one is damaged, not to be repaired.
-        sql::Statement tables(db_, name,
-                              "SELECT count(*) FROM sqlite_schema WHERE type = 'table' "
-                              "AND name IN ('reg_keys', 'reg_values')");
-        tables.step();
-        if (tables.integer(0) != 2)
-            throw StoreError("Store \"" + name + "\" is damaged: a table is missing", StoreError::Problem::Damaged,
-                             file_);
-    }
+    const bool empty = sql::examine(db_, file_, "Store", applicationId, std::nullopt, {"reg_keys", "reg_values"});
     if (readOnly_) {
         // A new store that cannot be written holds nothing to read.
         if (empty) throw whyReadOnly();
