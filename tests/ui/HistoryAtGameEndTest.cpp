@@ -27,7 +27,7 @@ Card card(std::initializer_list<int> scores) {
     return c;
 }
 
-class HistoryRecord : public MainFixture {
+class HistoryAtGameEnd : public MainFixture {
 protected:
     void SetUp() override {
         MainFixture::SetUp();
@@ -53,7 +53,7 @@ protected:
     ModalScript script;
 };
 
-TEST_F(HistoryRecord, EveryGameIsKeptForEveryoneWhoPlayedIt) {
+TEST_F(HistoryAtGameEnd, EveryGameIsKeptForEveryoneWhoPlayedIt) {
     // Nothing is opened before a game ends.
     EXPECT_FALSE(w.historyAccess().opened());
     EXPECT_FALSE(std::filesystem::exists(historyFolder()));
@@ -79,7 +79,7 @@ TEST_F(HistoryRecord, EveryGameIsKeptForEveryoneWhoPlayedIt) {
                                                    {"Robo", PlayerKind::Strong, low, 0, 30, 0, 2, {}, {}}}));
 }
 
-TEST_F(HistoryRecord, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
+TEST_F(HistoryAtGameEnd, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
     const std::string lead = "message:Your games will not be kept in your history.\n\n";
     struct Case {
         const char* what;
