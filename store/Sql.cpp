@@ -65,6 +65,16 @@ Statement& Statement::bind(int index, const std::string& text) {
     return *this;
 }
 
+Statement& Statement::bind(int index, double value) {
+    if (sqlite3_bind_double(stmt_, index, value) != SQLITE_OK) fail(db_, file_, "cannot bind a number");
+    return *this;
+}
+
+Statement& Statement::bindNull(int index) {
+    if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) fail(db_, file_, "cannot bind a null");
+    return *this;
+}
+
 bool Statement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
@@ -77,6 +87,51 @@ std::string Statement::text(int column) const {
     if (bytes == nullptr) return {};
     int size = sqlite3_column_bytes(stmt_, column);
     return std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+}
+
+bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, std::int64_t applicationId,
+             std::optional<std::int64_t> userVersion, std::initializer_list<const char*> tables) {
+    using Problem = StoreError::Problem;
+    const std::string name = file.string();
+    const std::string what = std::string(kind) + " \"" + name + "\"";
+    const auto pragma = [&](const char* sql) {
+        Statement statement(db, name, sql);
+        statement.step();
+        return statement.integer(0);
+    };
+    std::int64_t objects = 0, appId = 0, version = 0;
+    try {
+        objects = pragma("SELECT count(*) FROM sqlite_schema");
+        appId = pragma("PRAGMA application_id");
+        version = pragma("PRAGMA user_version");
+    } catch (const StoreError& e) {
+        if (e.problem != Problem::NotAStore) throw;
+        throw StoreError(what + " is not a valid database: " + sqlite3_errmsg(db), Problem::NotAStore, file);
+    }
+    if (objects == 0 && appId == 0) return true;
+    if (appId != applicationId) throw StoreError(what + " is a database of another program", Problem::NotAStore, file);
+    if (userVersion && version != *userVersion)
+        throw StoreError(what + " has another layout (version " + std::to_string(version) + ")", Problem::NotAStore,
+                         file);
+    Statement check(db, name, "PRAGMA quick_check");
+    std::string verdict;
+    try {
+        if (check.step()) verdict = check.text(0);
+    } catch (const StoreError& e) {
+        if (e.unwritable()) throw;
+        verdict = sqlite3_errmsg(db);
+    }
+    if (verdict != "ok") throw StoreError(what + " is damaged: " + verdict, Problem::Damaged, file);
+    // Every table must be there before anything is read or written: a file
+    // missing one is damaged, not to be repaired.
+    Statement table(db, name, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+    for (const char* t : tables) {
+        table.bind(1, std::string(t));
+        table.step();
+        if (table.integer(0) != 1) throw StoreError(what + " is damaged: a table is missing", Problem::Damaged, file);
+        table.reset();
+    }
+    return false;
 }
 
 } // namespace quorbel::sql

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "KeyStore.h"
@@ -25,6 +27,15 @@ namespace quorbel::sql {
 // made there (the journal), else the store's own refusal `cause`.
 StoreError unwritableError(const std::filesystem::path& file, const std::string& cause);
 
+// Reads, writing nothing, whether the open file is a new, empty database
+// (true) or one of this game's of this kind (false): its application id and,
+// when given, its user version match, it passes the integrity check and holds
+// every one of `tables`. Throws NotAStore for a file that is no database or
+// another program's (or another layout's), Damaged for a failed check or a
+// missing table, each naming `file` and starting with `kind` ("Store").
+bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, std::int64_t applicationId,
+             std::optional<std::int64_t> userVersion, std::initializer_list<const char*> tables);
+
 class Statement {
 public:
     Statement(sqlite3* db, const std::string& file, const char* sql);
@@ -34,6 +45,8 @@ public:
 
     Statement& bind(int index, std::int64_t value);
     Statement& bind(int index, const std::string& text);
+    Statement& bind(int index, double value);
+    Statement& bindNull(int index);
 
     // Advances to the next row: true when there is one, false when done.
     bool step();
@@ -44,6 +57,7 @@ public:
 
     int type(int column) const { return sqlite3_column_type(stmt_, column); }
     std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    double real(int column) const { return sqlite3_column_double(stmt_, column); }
     std::string text(int column) const;
 
 private:

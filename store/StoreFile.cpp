@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "KeyStore.h"
+#include "OwnerFiles.h"
 #include "Sql.h"
 
 namespace quorbel {
@@ -63,22 +64,12 @@ std::string fileUri(const std::string& name, const char* parameters) {
 KeyStore::KeyStore(std::filesystem::path file, Access access) : file_(std::move(file)) {
     using Problem = StoreError::Problem;
     const std::string name = file_.string();
-    if (struct stat info {}; ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        throw StoreError("Store \"" + name + "\" is a folder", Problem::NotAFile, file_);
-    // Create a missing file owner-only; SQLite gives its journal files the
-    // same mode. O_EXCL: an existing file is never truncated.
     if (access == Access::ReadOnly) {
+        if (struct stat info {}; ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            throw StoreError("Store \"" + name + "\" is a folder", Problem::NotAFile, file_);
         if (::access(name.c_str(), F_OK) != 0) throw whyReadOnly();
-    } else if (const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) {
-        ::close(fd);
-    } else if (errno == EACCES || errno == EROFS || errno == EPERM) {
-        const std::filesystem::path folder = file_.parent_path();
-        throw StoreError("Store \"" + name + "\": the folder is read-only", Problem::FolderReadOnly,
-                         folder.empty() ? "." : folder);
-    } else if (errno != EEXIST) {
-        const std::string cause = std::strerror(errno);
-        throw StoreError("Store \"" + name + "\": cannot create the file: " + cause, Problem::FileNotCreated, file_,
-                         cause);
+    } else {
+        createOwnerOnlyFile(file_);
     }
     // A file the account cannot write opens read-only by itself (SQLite falls
     // back); a folder that refuses the journal files makes even the reading
@@ -126,14 +117,7 @@ void KeyStore::close() {
     db_ = nullptr;
 }
 
-void KeyStore::narrowPermissions() const {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const std::string name = file_.string() + suffix;
-        struct stat info {};
-        if (::stat(name.c_str(), &info) != 0 || info.st_uid != ::geteuid()) continue;
-        if ((info.st_mode & 077) != 0) ::chmod(name.c_str(), info.st_mode & 0700); // best effort
-    }
-}
+void KeyStore::narrowPermissions() const { narrowToOwner(file_); }
 
 StoreError KeyStore::whyReadOnly() const { return sql::unwritableError(file_, "the store is opened to read only"); }
 
@@ -145,44 +129,7 @@ void KeyStore::exec(const char* sql) {
 void KeyStore::initialise() {
     const std::string name = file_.string();
     // Read-only checks first: nothing is written to a file that is not ours.
-    std::int64_t objects = 0, appId = 0;
-    try {
-        sql::Statement count(db_, name, "SELECT count(*) FROM sqlite_schema");
-        count.step();
-        objects = count.integer(0);
-        sql::Statement id(db_, name, "PRAGMA application_id");
-        id.step();
-        appId = id.integer(0);
-    } catch (const StoreError& e) {
-        if (e.problem != StoreError::Problem::NotAStore) throw;
-        throw StoreError("Store \"" + name + "\" is not a valid database: " + sqlite3_errmsg(db_),
-                         StoreError::Problem::NotAStore, file_);
-    }
-    const bool empty = objects == 0 && appId == 0;
-    if (!empty && appId != applicationId)
-        throw StoreError("Store \"" + name + "\" is a database of another program", StoreError::Problem::NotAStore,
-                         file_);
-    if (!empty) {
-        sql::Statement check(db_, name, "PRAGMA quick_check");
-        std::string verdict;
-        try {
-            if (check.step()) verdict = check.text(0);
-        } catch (const StoreError& e) {
-            if (e.unwritable()) throw;
-            verdict = sqlite3_errmsg(db_);
-        }
-        if (verdict != "ok")
-            throw StoreError("Store \"" + name + "\" is damaged: " + verdict, StoreError::Problem::Damaged, file_);
-        // Both tables of the game must be there before anything is read or
-        // written: a store missing one is damaged, not to be repaired.
-        sql::Statement tables(db_, name,
-                              "SELECT count(*) FROM sqlite_schema WHERE type = 'table' "
-                              "AND name IN ('reg_keys', 'reg_values')");
-        tables.step();
-        if (tables.integer(0) != 2)
-            throw StoreError("Store \"" + name + "\" is damaged: a table is missing", StoreError::Problem::Damaged,
-                             file_);
-    }
+    const bool empty = sql::examine(db_, file_, "Store", applicationId, std::nullopt, {"reg_keys", "reg_values"});
     if (readOnly_) {
         // A new store that cannot be written holds nothing to read.
         if (empty) throw whyReadOnly();
@@ -203,30 +150,7 @@ void KeyStore::initialise() {
 }
 
 std::filesystem::path KeyStore::defaultPath() {
-    namespace fs = std::filesystem;
-    fs::path base;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && fs::path(config).is_absolute()) {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (home == nullptr || *home == '\0')
-            throw StoreError("Store: neither XDG_CONFIG_HOME nor HOME is set",
-                             StoreError::Problem::FolderNotCreated, "~/.config", "HOME is not set");
-        base = fs::path(home) / ".config";
-    }
-    const fs::path folder = base / "Kelvora" / "Quorbel";
-    // Create each missing folder owner-only; folders that exist keep their mode.
-    fs::path partial;
-    for (const fs::path& part : folder) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(partial))) continue;
-        // A file in the folder's place is not a directory either.
-        const std::string cause = std::strerror(errno == EEXIST ? ENOTDIR : errno);
-        throw StoreError("Store: cannot create the folder \"" + partial.string() + "\": " + cause,
-                         StoreError::Problem::FolderNotCreated, partial, cause);
-    }
-    return folder / "store.db";
+    return ownerOnlyFolder("XDG_CONFIG_HOME", ".config", std::filesystem::path("Kelvora") / "Quorbel") / "store.db";
 }
 
 } // namespace quorbel

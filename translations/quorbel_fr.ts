@@ -171,6 +171,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryAccess</name>
+    <message>
+        <source>Your games will not be kept in your history.</source>
+        <translation>Vos parties ne seront pas conservées dans votre historique.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Player -</source>

@@ -24,6 +24,7 @@
 #include "MainWidgets.h"
 #include "Quorbel.h"
 #include "SpokenWords.h"
+#include "HistoryAccess.h"
 #include "StoreAccess.h"
 
 class QFrame;
@@ -75,6 +76,7 @@ public:
 
     // The store as every window of the run reaches it.
     StoreAccess& storeAccess() { return store_; }
+    HistoryAccess& historyAccess() { return history_; }
 
     Game& game() { return game_; }
 
@@ -224,6 +226,7 @@ private:
     SeededRandom random_;
     Game game_;
     StoreAccess store_;
+    HistoryAccess history_; // opened when the first game ends
     bool quitting_ = false;
     std::unique_ptr<SoundPlayer> sound_;
     std::optional<QImage> pendingRollPicture_; // loaded before the controls were built

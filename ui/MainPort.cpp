@@ -28,6 +28,7 @@
 #include "TopTen.h"
 #include "WindowCommon.h"
 
+#include <chrono>
 #include <utility>
 
 namespace quorbel {
@@ -204,6 +205,10 @@ void TfrmMain::focusButton1() {
 
 void TfrmMain::EndGame(const GameEnd& end) {
     flush();
+    // Every game is kept in the history, for everyone who played it, before
+    // the top ten and the result screen; one that cannot be kept is told once.
+    history_.record(this, finishedGame(game_, end, std::chrono::floor<std::chrono::seconds>(
+                                                       std::chrono::system_clock::now())));
     if (!end.standings.empty()) {
         // Each person's score is offered under their own name, in seat order;
         // a store that cannot keep them says so once.

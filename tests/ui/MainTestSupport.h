@@ -190,12 +190,14 @@ inline void key(QWidget* window, int k, Qt::KeyboardModifiers mods = Qt::NoModif
     QApplication::processEvents();
 }
 
-// Each test: a fresh store of its own and the Fusion look with the fonts.
+// Each test: a fresh store and history of its own, and the Fusion look with the fonts.
 class MainFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(config_.isValid());
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        ASSERT_TRUE(data_.isValid());
+        qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
         static const bool once = [] {
             QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
             quorbel::installWindowFonts();
@@ -236,6 +238,7 @@ protected:
     }
 
     QTemporaryDir config_;
+    QTemporaryDir data_; // XDG_DATA_HOME: the history's
     QTemporaryDir assets_;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh config folder for one test, holding a store as the first start of
+// A fresh config (and data) folder for one test, holding a store as the first start of
 // the game leaves it; removed again when the test ends.
 
 #include <cstdlib>
@@ -20,6 +20,7 @@ public:
         home_ = std::filesystem::temp_directory_path() / ("quorbel-ui-" + std::to_string(seed()));
         std::filesystem::create_directories(home_);
         setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
+        setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1); // the history's
         KeyStore store(KeyStore::defaultPath());
         if (CreateRegistryKeys(store)) throw std::runtime_error("the test store could not be set up");
     }

@@ -1,0 +1,60 @@
+// The history as CSV, as RFC 4180 writes it: fields separated by commas,
+// records ended by CRLF, and a field that holds a comma, a double quote, a CR
+// or an LF enclosed in double quotes with each quote inside doubled. Names
+// are written exactly as stored (UTF-8), so a spreadsheet reads back the name
+// the player typed.
+
+#include <charconv>
+#include <ostream>
+#include <string>
+
+#include "Columns.h"
+#include "History.h"
+
+namespace quorbel {
+
+namespace {
+
+std::string field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// The shortest text that reads back as the same number.
+std::string number(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+} // namespace
+
+void History::exportCsv(std::ostream& out) {
+    const std::vector<RecordedGame> games = readAll();
+    out << "game,finished_at,players,seat,name,kind";
+    for (std::string_view c : history::categoryColumns) out << ',' << c;
+    out << ",bonus,final_score,five_of_a_kinds,place,given_away,luck\r\n";
+    for (const RecordedGame& g : games) {
+        int seat = 0;
+        for (const SeatResult& r : g.game.seats) {
+            out << g.id << ',' << utcIsoTime(g.game.finishedAt) << ',' << g.game.seats.size() << ',' << ++seat << ','
+                << field(r.name) << ',' << kindWord(r.kind);
+            for (std::int16_t score : r.card) {
+                out << ',';
+                if (score >= 0) out << score;
+            }
+            out << ',' << r.bonus << ',' << r.finalScore << ',' << r.fives << ',' << r.place << ',';
+            if (r.givenAway) out << *r.givenAway;
+            out << ',';
+            if (r.luck) out << number(*r.luck);
+            out << "\r\n";
+        }
+    }
+}
+
+} // namespace quorbel

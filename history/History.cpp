@@ -1,0 +1,262 @@
+// Opening the history file, its tables, and recording and reading games.
+
+#include "History.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Columns.h"
+#include "OwnerFiles.h"
+#include "Sql.h"
+
+namespace quorbel {
+
+namespace {
+
+using Problem = StoreError::Problem;
+
+// Marks the file as this game's history ("QRH1"), so another database is
+// recognised and never changed.
+constexpr std::int64_t applicationId = 0x51524831;
+static_assert(applicationId == 1364346929);
+// The tables' layout; a file of a later layout is not written by this game.
+constexpr std::int64_t schemaVersion = 1;
+constexpr int busyTimeoutMs = 10000;
+
+// The tables, with the category columns spelled out from Columns.h.
+std::string schemaSql() {
+    std::string categories;
+    for (std::string_view c : history::categoryColumns)
+        categories += "    " + std::string(c) + " INTEGER CHECK (" + std::string(c) + " >= 0),\n";
+    return R"sql(
+CREATE TABLE games(
+    id INTEGER PRIMARY KEY,
+    finished_at TEXT NOT NULL,      -- UTC, ISO 8601: 2026-03-01T18:04:09Z
+    players INTEGER NOT NULL CHECK (players BETWEEN 1 AND 4)
+) STRICT;
+CREATE TABLE results(
+    game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+    seat INTEGER NOT NULL CHECK (seat BETWEEN 1 AND 4),
+    name TEXT NOT NULL,
+    kind TEXT NOT NULL CHECK (kind IN ('person', 'casual', 'strong', 'perfect')),
+)sql" + categories + R"sql(    bonus INTEGER NOT NULL,
+    final_score INTEGER NOT NULL,
+    five_of_a_kinds INTEGER NOT NULL,
+    place INTEGER NOT NULL CHECK (place >= 1),
+    given_away INTEGER,
+    luck REAL,
+    PRIMARY KEY (game, seat)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX results_by_name ON results(name);
+PRAGMA application_id = 1364346929;
+PRAGMA user_version = 1;
+)sql";
+}
+
+std::string resultColumns() {
+    std::string columns = "seat, name, kind";
+    for (std::string_view c : history::categoryColumns) columns += ", " + std::string(c);
+    return columns + ", bonus, final_score, five_of_a_kinds, place, given_away, luck";
+}
+constexpr int resultColumnCount = 3 + static_cast<int>(categoryCount) + 6;
+
+std::optional<std::chrono::sys_seconds> parseIsoTime(const std::string& text) {
+    using namespace std::chrono;
+    int y = 0;
+    unsigned mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    char zone = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u%c", &y, &mo, &d, &h, &mi, &s, &zone) != 7 || zone != 'Z')
+        return std::nullopt;
+    const year_month_day date{year{y}, month{mo}, day{d}};
+    if (!date.ok() || h > 23 || mi > 59 || s > 60) return std::nullopt;
+    return sys_days(date) + hours(h) + minutes(mi) + seconds(s);
+}
+
+} // namespace
+
+std::string utcIsoTime(std::chrono::sys_seconds t) {
+    using namespace std::chrono;
+    const sys_days day = floor<days>(t);
+    const year_month_day date(day);
+    const hh_mm_ss<seconds> time(t - day);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02lldZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
+                  static_cast<long long>(time.seconds().count()));
+    return text;
+}
+
+int fivesScored(const Card& card) {
+    const int box = card[index(ScoreCategory::Quorbel)];
+    return box >= 50 ? 1 + (box - 50) / 100 : 0;
+}
+
+const char* kindWord(PlayerKind kind) {
+    switch (kind) {
+    case PlayerKind::Person: return "person";
+    case PlayerKind::Casual: return "casual";
+    case PlayerKind::Strong: return "strong";
+    case PlayerKind::Perfect: return "perfect";
+    }
+    return "person";
+}
+
+std::optional<PlayerKind> kindFromWord(const std::string& word) {
+    for (PlayerKind k : {PlayerKind::Person, PlayerKind::Casual, PlayerKind::Strong, PlayerKind::Perfect})
+        if (word == kindWord(k)) return k;
+    return std::nullopt;
+}
+
+std::filesystem::path History::defaultPath() {
+    return ownerOnlyFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share", "quorbel") / "history.db";
+}
+
+History::History(std::filesystem::path file) : file_(std::move(file)) {
+    createOwnerOnlyFile(file_);
+    // A file the account cannot write opens read-only by itself (SQLite falls back).
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const std::string cause = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw StoreError("History \"" + file_.string() + "\": cannot open the file: " + cause,
+                         Problem::FileNotOpened, file_, cause);
+    }
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    try {
+        initialise();
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+    narrowToOwner(file_);
+}
+
+History::~History() { sqlite3_close(db_); }
+
+void History::exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        sql::fail(db_, file_.string(), readOnly_ ? "cannot read" : "cannot write");
+}
+
+void History::initialise() {
+    const std::string name = file_.string();
+    // Read-only checks first: nothing is written to a file that is not ours.
+    const bool empty = sql::examine(db_, file_, "History", applicationId, schemaVersion, {"games", "results"});
+    if (readOnly_) {
+        if (empty) throw sql::unwritableError(file_, "the history is read-only");
+        return;
+    }
+    exec("PRAGMA journal_mode = WAL");
+    // In WAL mode NORMAL syncs at checkpoints, not at every commit: a game
+    // is still all or nothing after a crash or a power loss (the last games
+    // may be missing after a power loss), and recording costs no sync of its
+    // own at the end of every game.
+    exec("PRAGMA synchronous = NORMAL");
+    exec("PRAGMA foreign_keys = ON");
+    if (empty) {
+        // Two copies starting on a new file at once: only one creates the tables.
+        exec("BEGIN IMMEDIATE");
+        try {
+            sql::Statement count(db_, name, "SELECT count(*) FROM sqlite_schema");
+            count.step();
+            if (count.integer(0) == 0) exec(schemaSql().c_str());
+            exec("COMMIT");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+}
+
+void History::record(const FinishedGame& game) {
+    const std::string name = file_.string();
+    if (readOnly_) throw sql::unwritableError(file_, "the history is read-only");
+    std::string insert = "INSERT INTO results(game, " + resultColumns() + ") VALUES (?1";
+    for (int i = 2; i <= resultColumnCount + 1; ++i) insert += ", ?" + std::to_string(i);
+    insert += ")";
+
+    exec("BEGIN IMMEDIATE");
+    try {
+        sql::Statement addGame(db_, name, "INSERT INTO games(finished_at, players) VALUES (?1, ?2)");
+        addGame.bind(1, utcIsoTime(game.finishedAt)).bind(2, static_cast<std::int64_t>(game.seats.size())).run();
+        const std::int64_t id = sqlite3_last_insert_rowid(db_);
+        sql::Statement addSeat(db_, name, insert.c_str());
+        std::int64_t seat = 0;
+        for (const SeatResult& r : game.seats) {
+            int p = 1;
+            const auto next = [&p] { return p++; };
+            addSeat.bind(next(), id);
+            addSeat.bind(next(), ++seat);
+            addSeat.bind(next(), r.name);
+            addSeat.bind(next(), std::string(kindWord(r.kind)));
+            for (std::int16_t score : r.card) {
+                if (score < 0) addSeat.bindNull(next());
+                else addSeat.bind(next(), static_cast<std::int64_t>(score));
+            }
+            for (int n : {r.bonus, r.finalScore, r.fives, r.place}) addSeat.bind(next(), std::int64_t{n});
+            if (r.givenAway) addSeat.bind(next(), std::int64_t{*r.givenAway});
+            else addSeat.bindNull(next());
+            if (r.luck) addSeat.bind(next(), *r.luck);
+            else addSeat.bindNull(next());
+            addSeat.run();
+            addSeat.reset();
+        }
+        exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::vector<RecordedGame> History::readAll() { return read(std::nullopt); }
+
+std::vector<RecordedGame> History::readPlayer(const std::string& player) { return read(player); }
+
+std::vector<RecordedGame> History::read(const std::optional<std::string>& player) {
+    const std::string name = file_.string();
+    std::string select = "SELECT g.id, g.finished_at, " + resultColumns() +
+                         " FROM games AS g JOIN results AS r ON r.game = g.id";
+    if (player) select += " WHERE g.id IN (SELECT game FROM results WHERE name = ?1)";
+    select += " ORDER BY g.id, r.seat";
+    // One snapshot: a game recorded meanwhile by another copy is wholly in or out.
+    exec("BEGIN");
+    std::vector<RecordedGame> games;
+    try {
+        sql::Statement rows(db_, name, select.c_str());
+        if (player) rows.bind(1, *player);
+        while (rows.step()) {
+            const std::int64_t id = rows.integer(0);
+            if (games.empty() || games.back().id != id) {
+                const std::optional<std::chrono::sys_seconds> at = parseIsoTime(rows.text(1));
+                if (!at) throw StoreError("History \"" + name + "\" is damaged: a date", Problem::Damaged, file_);
+                games.push_back({id, {*at, {}}});
+            }
+            SeatResult r;
+            int c = 3; // after id, finished_at and seat
+            r.name = rows.text(c++);
+            const std::optional<PlayerKind> kind = kindFromWord(rows.text(c++));
+            if (!kind) throw StoreError("History \"" + name + "\" is damaged: a kind", Problem::Damaged, file_);
+            r.kind = *kind;
+            for (std::int16_t& score : r.card) {
+                score = rows.type(c) == SQLITE_NULL ? std::int16_t{-1} : static_cast<std::int16_t>(rows.integer(c));
+                ++c;
+            }
+            r.bonus = static_cast<int>(rows.integer(c++));
+            r.finalScore = static_cast<int>(rows.integer(c++));
+            r.fives = static_cast<int>(rows.integer(c++));
+            r.place = static_cast<int>(rows.integer(c++));
+            if (rows.type(c) != SQLITE_NULL) r.givenAway = static_cast<int>(rows.integer(c));
+            ++c;
+            if (rows.type(c) != SQLITE_NULL) r.luck = rows.real(c);
+            games.back().game.seats.push_back(std::move(r));
+        }
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec("COMMIT");
+    return games;
+}
+
+} // namespace quorbel

@@ -1,0 +1,111 @@
+#pragma once
+// Every finished game, kept for the player's statistics: one SQLite file per
+// account, $XDG_DATA_HOME/quorbel/history.db (by default
+// ~/.local/share/quorbel/history.db), owner-only like its folder. A game is
+// written in one transaction, so a program killed during the write leaves
+// the history as it was before or after that game, never a part of it.
+//
+// Faults are StoreErrors, as the config store gives them: unwritable() for a
+// folder that cannot be made, a read-only file or folder, a folder in the
+// file's place; damaged() for a file that is not a history of this game or
+// whose contents are broken, which is then never written.
+//
+// One History is one connection; use it from one thread. Standard C++ and
+// SQLite only.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "KeyStore.h"
+#include "Seats.h"
+
+struct sqlite3;
+
+namespace quorbel {
+
+// One player's line of a finished game.
+struct SeatResult {
+    std::string name;
+    PlayerKind kind = PlayerKind::Person;
+    Card card = emptyCard();  // the thirteen scores, -1 for a category left open
+    int bonus = 0;            // the upper section's bonus: 0 or 35
+    int finalScore = 0;       // the grand total
+    int fives = 0;            // five of a kinds scored in the Quorbel box
+    int place = 1;            // 1 for the best; equal totals share a place
+    std::optional<int> givenAway; // points given away against the best play, when known
+    std::optional<double> luck;   // the dice's luck, when known
+
+    bool operator==(const SeatResult&) const = default;
+};
+
+struct FinishedGame {
+    std::chrono::sys_seconds finishedAt{}; // UTC
+    std::vector<SeatResult> seats;         // in turn order: seat 1 first
+
+    bool operator==(const FinishedGame&) const = default;
+};
+
+// A game as the history holds it: its number (rising in the order recorded).
+struct RecordedGame {
+    std::int64_t id = 0;
+    FinishedGame game;
+};
+
+// The date and time as the history keeps it: UTC in ISO 8601,
+// "2026-03-01T18:04:09Z".
+std::string utcIsoTime(std::chrono::sys_seconds t);
+
+// The five of a kinds a card scored, read from its Quorbel box: 50 for the
+// first and 100 more for each later one.
+int fivesScored(const Card& card);
+
+class History {
+public:
+    // The account's history file; creates its missing folders owner-only. A
+    // folder that cannot be made throws a FolderNotCreated StoreError.
+    static std::filesystem::path defaultPath();
+
+    // Opens the history, creating the file (0600) and its tables when it does
+    // not exist. Throws the StoreError of the fault: nothing is written to a
+    // file that is not a history of this game or that is damaged.
+    explicit History(std::filesystem::path file);
+    ~History();
+    History(const History&) = delete;
+    History& operator=(const History&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // Adds one finished game with all its players, in one transaction. Throws
+    // StoreError when the history refuses (read-only, full disk); the history
+    // keeps what it held before.
+    void record(const FinishedGame& game);
+
+    // Every game, oldest first, each with its players in seat order.
+    std::vector<RecordedGame> readAll();
+    // The games in which a player of this name (exactly as written) played.
+    std::vector<RecordedGame> readPlayer(const std::string& name);
+
+    // The history as CSV (RFC 4180, UTF-8, CRLF line ends): a header, then one
+    // row per player per game, oldest game first, seats in order.
+    void exportCsv(std::ostream& out);
+
+private:
+    void initialise();
+    void exec(const char* sql);
+    std::vector<RecordedGame> read(const std::optional<std::string>& player);
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
+};
+
+// The kinds' words as the history and its CSV spell them.
+const char* kindWord(PlayerKind kind);
+std::optional<PlayerKind> kindFromWord(const std::string& word);
+
+} // namespace quorbel

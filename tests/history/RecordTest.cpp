@@ -1,0 +1,97 @@
+// Recording finished games and reading them back: the rows a solo game and a
+// game with others leave, the player's games, and the file's place and modes.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "HistoryFixture.h"
+#include "StoreFixture.h"
+
+namespace quorbel {
+namespace {
+
+using test::TempDir;
+
+// The rows of the results table as text, "NULL" for a null, one line per row.
+std::string resultRows(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::string out;
+    sqlite3_exec(
+        db,
+        "SELECT g.id, g.finished_at, g.players, r.* FROM games AS g JOIN results AS r ON r.game = g.id "
+        "ORDER BY g.id, r.seat",
+        [](void* text, int n, char** values, char**) {
+            auto& s = *static_cast<std::string*>(text);
+            for (int i = 0; i < n; ++i) s += std::string(i ? "|" : "") + (values[i] ? values[i] : "NULL");
+            s += "\n";
+            return 0;
+        },
+        &out, nullptr);
+    sqlite3_close(db);
+    return out;
+}
+
+TEST(HistoryRecord, SoloAndThreeSeatGamesGiveTheirRowsAndReadBack) {
+    TempDir dir;
+    const auto file = dir.path() / "history.db";
+    {
+        History history(file);
+        history.record(test::soloGame());
+        history.record(test::threeSeatGame());
+    }
+    // game, time, players, then game, seat, name, kind, the 13 categories,
+    // bonus, final, five of a kinds, place, given away, luck.
+    EXPECT_EQ(resultRows(file),
+              "1|2026-03-01T18:04:09Z|1|1|1|Mira|person|3|8|12|16|20|24|25|0|25|30|40|150|22|35|410|2|1|NULL|NULL\n"
+              "2|2026-12-31T23:59:59Z|3|2|1|Ana|person|1|2|3|4|5|6|0|0|0|0|0|50|NULL|0|71|1|1|NULL|NULL\n"
+              "2|2026-12-31T23:59:59Z|3|2|2|Ben|person|0|0|0|0|0|0|0|0|0|0|0|0|30|0|30|0|2|12|0.25\n"
+              "2|2026-12-31T23:59:59Z|3|2|3|Perfect|perfect|0|0|0|0|0|0|0|0|0|0|0|0|30|0|30|0|2|NULL|-1.5\n");
+
+    History again(file);
+    const std::vector<RecordedGame> all = again.readAll();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].id, 1);
+    EXPECT_EQ(all[0].game, test::soloGame());
+    EXPECT_EQ(all[1].game, test::threeSeatGame());
+    // A player's games hold every player of them; the name matches exactly.
+    const std::vector<RecordedGame> ben = again.readPlayer("Ben");
+    ASSERT_EQ(ben.size(), 1u);
+    EXPECT_EQ(ben[0].game.seats.size(), 3u);
+    EXPECT_TRUE(again.readPlayer("ben").empty());
+    EXPECT_EQ(again.readPlayer("Mira").size(), 1u);
+}
+
+TEST(HistoryRecord, FivesAreReadFromTheQuorbelBox) {
+    for (const auto& [box, fives] : {std::pair{-1, 0}, {0, 0}, {50, 1}, {150, 2}, {1250, 13}}) {
+        Card c = emptyCard();
+        c[index(ScoreCategory::Quorbel)] = static_cast<std::int16_t>(box);
+        EXPECT_EQ(fivesScored(c), fives) << box;
+    }
+}
+
+TEST(HistoryRecord, TheAccountsFileIsOwnerOnlyUnderTheDataFolder) {
+    TempDir dir;
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string previous = saved ? saved : "";
+    setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
+    const auto file = History::defaultPath();
+    if (saved) setenv("XDG_DATA_HOME", previous.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(file, dir.path() / "data" / "quorbel" / "history.db");
+    History history(file);
+    history.record(test::soloGame());
+    struct stat info {};
+    ASSERT_EQ(::stat(file.parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    for (const char* suffix : {"", "-wal"}) {
+        ASSERT_EQ(::stat((file.string() + suffix).c_str(), &info), 0) << suffix;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << suffix;
+    }
+}
+
+} // namespace
+} // namespace quorbel

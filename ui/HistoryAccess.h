@@ -1,0 +1,57 @@
+#pragma once
+// The history as the main window uses it: every finished game recorded, solo
+// and with others, for every person and computer who played. The history is
+// opened at the first game that ends (nothing at start-up) and kept for the
+// run. A history that cannot be opened or written never stops play: the
+// player is told once in the run, naming the file or folder and the reason,
+// and the game goes on. One that cannot be opened, or is found damaged, is
+// set aside for the rest of the run and never written (a damaged file keeps
+// its bytes); a refused write is tried again at the next game, untold.
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "History.h"
+
+class QWidget;
+
+namespace quorbel {
+
+class Game;
+struct GameEnd;
+
+// The finished game as the history keeps it: every seat's card and totals,
+// the five of a kinds read from its Quorbel box, the place from the standings
+// (1 in solo play).
+FinishedGame finishedGame(const Game& game, const GameEnd& end, std::chrono::sys_seconds at);
+
+class HistoryAccess {
+    Q_DECLARE_TR_FUNCTIONS(HistoryAccess)
+public:
+    HistoryAccess();
+    ~HistoryAccess();
+    HistoryAccess(const HistoryAccess&) = delete;
+    HistoryAccess& operator=(const HistoryAccess&) = delete;
+
+    // Records the game; true when it was kept. A fault is told over `parent`
+    // the first time in the run.
+    bool record(QWidget* parent, const FinishedGame& game);
+
+    // True once the history was opened in this run (a test's look).
+    bool opened() const { return history_.has_value(); }
+
+    // The player's words for a history that cannot be kept.
+    static QString faultText(const StoreError& error);
+
+private:
+    void tell(QWidget* parent, const StoreError& error);
+
+    std::optional<History> history_;
+    bool setAside_ = false;
+    bool told_ = false;
+};
+
+} // namespace quorbel
