@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include <utility>
+
 #include "Game.h"
 #include "StoreAccess.h"
 #include "WindowCommon.h"
@@ -32,6 +34,15 @@ bool HistoryAccess::record(QWidget* parent, const FinishedGame& game) {
     } catch (const StoreError& e) {
         setAside_ = true;
         tell(parent, e);
+        return false;
+    } catch (const std::exception&) {
+        // A data folder the system refuses in some other way: the same
+        // outcome, told in the history's own words.
+        setAside_ = true;
+        if (!std::exchange(told_, true)) {
+            installApplicationIcon();
+            QMessageBox::warning(parent, QStringLiteral("Quorbel"), tr("Your games will not be kept in your history."));
+        }
         return false;
     }
     try {
