@@ -116,7 +116,14 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     versionLabel->setPalette(grey);
     versionLabel->adjustSize();
 
-    buildSeatTable(); // also sets the tab order
+    // Seat 1 is Player 1's field; the other seats are built when friends
+    // are first shown.
+    seatCaption[0] = player1Caption;
+    seatName[0] = edtPlayer1;
+    seatLimit_[0] = player1Limit_;
+    setTabOrder(rdoPlayer1, rdoPlayer2);
+    setTabOrder(rdoPlayer2, edtPlayer1);
+    setTabOrder(edtPlayer1, btnOK);
 
     connect(edtPlayer1, &QLineEdit::textChanged, this, [this] { guarded(this, [this] { edtPlayer1Change(); }); });
     for (QRadioButton* r : {rdoPlayer1, rdoPlayer2})

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Registry.h"
 #include "Seats.h"
 
 class QComboBox;
@@ -28,7 +29,6 @@ class QRadioButton;
 namespace quorbel {
 class NameLimit;
 class StoreAccess;
-struct RememberedFriends;
 
 // What the New Game dialog needs of its opener.
 struct NewGameOpener {
@@ -75,7 +75,7 @@ public:
     QLabel* player1Caption;
     QLineEdit* edtPlayer1;
     QRadioButton* rdoPlayer2;                // "With Friends"
-    QLineEdit* edtPlayer2;                   // seat 2's name
+    QLineEdit* edtPlayer2 = nullptr;         // seat 2's name, once the seats are built
     // The seat table: row captions, name fields (seatName[0] is edtPlayer1,
     // seatName[1] edtPlayer2), who plays each seat (seat 1 is always the
     // person at the computer: seatKind[0] is null, person1Kind says so), and
@@ -83,9 +83,12 @@ public:
     std::array<QLabel*, maxPlayers> seatCaption{};
     std::array<QLineEdit*, maxPlayers> seatName{};
     std::array<QComboBox*, maxPlayers> seatKind{};
-    QLabel* person1Kind;
-    QPushButton* btnAddSeat;
-    QPushButton* btnRemoveSeat;
+    // Built when friends are first shown (never before the first paint of a
+    // solo dialog); null until then, as are the rows of seats 2 to 4.
+    QLabel* person1Kind = nullptr;
+    QPushButton* btnAddSeat = nullptr;
+    QPushButton* btnRemoveSeat = nullptr;
+    bool seatsBuilt() const { return seatsBuilt_; }
     QPushButton* btnOK;
     QLabel* versionLabel;
 
@@ -124,6 +127,9 @@ private:
     std::array<NameLimit*, maxPlayers> seatLimit_{};
     std::array<PlayerKind, maxPlayers> shownKind_{}; // each seat's kind before its latest change
     int seatCount_ = 2;
+    bool seatsBuilt_ = false;
+    RememberedFriends remembered_; // as the store held them at opening
+    void ensureSeatTable();
 };
 
 } // namespace quorbel

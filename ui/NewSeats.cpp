@@ -59,11 +59,22 @@ QString TfrmNew::kindText(PlayerKind kind) {
     return {};
 }
 
+void TfrmNew::ensureSeatTable() {
+    if (seatsBuilt_) return;
+    seatsBuilt_ = true;
+    buildSeatTable();
+    for (std::size_t i = 1; i < maxPlayers; ++i) {
+        const RememberedSeat& seat = remembered_.seats[i - 1];
+        seatKind[i]->setCurrentIndex(std::clamp(seat.kind, 0, 3)); // may offer the computer's name
+        const QString name = QString::fromStdString(seat.name);
+        if (name.isEmpty() && isComputer(kinds[seatKind[i]->currentIndex()])) continue;
+        seatLimit_[i]->expect(name);
+        seatName[i]->setText(name);
+    }
+}
+
 void TfrmNew::buildSeatTable() {
     const QFont captionFont = designFont("Arial", 13);
-    seatCaption[0] = player1Caption;
-    seatName[0] = edtPlayer1;
-    seatLimit_[0] = player1Limit_;
     for (std::size_t i = 0; i < maxPlayers; ++i) {
         const int number = static_cast<int>(i) + 1;
         if (i > 0) {
@@ -153,17 +164,20 @@ void TfrmNew::kindChosen(int seat) {
 
 void TfrmNew::layOut() {
     const bool friends = rdoPlayer2->isChecked();
-    for (std::size_t i = 0; i < maxPlayers; ++i) {
-        const bool shown = friends && static_cast<int>(i) < seatCount_;
-        seatCaption[i]->setVisible(i == 0 || shown);
-        seatName[i]->setVisible(i == 0 || shown);
-        if (seatKind[i]) seatKind[i]->setVisible(shown);
+    if (friends) ensureSeatTable();
+    if (seatsBuilt_) {
+        for (std::size_t i = 0; i < maxPlayers; ++i) {
+            const bool shown = friends && static_cast<int>(i) < seatCount_;
+            seatCaption[i]->setVisible(i == 0 || shown);
+            seatName[i]->setVisible(i == 0 || shown);
+            if (seatKind[i]) seatKind[i]->setVisible(shown);
+        }
+        person1Kind->setVisible(friends);
+        btnAddSeat->setVisible(friends);
+        btnRemoveSeat->setVisible(friends);
+        btnAddSeat->setEnabled(seatCount_ < static_cast<int>(maxPlayers));
+        btnRemoveSeat->setEnabled(seatCount_ > 2);
     }
-    person1Kind->setVisible(friends);
-    btnAddSeat->setVisible(friends);
-    btnRemoveSeat->setVisible(friends);
-    btnAddSeat->setEnabled(seatCount_ < static_cast<int>(maxPlayers));
-    btnRemoveSeat->setEnabled(seatCount_ > 2);
     QSize size = soloDialog;
     if (!friends) {
         playerGroup->setGeometry(soloGroup);
@@ -214,14 +228,7 @@ void TfrmNew::layOut() {
 void TfrmNew::loadSeats() {
     RememberedFriends friends;
     store_.use(parentWidget(), [&](KeyStore& store) { friends = LoadFriends(store); });
-    for (std::size_t i = 1; i < maxPlayers; ++i) {
-        const RememberedSeat& seat = friends.seats[i - 1];
-        seatKind[i]->setCurrentIndex(std::clamp(seat.kind, 0, 3)); // may offer the computer's name
-        const QString name = QString::fromStdString(seat.name);
-        if (name.isEmpty() && isComputer(kinds[seatKind[i]->currentIndex()])) continue;
-        seatLimit_[i]->expect(name);
-        seatName[i]->setText(name);
-    }
+    remembered_ = friends; // the rows take it when they are built
     seatCount_ = friends.count;
     if (friends.withFriends)
         rdoPlayer2->setChecked(true); // lays the table out
@@ -255,6 +262,11 @@ std::vector<ChosenSeat> TfrmNew::chosenSeats() const {
 }
 
 RememberedFriends TfrmNew::rememberedSeats() const {
+    if (!seatsBuilt_) { // solo all along: the seats stay as they were
+        RememberedFriends friends = remembered_;
+        friends.withFriends = false;
+        return friends;
+    }
     RememberedFriends friends;
     friends.withFriends = rdoPlayer2->isChecked();
     friends.count = seatCount_;

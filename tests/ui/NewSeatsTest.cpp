@@ -68,7 +68,7 @@ TEST_F(SeatTable, OldStoreShowsSoloAndTheTableHoldsTwoToFourSeats) {
         dlg.show();
         EXPECT_TRUE(dlg.rdoPlayer1->isChecked());
         EXPECT_EQ(dlg.size(), QSize(749, 528));
-        EXPECT_FALSE(dlg.btnAddSeat->isVisible());
+        EXPECT_FALSE(dlg.seatsBuilt()); // nothing of the seats is built for solo play
         dlg.btnOK->click();
         ASSERT_TRUE(dlg.seats());
         EXPECT_EQ(dlg.seats()->size(), 1u);
@@ -232,6 +232,8 @@ TEST_F(SeatTable, SeatsAreTakenAndRemembered) {
     quorbel::TfrmNew dlg(opener(), nullptr, access_);
     EXPECT_TRUE(dlg.rdoPlayer1->isChecked());
     EXPECT_EQ(dlg.seatCount(), 3);
+    EXPECT_FALSE(dlg.seatsBuilt());
+    dlg.rdoPlayer2->setChecked(true); // the seats kept come back with friends
     EXPECT_EQ(dlg.edtPlayer2->text(), "Ann");
     EXPECT_TRUE(window.log.empty());
 }

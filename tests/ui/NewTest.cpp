@@ -122,7 +122,7 @@ TEST_F(NewGameDialog, WithoutRememberedNameStartFollowsTheField) {
     EXPECT_TRUE(dlg.rdoPlayer1->isChecked());
     EXPECT_TRUE(dlg.rdoPlayer2->isEnabled());
     EXPECT_EQ(dlg.size(), QSize(749, 528));
-    EXPECT_FALSE(dlg.edtPlayer2->isVisible());
+    EXPECT_TRUE(!dlg.edtPlayer2 || !dlg.edtPlayer2->isVisible());
     EXPECT_TRUE(dlg.edtPlayer1->text().isEmpty());
     EXPECT_EQ(dlg.focusWidget(), dlg.edtPlayer1);
     EXPECT_FALSE(dlg.btnOK->isEnabled());
