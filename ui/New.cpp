@@ -121,6 +121,7 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     seatCaption[0] = player1Caption;
     seatName[0] = edtPlayer1;
     seatLimit_[0] = player1Limit_;
+    edtPlayer1->setAccessibleName(tr("Player %1 name").arg(1));
     setTabOrder(rdoPlayer1, rdoPlayer2);
     setTabOrder(rdoPlayer2, edtPlayer1);
     setTabOrder(edtPlayer1, btnOK);

@@ -114,7 +114,8 @@ def start_game():
     wait_for("Play Solo to have the focus", lambda: focused(solo))
     key("Down")
     wait_for("With Friends to be chosen", lambda: fresh_state(found["With Friends"], pyatspi.STATE_CHECKED))
-    second = found["Player 2 name"]
+    # The seats are built when friends are first shown.
+    second = wait_for("the second seat's name field", lambda: names(dialog).get("Player 2 name"))
     plays = wait_for("the second seat", lambda: fresh_state(second, pyatspi.STATE_SHOWING) and seat_kind(second))
     for _ in range(6):  # on through the seats to the second seat's kind
         key("Tab")
