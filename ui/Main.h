@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "ErrorBox.h"
@@ -241,6 +242,8 @@ private:
     ComputerTurn* computer_ = nullptr;
     PlayersPanel* playersPanel_ = nullptr;
     std::optional<std::pair<int, int>> announcedTurn_; // (TurnNumber, seat) told last
+    using StandingsKey = std::tuple<int, int, bool>;   // (TurnNumber, seat on turn, game over)
+    std::optional<StandingsKey> renderedStandings_;    // the standings last shown
     QStringList untoldPictures_;           // the messages still to show
 };
 

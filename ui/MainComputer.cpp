@@ -85,7 +85,13 @@ void TfrmMain::renderPlayers() {
     if (!playersPanel_) return;
     playersPanel_->setVisible(others);
     if (!others) return;
-    playersPanel_->render(game_);
+    // The totals and the player on turn change only with a turn (or a new
+    // game's seats): a tumble tick renders nothing here.
+    const StandingsKey key{game_.TurnNumber, game_.playerOnTurn.value_or(-1), game_.gameOver()};
+    if (renderedStandings_ != key) {
+        renderedStandings_ = key;
+        playersPanel_->render(game_);
+    }
     // Whose turn it is, told as it changes.
     if (game_.playerOnTurn && !game_.gameOver()) {
         const std::pair<int, int> turn{game_.TurnNumber, *game_.playerOnTurn};
@@ -94,6 +100,8 @@ void TfrmMain::renderPlayers() {
             const Seat& seat = game_.players[static_cast<std::size_t>(turn.second)];
             playersPanel_->announceTurn(tr("%1's turn").arg(QString::fromStdString(seat.name)));
         }
+    } else if (game_.gameOver()) {
+        playersPanel_->announceTurn({}); // nobody's turn once the game is over
     }
     computer_->poke();
 }

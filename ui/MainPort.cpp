@@ -187,6 +187,7 @@ void TfrmMain::showNewGameDialog() {
     if (const auto& seats = dialog.seats()) {
         game_.players.clear();
         for (const ChosenSeat& seat : *seats) game_.players.push_back(Seat{seat.name, seat.kind});
+        renderedStandings_.reset(); // new seats: shown afresh
     }
     // Closed without Start, the game goes on with the names it held. Closed
     // at start-up with no name, before the window is on screen, it ends the

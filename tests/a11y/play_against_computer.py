@@ -36,7 +36,7 @@ import sys
 import pyatspi
 
 from check_main_window import CAPTIONS, Failed, application, names, run, spoken, wait_for, window
-from play_by_keys import Card, card_total, focused, key, play_turn, roll_label
+from play_by_keys import Card, card_total, close_by_keys, focused, key, play_turn, roll_label
 
 PERSON = "Kay"
 COMPUTER = "Computer (Casual)"  # the name the dialog offers the Casual seat
@@ -254,14 +254,7 @@ def check():
         raise Failed("the result window's heading does not name %s with %d points: %s" % (
             winner, top, sorted(names(result))))
 
-    found = names(result)
-    new_game, close = found.get("New Game"), found.get("Close")
-    if new_game is None or close is None:
-        raise Failed("the result window lacks its buttons: %s" % sorted(found))
-    wait_for("New Game to have the focus", lambda: focused(new_game))
-    key("Tab")
-    wait_for("Close to have the focus", lambda: focused(close))
-    key("Return")
+    close_by_keys(result, "result window")
     print("%s; %s" % (heading[0], ", ".join("%s %d" % (n, p) for n, p, _ in rows)))
     wait_for("the program to end", lambda: application() is None)
 

@@ -166,6 +166,19 @@ def play_turn(main, card, label, turn, ended=None):
     return target, number(preview) if shown else 0
 
 
+def close_by_keys(result, what):
+    """Leaves a result window from the keyboard: New Game has the focus, Tab
+    reaches Close and Enter presses it."""
+    found = names(result)
+    new_game, close = found.get("New Game"), found.get("Close")
+    if new_game is None or close is None:
+        raise Failed("the %s lacks its buttons: %s" % (what, sorted(found)))
+    wait_for("New Game to have the focus", lambda: focused(new_game))
+    key("Tab")
+    wait_for("Close to have the focus", lambda: focused(close))
+    key("Return")
+
+
 def number(spoken):
     return int(spoken.split(": ")[1].split(",")[0])
 
@@ -212,16 +225,7 @@ def check():
     if caption not in names(result):
         raise Failed("the result screen does not read %r: %s" % (caption, sorted(names(result))))
 
-    # The result screen's buttons from the keyboard: New Game has the focus,
-    # Tab reaches Close, Enter presses it and the program ends.
-    found = names(result)
-    new_game, close = found.get("New Game"), found.get("Close")
-    if new_game is None or close is None:
-        raise Failed("the result screen lacks its buttons: %s" % sorted(found))
-    wait_for("New Game to have the focus", lambda: focused(new_game))
-    key("Tab")
-    wait_for("Close to have the focus", lambda: focused(close))
-    key("Return")
+    close_by_keys(result, "result screen")  # and the program ends
     print("scored: " + ", ".join(card_names) + "; " + caption)
     wait_for("the program to end", lambda: application() is None)
 

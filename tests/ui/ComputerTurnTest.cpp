@@ -123,6 +123,8 @@ TEST_F(ComputerTurnTest, TheLastChoiceIsToldBeforeTheResults) {
     // Bot had the last turn (the game is seeded: it ends on a choice).
     EXPECT_TRUE(heard.startsWith(QStringLiteral("Bot chooses")) || heard.startsWith(QStringLiteral("Bot gives up")))
         << heard.toStdString();
+    // Once the game is over it is nobody's turn.
+    EXPECT_FALSE(said().contains(QStringLiteral("'s turn"))) << said().toStdString();
 }
 
 TEST_F(ComputerTurnTest, ASoloGameKeepsTheDesignWindow) {

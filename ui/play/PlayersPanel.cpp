@@ -60,6 +60,7 @@ void PlayersPanel::announceTurn(const QString& text) {
 
 void PlayersPanel::tell(const QString& news) {
     status->setText(action_.isEmpty() ? turn_ : turn_.isEmpty() ? action_ : action_ + QLatin1Char('\n') + turn_);
+    if (news.isEmpty()) return; // a line taken away is not spoken
     // Screen readers speak an alert as it comes, wherever the focus is: the
     // news alone, so nothing is read twice.
     status->setAccessibleName(news);
