@@ -1,0 +1,56 @@
+#pragma once
+// What a chart shows, as plain data: the windows fill one in and the charts
+// module (quorbel-charts.so, loaded at the first chart) draws it. The module
+// draws it in the windows' look: their font, colours and white plot area.
+//
+// Two kinds of chart:
+//  - a line chart (categories empty): each series is a polyline, a dashed
+//    line or a set of points over numeric x;
+//  - a bar chart (categories given): each series gives one value per
+//    category, drawn as bars side by side; a series of style Line or Dashed
+//    in a bar chart is drawn as a line across the categories (value i at
+//    category i).
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quorbel::charts {
+
+// The version of this structure; the module refuses any other.
+inline constexpr int specVersion = 1;
+
+struct Range {
+    double low = 0;
+    double high = 1;
+};
+
+struct Series {
+    enum class Style { Line, Dashed, Points, Bars };
+    QString name;          // the legend's text; empty: not in the legend
+    Style style = Style::Line;
+    QList<QPointF> points; // line charts: (x, y) in order of x
+    QList<double> values;  // bar charts: one per category
+    // The palette's colour: 0 the main one (dark blue), 1 the second
+    // (orange), 2 a quiet grey, 3 green.
+    int colour = 0;
+};
+
+struct Spec {
+    int version = specVersion;
+    QString title;           // empty: none
+    QString xTitle, yTitle;  // the axes' titles; empty: none
+    QStringList categories;  // non-empty: a bar chart over these
+    std::optional<Range> xRange, yRange; // empty: fitted to the data
+    bool integerX = true;    // x labels as whole numbers
+    bool legend = true;
+    QList<Series> series;
+    // The chart widget's accessible name and description (the numbers it
+    // shows, as text, belong in the window beside it).
+    QString accessibleName, accessibleDescription;
+};
+
+} // namespace quorbel::charts

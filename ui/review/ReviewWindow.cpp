@@ -1,0 +1,7 @@
+#include "review/ReviewWindow.h"
+
+namespace quorbel {
+
+void showReview(QWidget*, const QString&, const strategy::GameRecord&, strategy::StrategyProvider&) {}
+
+} // namespace quorbel

@@ -1,0 +1,7 @@
+#include "statistics/StatisticsWindow.h"
+
+namespace quorbel {
+
+void showStatistics(QWidget*, HistoryAccess&, const QString&) {}
+
+} // namespace quorbel
