@@ -27,14 +27,15 @@ FinishedGame finishedGame(const Game& game, const GameEnd& end, std::chrono::sys
 HistoryAccess::HistoryAccess() = default;
 HistoryAccess::~HistoryAccess() = default;
 
-bool HistoryAccess::record(QWidget* parent, const FinishedGame& game) {
+bool HistoryAccess::open(QWidget* parent) {
+    if (history_) return true;
     if (setAside_) return false;
     try {
-        if (!history_) history_.emplace(History::defaultPath());
+        history_.emplace(History::defaultPath());
+        return true;
     } catch (const StoreError& e) {
         setAside_ = true;
         tell(parent, e);
-        return false;
     } catch (const std::exception&) {
         // A data folder the system refuses in some other way: the same
         // outcome, told in the history's own words.
@@ -43,17 +44,61 @@ bool HistoryAccess::record(QWidget* parent, const FinishedGame& game) {
             installApplicationIcon();
             QMessageBox::warning(parent, QStringLiteral("Quorbel"), tr("Your games will not be kept in your history."));
         }
-        return false;
     }
+    return false;
+}
+
+void HistoryAccess::fault(QWidget* parent, const StoreError& error) {
+    if (error.damaged()) {
+        setAside_ = true;
+        history_.reset();
+    }
+    if (parent) tell(parent, error);
+}
+
+bool HistoryAccess::record(QWidget* parent, const FinishedGame& game) {
+    if (!open(parent)) return false;
     try {
         history_->record(game);
         return true;
     } catch (const StoreError& e) {
-        if (e.damaged()) {
-            setAside_ = true;
-            history_.reset();
+        fault(parent, e);
+        return false;
+    }
+}
+
+std::optional<std::vector<RecordedGame>> HistoryAccess::readAll(QWidget* parent) {
+    if (!history_ && !setAside_) {
+        // Looking makes no file: a history without one has no games yet.
+        std::error_code error;
+        try {
+            if (!std::filesystem::exists(History::defaultPath(), error) && !error) return std::vector<RecordedGame>{};
+        } catch (const std::exception&) {
+            // The folder cannot be made: open() below tells why.
         }
-        tell(parent, e);
+    }
+    if (!open(parent)) return std::nullopt;
+    try {
+        return history_->readAll();
+    } catch (const StoreError& e) {
+        fault(parent, e);
+        return std::nullopt;
+    }
+}
+
+bool HistoryAccess::exportCsv(std::ostream& out, QString& why) {
+    // The statistics export what they have read, so the history is open; it
+    // is not when it could not be read (and that was told then).
+    if (!history_) {
+        why = tr("Your history cannot be read.");
+        return false;
+    }
+    try {
+        history_->exportCsv(out);
+        return true;
+    } catch (const StoreError& e) {
+        why = StoreAccess::reason(e);
+        fault(nullptr, e); // the export's own message tells it
         return false;
     }
 }

@@ -12,7 +12,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
+#include <vector>
 
 #include "History.h"
 
@@ -40,6 +42,17 @@ public:
     // the first time in the run.
     bool record(QWidget* parent, const FinishedGame& game);
 
+    // Every game in the history, oldest first, for the statistics. Opens the
+    // history as record() does and tells a fault the same way (once in the
+    // run, over `parent`). Nothing when the history cannot be read; no games
+    // when none was recorded yet (no file is made for that).
+    std::optional<std::vector<RecordedGame>> readAll(QWidget* parent);
+
+    // Writes the history, opened by readAll(), as CSV to `out`. False when it
+    // cannot be read, with the player's words for the fault in `why` (the
+    // caller tells them).
+    bool exportCsv(std::ostream& out, QString& why);
+
     // True once the history was opened in this run (a test's look).
     bool opened() const { return history_.has_value(); }
 
@@ -47,6 +60,12 @@ public:
     static QString faultText(const StoreError& error);
 
 private:
+    // Opens the history unless it is open or set aside; false when it is not
+    // open. A fault sets it aside and is told over `parent` (once in the run).
+    bool open(QWidget* parent);
+    // A fault of the open history: a damaged one is closed and set aside; the
+    // fault is told over `parent` unless it is null (the caller tells it).
+    void fault(QWidget* parent, const StoreError& error);
     void tell(QWidget* parent, const StoreError& error);
 
     std::optional<History> history_;

@@ -1,7 +1,254 @@
 #include "statistics/StatisticsWindow.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <sstream>
+
+#include "Fonts.h"
+#include "HistoryAccess.h"
+#include "WindowCommon.h"
+#include "charts/Chart.h"
+#include "standings/PlayerWords.h"
+#include "statistics/StatisticsFigures.h"
+#include "statistics/TextTableModel.h"
+
 namespace quorbel {
 
-void showStatistics(QWidget*, HistoryAccess&, const QString&) {}
+namespace {
+
+const QColor navy(0, 0, 128);
+constexpr QSize chartMinSize{480, 260};
+constexpr int tableHeight = 150;
+constexpr QSize buttonMinSize{92, 33};
+
+QFont tahoma(int pixels, bool bold = false) { return designFont("Tahoma", pixels, bold); }
+
+// The face colour of the panels, as the High Scores window paints its own.
+void paintFace(QWidget* panel) {
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, QPalette().color(QPalette::Button));
+    panel->setPalette(p);
+    panel->setAutoFillBackground(true);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(tahoma(13, true));
+    b->setMinimumSize(buttonMinSize);
+    b->setAutoDefault(false);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+// One plot's tab: the chart, a note when part of it is missing, and its
+// numbers as a table.
+QWidget* plotPage(const Plot& plot, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    if (!plot.empty) {
+        QWidget* chart = charts::makeChart(plot.spec, page);
+        chart->setObjectName(QStringLiteral("chart"));
+        chart->setMinimumSize(chartMinSize);
+        layout->addWidget(chart, 1);
+    }
+    if (!plot.note.isEmpty()) {
+        auto* note = new QLabel(plot.note, page);
+        note->setObjectName(QStringLiteral("note"));
+        note->setWordWrap(true);
+        note->setFont(tahoma(13));
+        layout->addWidget(note, plot.empty ? 1 : 0);
+    }
+    if (plot.table.rows > 0) {
+        auto* view = new QTableView(page);
+        view->setObjectName(QStringLiteral("numbers"));
+        view->setModel(new TextTableModel(plot.table, view));
+        view->setAccessibleName(plot.spec.accessibleName);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
+        view->verticalHeader()->setVisible(false);
+        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        view->setFixedHeight(tableHeight);
+        layout->addWidget(view);
+    }
+    return page;
+}
+
+} // namespace
+
+void showStatistics(QWidget* parent, HistoryAccess& history, const QString& player) {
+    installApplicationIcon();
+    StatisticsWindow window(history, player, parent, optimalScores());
+    centreOnScreen(&window, parent);
+    window.exec();
+}
+
+StatisticsWindow::StatisticsWindow(HistoryAccess& history, const QString& player, QWidget* parent,
+                                   const std::optional<strategy::OptimalScores>& optimal)
+    : QDialog(parent), history_(history), optimal_(optimal) {
+    setObjectName(QStringLiteral("frmStatistics"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("Quorbel - Statistics"));
+    setFont(tahoma(11));
+    fillBackground(this, windowColour);
+
+    auto* chooserLabel = new QLabel(tr("&Player:"), this);
+    chooserLabel->setObjectName(QStringLiteral("chooserLabel"));
+    chooserLabel->setFont(tahoma(13, true));
+    chooser = new QComboBox(this);
+    chooser->setObjectName(QStringLiteral("chooser"));
+    chooser->setFont(tahoma(13));
+    chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    chooserLabel->setBuddy(chooser);
+    exportButton = button(this, "btnExport", tr("&Export CSV…"));
+    closeButton = button(this, "btnClose", tr("&Close"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(chooserLabel);
+    top->addWidget(chooser);
+    top->addStretch(1);
+    top->addWidget(exportButton);
+    top->addWidget(closeButton);
+
+    pages = new QStackedWidget(this);
+    noneNote = new QLabel(pages);
+    noneNote->setObjectName(QStringLiteral("noneNote"));
+    noneNote->setAlignment(Qt::AlignCenter);
+    noneNote->setWordWrap(true);
+    noneNote->setFont(tahoma(16, true));
+    noneNote->setMinimumSize(chartMinSize);
+    pages->addWidget(noneNote);
+    auto* figuresPage = new QWidget(pages);
+    auto* figuresLayout = new QHBoxLayout(figuresPage);
+    figuresLayout->setContentsMargins(0, 0, 0, 0);
+    summary = new QWidget(figuresPage);
+    summary->setObjectName(QStringLiteral("summary"));
+    paintFace(summary);
+    new QGridLayout(summary);
+    tabs = new QTabWidget(figuresPage);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->setFont(tahoma(13));
+    figuresLayout->addWidget(summary, 0, Qt::AlignTop);
+    figuresLayout->addWidget(tabs, 1);
+    pages->addWidget(figuresPage);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(pages, 1);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::askExport);
+
+    const std::optional<std::vector<RecordedGame>> games = history_.readAll(parent);
+    if (games) games_ = *games;
+    players_ = playersIn(games_);
+    noneNote->setText(games ? tr("No finished games yet") : tr("Your history cannot be read, so there are no games to show."));
+    int chosen = 0;
+    for (std::size_t i = 0; i < players_.size(); ++i) {
+        const QString name = QString::fromStdString(players_[i].name);
+        chooser->addItem(shownName(name, players_[i].kind));
+        if (name == player && players_[i].kind == PlayerKind::Person) chosen = static_cast<int>(i);
+    }
+    chooser->setEnabled(!players_.empty());
+    exportButton->setEnabled(!games_.empty());
+    chooser->setCurrentIndex(chosen);
+    choose(players_.empty() ? -1 : chosen);
+    connect(chooser, &QComboBox::currentIndexChanged, this, &StatisticsWindow::choose);
+    chooser->setFocus();
+    adjustSize();
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::choose(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= players_.size()) {
+        figures_.reset();
+        pages->setCurrentWidget(noneNote);
+        return;
+    }
+    figures_ = std::make_unique<StatisticsFigures>(gamesOf(games_, players_[static_cast<std::size_t>(index)].name),
+                                                   optimal_);
+    fillSummary();
+    fillTabs();
+    pages->setCurrentIndex(1);
+}
+
+void StatisticsWindow::fillSummary() {
+    auto* grid = static_cast<QGridLayout*>(summary->layout());
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    int row = 0;
+    for (const StatisticsFigures::Line& line : figures_->summary()) {
+        auto* label = new QLabel(line.label, summary);
+        label->setFont(tahoma(13, true));
+        auto* value = new QLabel(line.value, summary);
+        value->setFont(tahoma(13));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setObjectName(QStringLiteral("value%1").arg(row));
+        //: A line of the statistics as a screen reader reads it: "Mean score: 243.5".
+        const QString spoken = tr("%1: %2").arg(line.label, line.value);
+        label->setAccessibleName(spoken);
+        value->setAccessibleName(spoken);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(value, row, 1);
+        ++row;
+    }
+}
+
+void StatisticsWindow::fillTabs() {
+    const int current = tabs->currentIndex();
+    while (tabs->count() > 0) {
+        QWidget* page = tabs->widget(0);
+        tabs->removeTab(0);
+        delete page;
+    }
+    for (const Plot& plot : figures_->plots()) tabs->addTab(plotPage(plot, tabs), plot.caption);
+    tabs->setCurrentIndex(std::max(current, 0));
+}
+
+void StatisticsWindow::askExport() {
+    const QString file = QFileDialog::getSaveFileName(this, tr("Export CSV"),
+                                                      QDir::home().filePath(QStringLiteral("quorbel-history.csv")),
+                                                      tr("CSV files (*.csv);;All files (*)"));
+    if (!file.isEmpty()) exportTo(file);
+}
+
+bool StatisticsWindow::exportTo(const QString& file) {
+    std::ostringstream csv;
+    QString why;
+    bool done = history_.exportCsv(csv, why);
+    if (done) {
+        const std::string bytes = csv.str();
+        QSaveFile out(file);
+        done = out.open(QIODevice::WriteOnly) &&
+               out.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+               out.commit();
+        if (!done) why = out.errorString();
+    }
+    if (!done)
+        QMessageBox::warning(this, QStringLiteral("Quorbel"),
+                             tr("The history could not be exported to %1.").arg(QDir::toNativeSeparators(file)) +
+                                 QStringLiteral("\n\n") + why);
+    return done;
+}
 
 } // namespace quorbel

@@ -1,0 +1,79 @@
+#pragma once
+// One player's figures from the history: the summary the statistics window
+// shows as text and the series it plots. Standard C++ only.
+//
+// The games are the player's lines of finished games, oldest first. A box
+// left open on a finished card (the turns were used by further five of a
+// kinds) counts 0 in its category's mean: it added nothing to the score, so
+// the categories' means and the bonus's add up to the mean score.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "History.h"
+
+namespace quorbel {
+
+// A name in the history with its kind, as the chooser of players offers it.
+struct HistoryPlayer {
+    std::string name;
+    PlayerKind kind = PlayerKind::Person;
+    int games = 0;
+
+    bool operator==(const HistoryPlayer&) const = default;
+};
+
+// Every name that played a game of `games`, with its number of games:
+// persons first, then the computer players, each group in byte order of the
+// names. A name is one player whoever played it; one that a person played at
+// least once is a person's.
+std::vector<HistoryPlayer> playersIn(const std::vector<RecordedGame>& games);
+
+// One game of the player: its number in the history, when it ended and the
+// player's line of it.
+struct PlayedGame {
+    std::int64_t id = 0;
+    std::chrono::sys_seconds finishedAt{};
+    SeatResult result;
+};
+
+// The player's lines, oldest first: every seat of that exact name.
+std::vector<PlayedGame> gamesOf(const std::vector<RecordedGame>& games, const std::string& name);
+
+struct PlayerStatistics {
+    static constexpr int recentShort = 10;  // "the last 10"
+    static constexpr int recentLong = 100;  // "the last 100"
+    static constexpr int averageWindow = 10; // the moving average's games
+    static constexpr int binWidth = 10;     // the histogram's points per bin
+
+    int games = 0;
+    double mean = 0;
+    double median = 0; // of an even count, the mean of the middle two
+    int best = 0;
+    int worst = 0;
+    double meanLast10 = 0;  // of all the games when fewer than 10
+    double meanLast100 = 0; // of all the games when fewer than 100
+    double bonusShare = 0;  // the share of games with the bonus, 0 to 1
+    double fivesPerGame = 0;
+    std::array<double, categoryCount> categoryMeans{};
+
+    std::vector<int> scores;           // every final score, oldest first
+    std::vector<double> movingAverage; // [i]: the mean of scores[i-9..i] (fewer at the start)
+    int firstBin = 0;                  // the low end of histogram[0]
+    std::vector<int> histogram;        // games per bin [firstBin + k*10, +10), worst to best
+
+    // The points given away, only the games whose record has them: the
+    // game's place in `scores` (0 for the oldest) and the points.
+    struct GivenAway {
+        int game = 0;
+        int points = 0;
+    };
+    std::vector<GivenAway> givenAway;
+};
+
+// Every figure of these games (oldest first); all zero and empty for none.
+PlayerStatistics statisticsOf(const std::vector<PlayedGame>& games);
+
+} // namespace quorbel

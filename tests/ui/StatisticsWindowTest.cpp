@@ -1,0 +1,283 @@
+// The statistics window over a seeded history (SeededHistory.h): the numbers
+// it shows are the ones worked out by hand, the chooser switches players, an
+// empty or unreadable history shows no games, the keys reach every control,
+// and the export writes the history's CSV or says why it could not.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "HistoryAccess.h"
+#include "Language.h"
+#include "MainTestSupport.h"
+#include "SeededHistory.h"
+#include "statistics/StatisticsFigures.h"
+#include "statistics/StatisticsWindow.h"
+
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace {
+
+using quorbel::HistoryAccess;
+using quorbel::StatisticsWindow;
+
+// A hand-made best play: half its games score 30-39, a quarter 40-49 and a
+// quarter 50-59; its category means are 1 to 13.
+quorbel::strategy::OptimalScores bestPlay() {
+    quorbel::strategy::OptimalScores o;
+    o.games = 100;
+    o.mean = 40;
+    for (std::size_t c = 0; c < o.categoryMeans.size(); ++c) o.categoryMeans[c] = static_cast<double>(c + 1);
+    o.binWidth = 10;
+    o.firstBin = 30;
+    o.counts = {50, 25, 25};
+    return o;
+}
+
+// The summary as the window shows it: each line's label and value.
+std::vector<std::pair<QString, QString>> summaryOf(const StatisticsWindow& w) {
+    std::vector<std::pair<QString, QString>> lines;
+    const auto* grid = static_cast<QGridLayout*>(w.summary->layout());
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+        const auto* value = qobject_cast<QLabel*>(grid->itemAtPosition(row, 1)->widget());
+        lines.emplace_back(label->text(), value->text());
+    }
+    return lines;
+}
+
+// The numbers table of a tab, row by row, its cells joined by " | ".
+QStringList tableOf(const StatisticsWindow& w, int tab) {
+    QStringList rows;
+    const auto* view = w.tabs->widget(tab)->findChild<QTableView*>(QStringLiteral("numbers"));
+    if (!view) return rows;
+    const QAbstractItemModel* m = view->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c) cells << m->index(r, c).data().toString();
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    return rows;
+}
+
+class Statistics : public maintest::MainFixture {
+protected:
+    void seed() { quorbel::test::writeSeededHistory(quorbel::History::defaultPath()); }
+    std::filesystem::path historyFile() const {
+        return std::filesystem::path(data_.path().toStdString()) / "quorbel" / "history.db";
+    }
+    HistoryAccess history;
+};
+
+TEST_F(Statistics, TheNumbersAreTheOnesWorkedOutByHand) {
+    seed();
+    StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    ASSERT_EQ(w.chooser->currentText(), QStringLiteral("Ana"));
+    const auto lines = summaryOf(w);
+    const std::vector<std::pair<const char*, const char*>> expected{
+        {"Games played", "12"},           {"Mean score", "44.9"},        {"Median score", "35.5"},
+        {"Best score", "118"},            {"Worst score", "30"},         {"Mean of the last 10", "36.1"},
+        {"Mean of the last 100", "44.9 (of all games)"},                {"Bonus reached", "8.3%"},
+        {"Five of a kinds per game", "0.08"},
+    };
+    ASSERT_GE(lines.size(), expected.size() + 2); // and the first and latest game's dates
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(lines[i].first.toStdString(), expected[i].first);
+        EXPECT_EQ(lines[i].second.toStdString(), expected[i].second) << expected[i].first;
+    }
+
+    // Each plot's numbers: the scores with their running mean, the spread
+    // beside the best play's, the categories, the points given away.
+    ASSERT_EQ(w.tabs->count(), 4);
+    const QStringList scores = tableOf(w, 0);
+    ASSERT_EQ(scores.size(), 12);
+    EXPECT_TRUE(scores[0].startsWith(QStringLiteral("1 | "))) << scores[0].toStdString();
+    EXPECT_TRUE(scores[1].endsWith(QStringLiteral(" | 60 | 89.0"))) << scores[1].toStdString();
+    EXPECT_TRUE(scores[11].endsWith(QStringLiteral(" | 55 | 36.1"))) << scores[11].toStdString();
+    const QStringList spread = tableOf(w, 1);
+    ASSERT_EQ(spread.size(), 9); // 30-39 to 110-119
+    EXPECT_EQ(spread[0], QStringLiteral("30–39 | 75.0% | 50.0%"));
+    EXPECT_EQ(spread[2], QStringLiteral("50–59 | 8.3% | 25.0%"));
+    EXPECT_EQ(spread[8], QStringLiteral("110–119 | 8.3% | 0.0%"));
+    const QStringList categories = tableOf(w, 2);
+    ASSERT_EQ(categories.size(), 13);
+    EXPECT_EQ(categories[0], QStringLiteral("Ones | 0.3 | 1.0"));             // 3 / 12
+    EXPECT_EQ(categories[8], QStringLiteral("Full House | 20.8 | 9.0"));      // 250 / 12
+    EXPECT_EQ(categories[12], QStringLiteral("Chance | 11.8 | 13.0"));        // 141 / 12
+    const QStringList givenAway = tableOf(w, 3);
+    ASSERT_EQ(givenAway.size(), 2);
+    EXPECT_TRUE(givenAway[0].startsWith(QStringLiteral("3 | ")) && givenAway[0].endsWith(QStringLiteral(" | 12")));
+    EXPECT_TRUE(givenAway[1].startsWith(QStringLiteral("5 | ")) && givenAway[1].endsWith(QStringLiteral(" | 0")));
+
+    // The charts are given the same numbers.
+    const std::vector<quorbel::Plot> plots = w.figures()->plots();
+    ASSERT_EQ(plots[0].spec.series.size(), 2);
+    EXPECT_EQ(plots[0].spec.series[0].points.size(), 12);
+    EXPECT_EQ(plots[0].spec.series[1].points.back(), QPointF(12, 36.1));
+    ASSERT_EQ(plots[1].spec.series.size(), 2);
+    EXPECT_EQ(plots[1].spec.categories.first(), QStringLiteral("30"));
+    EXPECT_DOUBLE_EQ(plots[1].spec.series[0].values[0], 75);
+    EXPECT_DOUBLE_EQ(plots[1].spec.series[1].values[1], 25);
+    EXPECT_EQ(plots[2].spec.categories.size(), 13);
+    EXPECT_DOUBLE_EQ(plots[2].spec.series[1].values[12], 13);
+    EXPECT_EQ(plots[3].spec.series[0].points, (QList<QPointF>{{3, 12}, {5, 0}}));
+
+    // A screen reader reads each line whole.
+    for (QLabel* value : w.summary->findChildren<QLabel*>(QStringLiteral("value0")))
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name), QStringLiteral("Games played: 12"));
+}
+
+TEST_F(Statistics, NumbersAndDatesFollowTheLanguage) {
+    seed();
+    quorbel::installTranslations(QLocale(QStringLiteral("de")));
+    {
+        StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+        const auto lines = summaryOf(w);
+        EXPECT_EQ(lines[1].second, QStringLiteral("44,9"));
+        EXPECT_EQ(lines[7].second, QStringLiteral("8,3\u00A0%")); // a space that does not break
+        const QString first = QLocale(QStringLiteral("de")).toString(
+            QDateTime::fromSecsSinceEpoch(quorbel::test::seededGames()[0].finishedAt.time_since_epoch().count()),
+            QLocale::ShortFormat);
+        EXPECT_EQ(lines[9].second, first);
+    }
+    quorbel::removeTranslations();
+}
+
+TEST_F(Statistics, TheChooserOffersEveryoneAndSwitchesPlayers) {
+    seed();
+    StatisticsWindow w(history, QStringLiteral("Ben"), nullptr, bestPlay());
+    QStringList offered;
+    for (int i = 0; i < w.chooser->count(); ++i) offered << w.chooser->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"Ana", "Ben", "Casual (Casual)", "Perfect (Perfect)"}));
+    EXPECT_EQ(w.chooser->currentText(), QStringLiteral("Ben")); // the remembered name first
+    EXPECT_EQ(summaryOf(w)[0].second, QStringLiteral("1"));
+    w.tabs->setCurrentIndex(2);
+    w.chooser->setCurrentIndex(0);
+    EXPECT_EQ(summaryOf(w)[0].second, QStringLiteral("12"));
+    EXPECT_EQ(w.tabs->currentIndex(), 2); // the plot chosen stays
+    EXPECT_EQ(tableOf(w, 2).size(), 13);
+    // Ben's game has no record of the points given away: the tab says so.
+    w.chooser->setCurrentIndex(1);
+    EXPECT_TRUE(tableOf(w, 3).isEmpty());
+    EXPECT_NE(w.tabs->widget(3)->findChild<QLabel*>(QStringLiteral("note")), nullptr);
+
+    // A name not in the history: the first person.
+    StatisticsWindow other(history, QStringLiteral("Zoe"), nullptr, bestPlay());
+    EXPECT_EQ(other.chooser->currentText(), QStringLiteral("Ana"));
+}
+
+TEST_F(Statistics, AnEmptyHistoryHasNoGamesAndMakesNoFile) {
+    maintest::ModalScript script; // no message is expected
+    StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    EXPECT_EQ(w.pages->currentWidget(), w.noneNote);
+    EXPECT_EQ(w.noneNote->text(), QStringLiteral("No finished games yet"));
+    EXPECT_FALSE(w.chooser->isEnabled());
+    EXPECT_FALSE(w.exportButton->isEnabled());
+    EXPECT_EQ(w.figures(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(historyFile()));
+    EXPECT_FALSE(history.opened());
+    EXPECT_TRUE(script.log.empty());
+}
+
+TEST_F(Statistics, AnUnreadableHistoryIsToldOnceAndShowsNoGames) {
+    std::filesystem::create_directories(historyFile()); // a folder in the file's place
+    maintest::ModalScript script;
+    script.then([](QWidget* box) { maintest::ModalScript::clickButton(box, QMessageBox::Ok); });
+    {
+        StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+        EXPECT_EQ(w.pages->currentWidget(), w.noneNote);
+        EXPECT_EQ(w.noneNote->text(), QStringLiteral("Your history cannot be read, so there are no games to show."));
+        EXPECT_FALSE(w.exportButton->isEnabled());
+    }
+    StatisticsWindow again(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    EXPECT_EQ(again.pages->currentWidget(), again.noneNote);
+    ASSERT_EQ(script.log.size(), 1u); // told once in the run
+    EXPECT_EQ(script.log[0].rfind("message:Your games will not be kept in your history.", 0), 0u) << script.log[0];
+}
+
+TEST_F(Statistics, ExportWritesTheHistoryOrSaysWhyNot) {
+    seed();
+    StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("quorbel-history.csv"));
+    ASSERT_TRUE(w.exportTo(file));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    std::ostringstream expected;
+    quorbel::History(historyFile()).exportCsv(expected);
+    EXPECT_EQ(written.readAll().toStdString(), expected.str());
+
+    maintest::ModalScript script;
+    script.then([](QWidget* box) { maintest::ModalScript::clickButton(box, QMessageBox::Ok); });
+    const QString nowhere = out.filePath(QStringLiteral("missing/quorbel-history.csv"));
+    EXPECT_FALSE(w.exportTo(nowhere));
+    ASSERT_EQ(script.log.size(), 1u);
+    EXPECT_EQ(script.log[0].rfind("message:The history could not be exported to " + nowhere.toStdString() + ".", 0),
+              0u)
+        << script.log[0];
+}
+
+// Alt+letter reaches the chooser, each plot's tab and the buttons; the arrows
+// change the player in the chooser; Escape closes.
+TEST_F(Statistics, KeysReachEveryControl) {
+    seed();
+    StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        w.activateWindow();
+        QApplication::processEvents();
+        const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower() : QString();
+            QWidget* target = w.focusWidget() ? w.focusWidget() : &w;
+            if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers, text, false, 1)) return;
+            QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+            QApplication::sendEvent(target, &down);
+            QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+            QApplication::sendEvent(target, &up);
+            QApplication::processEvents();
+        };
+        EXPECT_EQ(w.focusWidget(), w.chooser);
+        press(Qt::Key_Down);
+        EXPECT_EQ(w.chooser->currentText(), QStringLiteral("Ben"));
+        EXPECT_EQ(summaryOf(w)[0].second, QStringLiteral("1"));
+        press(Qt::Key_Up);
+        EXPECT_EQ(w.chooser->currentText(), QStringLiteral("Ana"));
+        const struct {
+            int key;
+            int tab;
+        } tabs[] = {{Qt::Key_R, 1}, {Qt::Key_T, 2}, {Qt::Key_G, 3}, {Qt::Key_S, 0}};
+        for (const auto& t : tabs) {
+            press(t.key, Qt::AltModifier);
+            EXPECT_EQ(w.tabs->currentIndex(), t.tab) << t.key;
+        }
+        press(Qt::Key_Tab);
+        EXPECT_NE(w.focusWidget(), w.chooser);
+        press(Qt::Key_P, Qt::AltModifier); // the chooser's label's letter
+        EXPECT_EQ(w.focusWidget(), w.chooser);
+        press(Qt::Key_Escape);
+        closed = !w.isVisible();
+    });
+    QTimer::singleShot(3000, &w, [&] { // the keys did not close it: fail, not hang
+        ADD_FAILURE() << "still open";
+        w.done(-1);
+    });
+    EXPECT_EQ(w.exec(), QDialog::Rejected);
+    EXPECT_TRUE(closed);
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+#include "statistics/StatisticsFigures.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+#include "GameTexts.h"
+#include "Language.h"
+#include "Paths.h"
+
+namespace quorbel {
+
+namespace {
+
+using charts::Series;
+
+// The optimal player's share of games in the bin [low, low + width), 0 to 1.
+double optimalShare(const strategy::OptimalScores& o, int low) {
+    if (o.games <= 0 || o.binWidth <= 0 || low < o.firstBin || (low - o.firstBin) % o.binWidth) return 0;
+    const auto i = static_cast<std::size_t>((low - o.firstBin) / o.binWidth);
+    return i < o.counts.size() ? static_cast<double>(o.counts[i]) / o.games : 0;
+}
+
+// Bins the best play fills this rarely are left off the plot's ends.
+constexpr double rareShare = 0.001;
+
+} // namespace
+
+QLocale statisticsLocale() {
+    const QString language = currentLanguage();
+    const QLocale system;
+    if (QLocale::languageToCode(system.language()) == language) return system;
+    return QLocale(language);
+}
+
+const std::optional<strategy::OptimalScores>& optimalScores() {
+    static const std::optional<strategy::OptimalScores> scores = [] {
+        try {
+            return strategy::loadOptimalScores(programFolder() + "optimal.scores");
+        } catch (const std::exception&) {
+            return std::optional<strategy::OptimalScores>{}; // the program's folder is unknown
+        }
+    }();
+    return scores;
+}
+
+StatisticsFigures::StatisticsFigures(std::vector<PlayedGame> games,
+                                     const std::optional<strategy::OptimalScores>& optimal, QLocale locale)
+    : games_(std::move(games)), stats_(statisticsOf(games_)), optimal_(optimal), locale_(std::move(locale)) {}
+
+QString StatisticsFigures::number(double value, int decimals) const { return locale_.toString(value, 'f', decimals); }
+
+QString StatisticsFigures::percent(double share) const {
+    //: A share in percent: "12.5%".
+    return tr("%1%").arg(number(100 * share));
+}
+
+QString StatisticsFigures::date(std::size_t game) const {
+    const auto seconds = games_.at(game).finishedAt.time_since_epoch().count();
+    return locale_.toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
+}
+
+std::vector<StatisticsFigures::Line> StatisticsFigures::summary() const {
+    const PlayerStatistics& s = stats_;
+    const auto recent = [&](double mean, int count) {
+        //: The mean of the last 10 (or 100) games when the player has played fewer.
+        return s.games < count ? tr("%1 (of all games)").arg(number(mean)) : number(mean);
+    };
+    std::vector<Line> lines{
+        {tr("Games played"), locale_.toString(s.games)},
+        {tr("Mean score"), number(s.mean)},
+        {tr("Median score"), number(s.median)},
+        {tr("Best score"), locale_.toString(s.best)},
+        {tr("Worst score"), locale_.toString(s.worst)},
+        {tr("Mean of the last 10"), recent(s.meanLast10, PlayerStatistics::recentShort)},
+        {tr("Mean of the last 100"), recent(s.meanLast100, PlayerStatistics::recentLong)},
+        {tr("Bonus reached"), percent(s.bonusShare)},
+        {tr("Five of a kinds per game"), number(s.fivesPerGame, 2)},
+    };
+    if (s.games > 0) {
+        lines.push_back({tr("First game"), date(0)});
+        lines.push_back({tr("Latest game"), date(games_.size() - 1)});
+    }
+    return lines;
+}
+
+std::vector<Plot> StatisticsFigures::plots() const { return {scores(), spread(), categories(), givenAway()}; }
+
+Plot StatisticsFigures::scores() const {
+    Plot plot;
+    plot.caption = tr("&Scores");
+    charts::Spec& spec = plot.spec;
+    spec.xTitle = tr("Game");
+    spec.yTitle = tr("Points");
+    Series points{tr("Score"), Series::Style::Points, {}, {}, 0};
+    Series average{tr("Mean of the last 10"), Series::Style::Line, {}, {}, 1};
+    points.points.reserve(static_cast<qsizetype>(stats_.scores.size()));
+    average.points.reserve(static_cast<qsizetype>(stats_.scores.size()));
+    for (std::size_t i = 0; i < stats_.scores.size(); ++i) {
+        points.points.append(QPointF(static_cast<double>(i + 1), stats_.scores[i]));
+        average.points.append(QPointF(static_cast<double>(i + 1), stats_.movingAverage[i]));
+    }
+    spec.series = {points, average};
+    spec.accessibleName = tr("The score of every game, with the mean of the last 10");
+    spec.accessibleDescription = tr("%1 games; the latest scored %2, the mean of its last 10 is %3.")
+                                     .arg(locale_.toString(stats_.games))
+                                     .arg(stats_.scores.empty() ? QString() : locale_.toString(stats_.scores.back()),
+                                          number(stats_.meanLast10));
+    plot.table = {{tr("Game"), tr("Date"), tr("Score"), tr("Mean of the last 10")}, stats_.games,
+                  [this](int row, int column) -> QString {
+                      const auto i = static_cast<std::size_t>(row);
+                      switch (column) {
+                      case 0: return locale_.toString(row + 1);
+                      case 1: return date(i);
+                      case 2: return locale_.toString(stats_.scores[i]);
+                      default: return number(stats_.movingAverage[i]);
+                      }
+                  }};
+    return plot;
+}
+
+Plot StatisticsFigures::spread() const {
+    Plot plot;
+    plot.caption = tr("Sp&read");
+    const int width = PlayerStatistics::binWidth;
+    int low = stats_.firstBin;
+    int high = stats_.firstBin + static_cast<int>(stats_.histogram.size()) * width; // past the last bin
+    if (optimal_ && optimal_->binWidth == width) {
+        for (std::size_t i = 0; i < optimal_->counts.size(); ++i) {
+            const int bin = optimal_->firstBin + static_cast<int>(i) * width;
+            if (optimalShare(*optimal_, bin) < rareShare) continue;
+            low = std::min(low, bin);
+            high = std::max(high, bin + width);
+        }
+    } else {
+        plot.note = tr("The best play's figures could not be read.");
+    }
+    charts::Spec& spec = plot.spec;
+    spec.xTitle = tr("Points");
+    spec.yTitle = tr("Share of games (%)");
+    Series mine{tr("Your games"), Series::Style::Bars, {}, {}, 0};
+    Series best{tr("Best play"), Series::Style::Bars, {}, {}, 1};
+    std::vector<double> mineShares, bestShares;
+    for (int bin = low; bin < high; bin += width) {
+        const int k = (bin - stats_.firstBin) / width;
+        const bool inHistogram = bin >= stats_.firstBin && k < static_cast<int>(stats_.histogram.size());
+        const double share = inHistogram ? static_cast<double>(stats_.histogram[static_cast<std::size_t>(k)]) /
+                                               std::max(stats_.games, 1)
+                                         : 0.0;
+        spec.categories.append(locale_.toString(bin));
+        mine.values.append(100 * share);
+        mineShares.push_back(share);
+        if (optimal_ && plot.note.isEmpty()) {
+            bestShares.push_back(optimalShare(*optimal_, bin));
+            best.values.append(100 * bestShares.back());
+        }
+    }
+    spec.series = {mine};
+    if (!bestShares.empty()) spec.series.append(best);
+    spec.accessibleName = tr("The spread of the scores in bins of 10 points, beside the best play's");
+    spec.accessibleDescription = tr("From %1 to %2 points.").arg(locale_.toString(low), locale_.toString(high - 1));
+    QStringList headings{tr("Points"), tr("Your games")};
+    if (!bestShares.empty()) headings << tr("Best play");
+    plot.table = {headings, static_cast<int>(mineShares.size()),
+                  [this, low, width, mineShares, bestShares](int row, int column) -> QString {
+                      const auto i = static_cast<std::size_t>(row);
+                      const int bin = low + row * width;
+                      //: A bin of scores: "240–249".
+                      if (column == 0)
+                          return tr("%1–%2").arg(locale_.toString(bin), locale_.toString(bin + width - 1));
+                      return percent(column == 1 ? mineShares[i] : bestShares[i]);
+                  }};
+    return plot;
+}
+
+Plot StatisticsFigures::categories() const {
+    Plot plot;
+    plot.caption = tr("Ca&tegories");
+    charts::Spec& spec = plot.spec;
+    spec.yTitle = tr("Mean points");
+    Series mine{tr("Your mean"), Series::Style::Bars, {}, {}, 0};
+    Series best{tr("Best play"), Series::Style::Bars, {}, {}, 1};
+    for (std::size_t c = 0; c < categoryCount; ++c) {
+        spec.categories.append(categoryCaption(static_cast<ScoreCategory>(c)));
+        mine.values.append(stats_.categoryMeans[c]);
+        if (optimal_) best.values.append(optimal_->categoryMeans[c]);
+    }
+    spec.series = {mine};
+    if (optimal_) spec.series.append(best);
+    else plot.note = tr("The best play's figures could not be read.");
+    spec.accessibleName = tr("Each category's mean points, beside the best play's");
+    QStringList headings{tr("Category"), tr("Your mean")};
+    if (optimal_) headings << tr("Best play");
+    plot.table = {headings, static_cast<int>(categoryCount), [this, spec](int row, int column) -> QString {
+                      if (column == 0) return spec.categories[row];
+                      return number(spec.series[column - 1].values[row]);
+                  }};
+    return plot;
+}
+
+Plot StatisticsFigures::givenAway() const {
+    Plot plot;
+    plot.caption = tr("&Given away");
+    charts::Spec& spec = plot.spec;
+    spec.xTitle = tr("Game");
+    spec.yTitle = tr("Points given away");
+    spec.legend = false;
+    Series points{tr("Points given away"), Series::Style::Points, {}, {}, 0};
+    for (const PlayerStatistics::GivenAway& g : stats_.givenAway)
+        points.points.append(QPointF(g.game + 1, g.points));
+    spec.series = {points};
+    spec.accessibleName = tr("The points given away in each reviewed game");
+    if (stats_.givenAway.empty()) {
+        plot.empty = true;
+        plot.note = tr("None of these games has a record of the points given away.");
+    }
+    plot.table = {{tr("Game"), tr("Date"), tr("Points given away")}, static_cast<int>(stats_.givenAway.size()),
+                  [this](int row, int column) -> QString {
+                      const PlayerStatistics::GivenAway& g = stats_.givenAway[static_cast<std::size_t>(row)];
+                      switch (column) {
+                      case 0: return locale_.toString(g.game + 1);
+                      case 1: return date(static_cast<std::size_t>(g.game));
+                      default: return locale_.toString(g.points);
+                      }
+                  }};
+    return plot;
+}
+
+} // namespace quorbel

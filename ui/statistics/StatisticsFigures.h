@@ -1,0 +1,85 @@
+#pragma once
+// What the statistics window shows of one player, in the player's language
+// and locale: the summary's lines, each plot's Spec and its numbers as a
+// table (the plot's text alternative). No widgets: the window lays them out.
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "OptimalScores.h"
+#include "Statistics.h"
+#include "charts/ChartSpec.h"
+
+namespace quorbel {
+
+// The locale of the game's language: the desktop's own when it speaks that
+// language, else the language's default (so dates and numbers follow the
+// words on the window).
+QLocale statisticsLocale();
+
+// The best play's figures shipped beside the program (optimal.scores), read
+// at the first call; nothing when the file is missing or damaged.
+const std::optional<strategy::OptimalScores>& optimalScores();
+
+// A table of texts made on demand, so that ten thousand games cost nothing
+// until a row is shown.
+struct TextTable {
+    QStringList headings;
+    int rows = 0;
+    std::function<QString(int row, int column)> cell;
+};
+
+// One plot: its tab's caption, the chart, its numbers, and a note under it
+// when part of it is missing (empty: none).
+struct Plot {
+    QString caption;
+    charts::Spec spec;
+    TextTable table;
+    QString note;
+    bool empty = false; // nothing to plot: the note says why
+};
+
+class StatisticsFigures {
+    Q_DECLARE_TR_FUNCTIONS(quorbel::StatisticsWindow)
+public:
+    // The figures of `games` (the player's, oldest first) beside `optimal`.
+    StatisticsFigures(std::vector<PlayedGame> games, const std::optional<strategy::OptimalScores>& optimal,
+                      QLocale locale = statisticsLocale());
+
+    const PlayerStatistics& statistics() const { return stats_; }
+
+    // The summary: each line's label and value, in the window's order.
+    struct Line {
+        QString label;
+        QString value;
+    };
+    std::vector<Line> summary() const;
+
+    // The plots, in the tabs' order: every game's score, the spread of the
+    // scores, the categories, the points given away. Their tables read from
+    // this object: it must outlive them.
+    std::vector<Plot> plots() const;
+
+    QString number(double value, int decimals = 1) const;
+    QString percent(double share) const; // a share 0 to 1 as "12.5%"
+    QString date(std::size_t game) const; // the game's local date and time
+
+private:
+    Plot scores() const;
+    Plot spread() const;
+    Plot categories() const;
+    Plot givenAway() const;
+
+    std::vector<PlayedGame> games_;
+    PlayerStatistics stats_;
+    std::optional<strategy::OptimalScores> optimal_;
+    QLocale locale_;
+};
+
+} // namespace quorbel
