@@ -176,6 +176,10 @@
         <source>Your games will not be kept in your history.</source>
         <translation>Ihre Partien werden nicht in Ihrem Spielverlauf festgehalten.</translation>
     </message>
+    <message>
+        <source>Your history cannot be read.</source>
+        <translation>Ihr Spielverlauf kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -594,6 +598,201 @@
     <message>
         <source>Standings</source>
         <translation>Spielstand</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::StatisticsWindow</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent: &quot;12.5%&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 (of all games)</source>
+        <extracomment>The mean of the last 10 (or 100) games when the player has played fewer.</extracomment>
+        <translation>%1 (aller Partien)</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Partien</translation>
+    </message>
+    <message>
+        <source>Mean score</source>
+        <translation>Mittlere Punktzahl</translation>
+    </message>
+    <message>
+        <source>Median score</source>
+        <translation>Median der Punktzahl</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Beste Punktzahl</translation>
+    </message>
+    <message>
+        <source>Worst score</source>
+        <translation>Schlechteste Punktzahl</translation>
+    </message>
+    <message>
+        <source>Mean of the last 10</source>
+        <translation>Mittel der letzten 10</translation>
+    </message>
+    <message>
+        <source>Mean of the last 100</source>
+        <translation>Mittel der letzten 100</translation>
+    </message>
+    <message>
+        <source>Bonus reached</source>
+        <translation>Bonus erreicht</translation>
+    </message>
+    <message>
+        <source>Five of a kinds per game</source>
+        <translation>Fünferpasch je Partie</translation>
+    </message>
+    <message>
+        <source>First game</source>
+        <translation>Erste Partie</translation>
+    </message>
+    <message>
+        <source>Latest game</source>
+        <translation>Letzte Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Punkte</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>The score of every game, with the mean of the last 10</source>
+        <translation>Die Punktzahl jeder Partie, mit dem Mittel der letzten 10</translation>
+    </message>
+    <message>
+        <source>%1 games; the latest scored %2 points; the mean of the last 10 is %3.</source>
+        <translation>%1 Partien; die letzte brachte %2 Punkte; das Mittel der letzten 10 ist %3.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Sp&amp;read</source>
+        <translation>&amp;Verteilung</translation>
+    </message>
+    <message>
+        <source>The best play&apos;s figures could not be read.</source>
+        <translation>Die Zahlen des besten Spiels konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Share of games (%)</source>
+        <translation>Anteil der Partien (%)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Ihre Partien</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Bestes Spiel</translation>
+    </message>
+    <message>
+        <source>The spread of the scores in bins of 10 points, beside the best play&apos;s</source>
+        <translation>Die Verteilung der Punktzahlen in Stufen von 10 Punkten, neben der des besten Spiels</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 points.</source>
+        <translation>Von %1 bis %2 Punkten.</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <extracomment>A bin of scores: &quot;240–249&quot;.</extracomment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegories</source>
+        <translation>&amp;Kategorien</translation>
+    </message>
+    <message>
+        <source>Mean points</source>
+        <translation>Mittlere Punkte</translation>
+    </message>
+    <message>
+        <source>Your mean</source>
+        <translation>Ihr Mittel</translation>
+    </message>
+    <message>
+        <source>Each category&apos;s mean points, beside the best play&apos;s</source>
+        <translation>Die mittleren Punkte jeder Kategorie, neben denen des besten Spiels</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>&amp;Given away</source>
+        <translation>Verschenk&amp;t</translation>
+    </message>
+    <message>
+        <source>Points given away</source>
+        <translation>Verschenkte Punkte</translation>
+    </message>
+    <message>
+        <source>The points given away in each reviewed game</source>
+        <translation>Die verschenkten Punkte jeder ausgewerteten Partie</translation>
+    </message>
+    <message>
+        <source>None of these games has a record of the points given away.</source>
+        <translation>Für keine dieser Partien sind die verschenkten Punkte aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Quorbel - Statistics</source>
+        <translation>Quorbel - Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>Spie&amp;ler:</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>CSV &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>No finished games yet</source>
+        <translation>Noch keine beendeten Partien</translation>
+    </message>
+    <message>
+        <source>Your history cannot be read, so there are no games to show.</source>
+        <translation>Ihr Spielverlauf kann nicht gelesen werden, daher gibt es keine Partien zu zeigen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the statistics as a screen reader reads it: &quot;Mean score: 243.5&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1.</source>
+        <translation>Der Spielverlauf konnte nicht nach %1 exportiert werden.</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,10 @@
         <source>Your games will not be kept in your history.</source>
         <translation>Vos parties ne seront pas conservées dans votre historique.</translation>
     </message>
+    <message>
+        <source>Your history cannot be read.</source>
+        <translation>Votre historique ne peut pas être lu.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -594,6 +598,201 @@
     <message>
         <source>Standings</source>
         <translation>Classement</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::StatisticsWindow</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent: &quot;12.5%&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 (of all games)</source>
+        <extracomment>The mean of the last 10 (or 100) games when the player has played fewer.</extracomment>
+        <translation>%1 (de toutes les parties)</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Mean score</source>
+        <translation>Score moyen</translation>
+    </message>
+    <message>
+        <source>Median score</source>
+        <translation>Score médian</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>Worst score</source>
+        <translation>Pire score</translation>
+    </message>
+    <message>
+        <source>Mean of the last 10</source>
+        <translation>Moyenne des 10 dernières</translation>
+    </message>
+    <message>
+        <source>Mean of the last 100</source>
+        <translation>Moyenne des 100 dernières</translation>
+    </message>
+    <message>
+        <source>Bonus reached</source>
+        <translation>Bonus obtenu</translation>
+    </message>
+    <message>
+        <source>Five of a kinds per game</source>
+        <translation>Cinq identiques par partie</translation>
+    </message>
+    <message>
+        <source>First game</source>
+        <translation>Première partie</translation>
+    </message>
+    <message>
+        <source>Latest game</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>The score of every game, with the mean of the last 10</source>
+        <translation>Le score de chaque partie, avec la moyenne des 10 dernières</translation>
+    </message>
+    <message>
+        <source>%1 games; the latest scored %2 points; the mean of the last 10 is %3.</source>
+        <translation>%1 parties ; la dernière a rapporté %2 points ; la moyenne des 10 dernières est de %3.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Sp&amp;read</source>
+        <translation>&amp;Répartition</translation>
+    </message>
+    <message>
+        <source>The best play&apos;s figures could not be read.</source>
+        <translation>Les chiffres du jeu optimal n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>Share of games (%)</source>
+        <translation>Part des parties (%)</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Vos parties</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Jeu optimal</translation>
+    </message>
+    <message>
+        <source>The spread of the scores in bins of 10 points, beside the best play&apos;s</source>
+        <translation>La répartition des scores par tranches de 10 points, à côté de celle du jeu optimal</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 points.</source>
+        <translation>De %1 à %2 points.</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <extracomment>A bin of scores: &quot;240–249&quot;.</extracomment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegories</source>
+        <translation>&amp;Catégories</translation>
+    </message>
+    <message>
+        <source>Mean points</source>
+        <translation>Points moyens</translation>
+    </message>
+    <message>
+        <source>Your mean</source>
+        <translation>Votre moyenne</translation>
+    </message>
+    <message>
+        <source>Each category&apos;s mean points, beside the best play&apos;s</source>
+        <translation>Les points moyens de chaque catégorie, à côté de ceux du jeu optimal</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>&amp;Given away</source>
+        <translation>&amp;Points cédés</translation>
+    </message>
+    <message>
+        <source>Points given away</source>
+        <translation>Points cédés</translation>
+    </message>
+    <message>
+        <source>The points given away in each reviewed game</source>
+        <translation>Les points cédés dans chaque partie analysée</translation>
+    </message>
+    <message>
+        <source>None of these games has a record of the points given away.</source>
+        <translation>Aucune de ces parties n&apos;a d&apos;enregistrement des points cédés.</translation>
+    </message>
+    <message>
+        <source>Quorbel - Statistics</source>
+        <translation>Quorbel - Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Joueur :</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>No finished games yet</source>
+        <translation>Aucune partie terminée pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Your history cannot be read, so there are no games to show.</source>
+        <translation>Votre historique ne peut pas être lu : il n&apos;y a aucune partie à afficher.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the statistics as a screen reader reads it: &quot;Mean score: 243.5&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1.</source>
+        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1.</translation>
     </message>
 </context>
 <context>

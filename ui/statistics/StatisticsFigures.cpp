@@ -102,7 +102,7 @@ Plot StatisticsFigures::scores() const {
     }
     spec.series = {points, average};
     spec.accessibleName = tr("The score of every game, with the mean of the last 10");
-    spec.accessibleDescription = tr("%1 games; the latest scored %2, the mean of its last 10 is %3.")
+    spec.accessibleDescription = tr("%1 games; the latest scored %2 points; the mean of the last 10 is %3.")
                                      .arg(locale_.toString(stats_.games))
                                      .arg(stats_.scores.empty() ? QString() : locale_.toString(stats_.scores.back()),
                                           number(stats_.meanLast10));
