@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6svg6 qt6-qpa-plugins
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
   fonts-liberation2 fonts-wine

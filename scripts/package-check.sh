@@ -47,11 +47,12 @@ dpkg-deb -x "$deb" "$root"
 program_dir=$root/usr/lib/games/quorbel
 for f in Images/Dice{1..6}.jpg Images/DiceRoll.jpg Images/DiceRoll2.jpg Images/Sound.bmp Images/Mute.bmp \
          Sounds/DiceRattle1.wav Sounds/DiceRattle2.wav Sounds/Hold.wav Sounds/Release.wav \
-         Sounds/Select.wav Sounds/Quorbel.wav strategy.table; do
+         Sounds/Select.wav Sounds/Quorbel.wav strategy.table optimal.scores; do
   [[ -s $program_dir/$f ]] || fail "missing from the package: $f"
 done
 [[ -x $program_dir/quorbel && ! -L $program_dir/quorbel ]] || fail "no program in /usr/lib/games/quorbel"
 [[ -s $program_dir/quorbel-sound.so ]] || fail "no sound module beside the program"
+[[ -s $program_dir/quorbel-charts.so ]] || fail "no charts module beside the program"
 [[ $(readlink "$root/usr/games/quorbel") == ../lib/games/quorbel/quorbel ]] \
   || fail "/usr/games/quorbel is not the relative link to the program"
 [[ $(readlink "$root/usr/games/quorbel-solve") == ../lib/games/quorbel/quorbel-solve ]] \
@@ -99,6 +100,8 @@ grep -q "\"$program_dir/Images/DiceRoll.jpg\", O_RDONLY.* = [0-9]" "$scratch/tra
   || fail "the installed program did not load its roll picture"
 grep -q " $program_dir/quorbel-sound.so$" "$scratch/maps" \
   || fail "the installed program did not load its sound module"
+! grep -q "quorbel-charts.so\|libQt6Charts" "$scratch/maps" \
+  || fail "the installed program loaded the charts before any chart was shown"
 if grep -E "\"$program_dir/(Images|Sounds)/.*ENOENT" "$scratch/trace"; then
   fail "the installed program looked for files that are not there"
 fi

@@ -88,6 +88,7 @@ Arguments parseArguments(int argc, char** argv) {
             if (end == t.c_str() || *end || !(a.temperature >= 0) || a.temperature > 1000)
                 throw UsageError("--temperature takes a number from 0 to 1000");
         } else if (arg == "--write-table") a.writeTable = value();
+        else if (arg == "--write-scores") a.writeScores = value();
         else if (arg == "--table") a.table = value();
         else if (arg == "--threads") a.threads = static_cast<unsigned>(number(value(), arg, 256));
         else throw UsageError("unknown option '" + std::string(arg) + "'");

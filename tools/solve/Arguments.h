@@ -23,6 +23,7 @@ struct Arguments {
     std::string player = "optimal";   // optimal, strong, casual or greedy
     double temperature = -1;          // a tempered player's, instead of the player's own
     std::string writeTable;
+    std::string writeScores;          // with --simulate: the score figures' file
     std::string table;
     unsigned threads = 0;
 };

@@ -1,11 +1,13 @@
 // quorbel-solve: the exact strategy from the command line. See usage() and
 // the README for the arguments.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 
 #include "Arguments.h"
 #include "EnginePlay.h"
+#include "OptimalScores.h"
 #include "Solver.h"
 #include "Strategy.h"
 
@@ -49,6 +52,9 @@ const char* usageText =
     "  --temperature T    play every simulated game tempered at T: each option is\n"
     "                     drawn with a weight of exp(-cost / T)\n"
     "  --write-table FILE solve and write the table to FILE\n"
+    "  --write-scores FILE with --simulate: write the scores' spread and each\n"
+    "                     category's mean to FILE (the figures shipped beside\n"
+    "                     the table, optimal.scores)\n"
     "\n"
     "  --table FILE       the solved table to read (default: strategy.table beside\n"
     "                     this program); a missing or damaged table is solved anew\n"
@@ -99,6 +105,23 @@ void printOptions(const Strategy& strategy, const Arguments& a, double before) {
     }
 }
 
+// The simulation's figures as the statistics read them: bins of 10 points.
+void writeScores(const std::string& file, const SimulationReport& r) {
+    OptimalScores s;
+    s.games = static_cast<int>(r.scores.size());
+    s.mean = r.mean;
+    std::copy(r.categoryMean.begin(), r.categoryMean.end(), s.categoryMeans.begin());
+    s.bonusShare = r.bonusRate;
+    s.binWidth = 10;
+    s.firstBin = r.min / s.binWidth * s.binWidth;
+    s.counts.assign(static_cast<std::size_t>((r.max - s.firstBin) / s.binWidth + 1), 0);
+    for (int score : r.scores) ++s.counts[static_cast<std::size_t>((score - s.firstBin) / s.binWidth)];
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << toText(s);
+    if (!out.flush()) throw std::runtime_error("cannot write " + file);
+    std::printf("Wrote %s\n", file.c_str());
+}
+
 int simulateGames(const Arguments& a) {
     std::shared_ptr<const Table> table;
     std::unique_ptr<Strategy> strategy;
@@ -138,6 +161,7 @@ int simulateGames(const Arguments& a) {
         std::printf("Solved value of a new game: %.4f (the mean is %.2f standard errors from it)\n",
                     strategy->newGameValue(),
                     r.standardError > 0 ? (r.mean - strategy->newGameValue()) / r.standardError : 0.0);
+    if (!a.writeScores.empty()) writeScores(a.writeScores, r);
     return 0;
 }
 

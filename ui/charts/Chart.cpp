@@ -1,14 +1,57 @@
 #include "charts/Chart.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+
+#include <exception>
+
+#include "LazyModule.h"
+#include "Paths.h"
 
 namespace quorbel::charts {
 
+namespace {
+
+using MakeFunction = QWidget*(const Spec*, QWidget*);
+using VersionFunction = int();
+
+constexpr const char* moduleFile = "quorbel-charts.so";
+
+LazyModule& module() {
+    static LazyModule m([] {
+        try {
+            return programFolder() + moduleFile;
+        } catch (const std::exception&) {
+            return std::string(moduleFile); // no program folder: not found, told below
+        }
+    }());
+    return m;
+}
+
+bool loaded = false;
+
+} // namespace
+
 QWidget* makeChart(const Spec& spec, QWidget* parent) {
-    auto* label = new QLabel(spec.accessibleName, parent);
+    LazyModule& m = module();
+    auto* version = m.function<VersionFunction>("quorbel_charts_spec_version");
+    auto* make = m.function<MakeFunction>("quorbel_charts_make");
+    loaded = loaded || m.available();
+    QWidget* chart = nullptr;
+    if (make && version && version() == specVersion) chart = make(&spec, parent);
+    if (chart) return chart;
+    // The window keeps its numbers as text; the chart's place says why it is empty.
+    auto* label = new QLabel(QCoreApplication::translate("quorbel::charts::Chart",
+                                                         "The chart cannot be shown: %1")
+                                 .arg(QString::fromStdString(m.error().empty() ? std::string(moduleFile)
+                                                                               : m.error())),
+                             parent);
+    label->setWordWrap(true);
+    label->setAccessibleName(spec.accessibleName);
+    label->setAccessibleDescription(spec.accessibleDescription);
     return label;
 }
 
-bool moduleLoaded() { return false; }
+bool moduleLoaded() { return loaded; }
 
 } // namespace quorbel::charts

@@ -1,0 +1,95 @@
+// Charts drawn by the charts module: nothing loads it before the first
+// chart; a line chart and a bar chart are drawn in the palette on a white
+// plot area, and carry the accessible texts they were given.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+#include <memory>
+
+#include "charts/Chart.h"
+
+namespace quorbel::charts {
+namespace {
+
+bool inProcess(const char* library) {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+// How many pixels of the image are near `colour`.
+int pixelsNear(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) < 30)
+                ++n;
+        }
+    return n;
+}
+
+Spec lineSpec() {
+    Spec spec;
+    spec.xTitle = "Step";
+    spec.yTitle = "Points";
+    Series curve{"Expected final score", Series::Style::Line, {}, {}, 0};
+    for (int i = 0; i <= 20; ++i) curve.points.append({double(i), 250 + 10 * std::sin(i / 3.0)});
+    Series final{"Final score", Series::Style::Dashed, {{0, 257}, {20, 257}}, {}, 1};
+    spec.series = {curve, final};
+    spec.accessibleName = "Expected final score through the game";
+    spec.accessibleDescription = "Start 250.0, final 257";
+    return spec;
+}
+
+Spec barSpec() {
+    Spec spec;
+    spec.categories = {"200", "210", "220", "230"};
+    spec.yTitle = "Share of games";
+    spec.series = {{"You", Series::Style::Bars, {}, {0.1, 0.4, 0.3, 0.2}, 0},
+                   {"Best play", Series::Style::Bars, {}, {0.2, 0.3, 0.3, 0.2}, 1}};
+    return spec;
+}
+
+TEST(Chart, ModuleLoadsAtTheFirstChartAndDrawsLinesAndBars) {
+    EXPECT_FALSE(moduleLoaded());
+    EXPECT_FALSE(inProcess("libQt6Charts")) << "Qt Charts is loaded before any chart";
+
+    QWidget window;
+    window.resize(520, 640);
+    QWidget* line = makeChart(lineSpec(), &window);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(moduleLoaded());
+    EXPECT_TRUE(inProcess("libQt6Charts"));
+    EXPECT_EQ(qobject_cast<QLabel*>(line), nullptr) << "the module could not draw: "
+                                                     << qobject_cast<QLabel*>(line)->text().toStdString();
+    EXPECT_EQ(line->accessibleName(), "Expected final score through the game");
+    EXPECT_EQ(line->accessibleDescription(), "Start 250.0, final 257");
+    QWidget* bars = makeChart(barSpec(), &window);
+    EXPECT_EQ(qobject_cast<QLabel*>(bars), nullptr);
+
+    for (QWidget* chart : {line, bars}) {
+        chart->resize(480, 280);
+        const QImage image = chart->grab().toImage();
+        EXPECT_GT(pixelsNear(image, Qt::white), 480 * 280 / 4) << "no white plot area";
+        EXPECT_GT(pixelsNear(image, {0x1F, 0x4E, 0x9A}), 50) << "the first series is not drawn";
+        EXPECT_GT(pixelsNear(image, {0xD9, 0x6C, 0x00}), 50) << "the second series is not drawn";
+    }
+}
+
+TEST(Chart, RefusesASpecOfAnotherVersion) {
+    QWidget window;
+    Spec spec = lineSpec();
+    spec.version = specVersion + 1;
+    auto* label = qobject_cast<QLabel*>(makeChart(spec, &window));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->accessibleName(), spec.accessibleName);
+}
+
+} // namespace
+} // namespace quorbel::charts
