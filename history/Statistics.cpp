@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One player's figures from the history.
 
 #include "Statistics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One player's figures from the history: the summary the statistics window
 // shows as text and the series it plots. Standard C++ only.

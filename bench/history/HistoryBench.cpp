@@ -10,6 +10,7 @@
 #include <string>
 
 #include "History.h"
+#include "PlayedGames.h"
 
 namespace quorbel {
 namespace {
@@ -23,35 +24,13 @@ std::filesystem::path scratchFile() {
     return dir / "history.db";
 }
 
-// A played-looking game of `seats` players: full cards, one left open now and then.
-FinishedGame game(std::mt19937& random, std::size_t seats, std::int64_t n) {
-    const char* names[] = {"Mira Sandoval", "Ben", "Computer", "Anna-Lena Grünewald"};
-    const PlayerKind kinds[] = {PlayerKind::Person, PlayerKind::Person, PlayerKind::Strong, PlayerKind::Person};
-    FinishedGame g{std::chrono::sys_seconds{std::chrono::seconds{1'780'000'000 + n * 900}}, {}};
-    for (std::size_t s = 0; s < seats; ++s) {
-        SeatResult r{names[s], kinds[s], emptyCard(), 0, 0, 0, static_cast<int>(s + 1), {}, {}};
-        int upper = 0, total = 0;
-        for (std::size_t c = 0; c < categoryCount; ++c) {
-            if (random() % 40 == 0) continue; // left open
-            const int score = static_cast<int>(random() % (c < 6 ? 5 * (c + 1) + 1 : 41));
-            r.card[c] = static_cast<std::int16_t>(score);
-            (c < 6 ? upper : total) += score;
-        }
-        r.bonus = upper >= 63 ? 35 : 0;
-        r.finalScore = upper + r.bonus + total;
-        r.fives = fivesScored(r.card);
-        g.seats.push_back(std::move(r));
-    }
-    return g;
-}
-
 // A history of 10,000 games of `seats` players each (0: 1 to 4 in turn).
 std::filesystem::path filledHistory(std::size_t seats) {
     const auto file = scratchFile();
     History history(file);
     std::mt19937 random(20);
     for (std::int64_t n = 0; n < historyGames; ++n)
-        history.record(game(random, seats ? seats : static_cast<std::size_t>(n % 4 + 1), n));
+        history.record(bench::playedGame(random, seats ? seats : static_cast<std::size_t>(n % 4 + 1), n));
     return file;
 }
 
@@ -63,7 +42,7 @@ void recordOneGame(benchmark::State& state) {
     History history(file);
     std::mt19937 random(7);
     std::int64_t n = historyGames;
-    for (auto _ : state) history.record(game(random, 2, n++));
+    for (auto _ : state) history.record(bench::playedGame(random, 2, n++));
     removeScratch(file);
 }
 BENCHMARK(recordOneGame)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One player's figures from a seeded history of known games (SeededHistory.h),
 // each worked out by hand from the games' scores.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A history of known games whose figures the tests work out by hand: Ana's
 // twelve games (eleven solo, one with Ben and two computers), written into a

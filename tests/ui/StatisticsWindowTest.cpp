@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window over a seeded history (SeededHistory.h): the numbers
 // it shows are the ones worked out by hand, the chooser switches players, an
 // empty or unreadable history shows no games, the keys reach every control,
@@ -166,7 +167,12 @@ TEST_F(Statistics, TheChooserOffersEveryoneAndSwitchesPlayers) {
     EXPECT_EQ(offered, (QStringList{"Ana", "Ben", "Casual (Casual)", "Perfect (Perfect)"}));
     EXPECT_EQ(w.chooser->currentText(), QStringLiteral("Ben")); // the remembered name first
     EXPECT_EQ(summaryOf(w)[0].second, QStringLiteral("1"));
+    // A chart is made when its tab is first shown.
+    const auto chartOf = [&](int tab) { return w.tabs->widget(tab)->findChild<QWidget*>(QStringLiteral("chart")); };
+    EXPECT_NE(chartOf(0), nullptr);
+    EXPECT_EQ(chartOf(2), nullptr);
     w.tabs->setCurrentIndex(2);
+    EXPECT_NE(chartOf(2), nullptr);
     w.chooser->setCurrentIndex(0);
     EXPECT_EQ(summaryOf(w)[0].second, QStringLiteral("12"));
     EXPECT_EQ(w.tabs->currentIndex(), 2); // the plot chosen stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the statistics window shows of one player, in the player's language
 // and locale: the summary's lines, each plot's Spec and its numbers as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "statistics/StatisticsWindow.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -54,16 +56,19 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
     return b;
 }
 
-// One plot's tab: the chart, a note when part of it is missing, and its
-// numbers as a table.
+// One plot's tab: a note when part of the plot is missing and its numbers
+// as a table; the chart goes above them when the tab is first shown.
 QWidget* plotPage(const Plot& plot, QWidget* parent) {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
     if (!plot.empty) {
-        QWidget* chart = charts::makeChart(plot.spec, page);
-        chart->setObjectName(QStringLiteral("chart"));
-        chart->setMinimumSize(chartMinSize);
-        layout->addWidget(chart, 1);
+        // The chart's room, kept while it is not made yet.
+        auto* room = new QWidget(page);
+        room->setObjectName(QStringLiteral("chartRoom"));
+        room->setMinimumSize(chartMinSize);
+        auto* roomLayout = new QVBoxLayout(room);
+        roomLayout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(room, 1);
     }
     if (!plot.note.isEmpty()) {
         auto* note = new QLabel(plot.note, page);
@@ -155,6 +160,9 @@ StatisticsWindow::StatisticsWindow(HistoryAccess& history, const QString& player
 
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::askExport);
+    // A chart is made when its tab is first shown: each costs its drawing
+    // library's time, and most visits look at one or two.
+    connect(tabs, &QTabWidget::currentChanged, this, &StatisticsWindow::showChart);
 
     const std::optional<std::vector<RecordedGame>> games = history_.readAll(parent);
     if (games) games_ = *games;
@@ -215,14 +223,26 @@ void StatisticsWindow::fillSummary() {
 }
 
 void StatisticsWindow::fillTabs() {
+    const QSignalBlocker quiet(tabs); // no chart for a tab on its way out or in
     const int current = tabs->currentIndex();
     while (tabs->count() > 0) {
         QWidget* page = tabs->widget(0);
         tabs->removeTab(0);
         delete page;
     }
-    for (const Plot& plot : figures_->plots()) tabs->addTab(plotPage(plot, tabs), plot.caption);
+    plots_ = figures_->plots();
+    for (const Plot& plot : plots_) tabs->addTab(plotPage(plot, tabs), plot.caption);
     tabs->setCurrentIndex(std::max(current, 0));
+    showChart(tabs->currentIndex());
+}
+
+void StatisticsWindow::showChart(int tab) {
+    if (tab < 0 || static_cast<std::size_t>(tab) >= plots_.size()) return;
+    auto* room = tabs->widget(tab)->findChild<QWidget*>(QStringLiteral("chartRoom"));
+    if (!room || !room->layout()->isEmpty()) return;
+    QWidget* chart = charts::makeChart(plots_[static_cast<std::size_t>(tab)].spec, room);
+    chart->setObjectName(QStringLiteral("chart"));
+    room->layout()->addWidget(chart);
 }
 
 void StatisticsWindow::askExport() {

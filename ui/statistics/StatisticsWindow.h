@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's statistics, read from the history of every finished game.
 
@@ -10,6 +11,7 @@
 
 #include "OptimalScores.h"
 #include "Statistics.h"
+#include "statistics/StatisticsFigures.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +23,6 @@ class QWidget;
 namespace quorbel {
 
 class HistoryAccess;
-class StatisticsFigures;
 
 // Shows the statistics window over `parent`, for `player` first (the
 // remembered name; the window's chooser offers everyone in the history).
@@ -57,6 +58,7 @@ private:
     void choose(int index);
     void fillSummary();
     void fillTabs();
+    void showChart(int tab);
     void askExport();
 
     HistoryAccess& history_;
@@ -64,6 +66,7 @@ private:
     std::vector<RecordedGame> games_;
     std::vector<HistoryPlayer> players_;
     std::unique_ptr<StatisticsFigures> figures_;
+    std::vector<Plot> plots_; // the tabs' plots, in order
 };
 
 } // namespace quorbel

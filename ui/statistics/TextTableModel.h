@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A TextTable as a read-only table model: a screen reader reads it row by
 // row and the keys move over it; a cell's text is made only when shown.
