@@ -605,7 +605,7 @@
     <message>
         <source>%1%</source>
         <extracomment>A share in percent: &quot;12.5%&quot;.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 (of all games)</source>
@@ -794,6 +794,10 @@
         <source>The history could not be exported to %1.</source>
         <translation>Der Spielverlauf konnte nicht nach %1 exportiert werden.</translation>
     </message>
+    <message>
+        <source>Mean of 10</source>
+        <translation>Mittel aus 10</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmAbout</name>
@@ -910,6 +914,13 @@
     <message>
         <source>Remove Player</source>
         <translation>Spieler entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::charts::Chart</name>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht gezeigt werden: %1</translation>
     </message>
 </context>
 </TS>

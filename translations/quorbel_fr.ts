@@ -605,7 +605,7 @@
     <message>
         <source>%1%</source>
         <extracomment>A share in percent: &quot;12.5%&quot;.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 (of all games)</source>
@@ -794,6 +794,10 @@
         <source>The history could not be exported to %1.</source>
         <translation>L&apos;historique n&apos;a pas pu être exporté vers %1.</translation>
     </message>
+    <message>
+        <source>Mean of 10</source>
+        <translation>Moyenne sur 10</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmAbout</name>
@@ -910,6 +914,13 @@
     <message>
         <source>Remove Player</source>
         <translation>Retirer un joueur</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::charts::Chart</name>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Le graphique ne peut pas être affiché : %1</translation>
     </message>
 </context>
 </TS>

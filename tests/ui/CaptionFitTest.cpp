@@ -35,6 +35,7 @@ constexpr const char* newGame = "quorbel::TfrmNew";
 constexpr const char* highScores = "quorbel::TfrmHighScores";
 constexpr const char* playerWords = "PlayerWords";
 constexpr const char* results = "quorbel::ResultsTable";
+constexpr const char* statistics = "quorbel::StatisticsWindow";
 
 // Upper-section category captions end where the explanations begin (75);
 // the other row captions at the boxes (162).
@@ -111,6 +112,45 @@ const Caption captions[] = {
     {main_, "Pace: Normal", "Tahoma", 13, true, {204, 33}, Button},
     {main_, "Pace: Fast", "Tahoma", 13, true, {204, 33}, Button},
     {"ComputerTurn", "%1 chooses %2 for %3 points.", "Tahoma", 13, false, {204, 120}, Wrapped},
+    // The statistics window sizes itself to its content; these rooms keep it
+    // to its size in English, so it fits a small screen at 2x in every language.
+    {statistics, "&Player:", "Tahoma", 13, true, {100, 20}, Plain},
+    {statistics, "&Export CSV…", "Tahoma", 13, true, {150, 33}, Button},
+    {statistics, "&Close", "Tahoma", 13, true, {94, 33}, Button},
+    {statistics, "&Scores", "Tahoma", 13, false, {120, 22}, Plain}, // the tabs
+    {statistics, "Sp&read", "Tahoma", 13, false, {120, 22}, Plain},
+    {statistics, "Ca&tegories", "Tahoma", 13, false, {120, 22}, Plain},
+    {statistics, "&Given away", "Tahoma", 13, false, {120, 22}, Plain},
+    {statistics, "Games played", "Tahoma", 13, true, {200, 20}, Plain}, // the summary's lines
+    {statistics, "Mean score", "Tahoma", 13, true, {200, 20}, Plain},
+    {statistics, "Median score", "Tahoma", 13, true, {200, 20}, Plain},
+    {statistics, "Best score", "Tahoma", 13, true, {200, 20}, Plain},
+    {statistics, "Worst score", "Tahoma", 13, true, {200, 20}, Plain},
+    {statistics, "Mean of the last 10", "Tahoma", 13, true, {200, 20}, Plain},
+    {statistics, "Mean of the last 100", "Tahoma", 13, true, {200, 20}, Plain},
+    {statistics, "Bonus reached", "Tahoma", 13, true, {200, 20}, Plain},
+    {statistics, "Five of a kinds per game", "Tahoma", 13, true, {200, 20}, Plain},
+    {statistics, "First game", "Tahoma", 13, true, {200, 20}, Plain},
+    {statistics, "Latest game", "Tahoma", 13, true, {200, 20}, Plain},
+    {statistics, "%1 (of all games)", "Tahoma", 13, false, {200, 20}, Plain}, // %1: 4
+    // The tables' headings share the chart's width: four columns at most.
+    {statistics, "Game", "Tahoma", 11, false, {110, 20}, Plain},
+    {statistics, "Date", "Tahoma", 11, false, {110, 20}, Plain},
+    {statistics, "Score", "Tahoma", 11, false, {110, 20}, Plain},
+    {statistics, "Mean of 10", "Tahoma", 11, false, {110, 20}, Plain},
+    {statistics, "Points", "Tahoma", 11, false, {110, 20}, Plain},
+    {statistics, "Your games", "Tahoma", 11, false, {110, 20}, Plain},
+    {statistics, "Best play", "Tahoma", 11, false, {110, 20}, Plain},
+    {statistics, "Category", "Tahoma", 11, false, {110, 20}, Plain},
+    {statistics, "Your mean", "Tahoma", 11, false, {110, 20}, Plain},
+    {statistics, "Points given away", "Tahoma", 11, false, {110, 20}, Plain},
+    // The notes: under a chart, and in place of the figures.
+    {statistics, "The best play's figures could not be read.", "Tahoma", 13, false, {480, 40}, Wrapped},
+    {statistics, "None of these games has a record of the points given away.", "Tahoma", 13, false, {480, 240},
+     Wrapped},
+    {statistics, "No finished games yet", "Tahoma", 16, true, {480, 240}, Wrapped},
+    {statistics, "Your history cannot be read, so there are no games to show.", "Tahoma", 16, true, {480, 240},
+     Wrapped},
 };
 
 // The room the text itself has inside the control.

@@ -30,7 +30,10 @@ constexpr double rareShare = 0.001;
 QLocale statisticsLocale() {
     const QString language = currentLanguage();
     const QLocale system;
-    if (QLocale::languageToCode(system.language()) == language) return system;
+    // The desktop's territory where it speaks the game's language ("en_GB"
+    // writes its dates day first). Built anew from the two, as the system
+    // locale may take its language from LANGUAGE and its numbers from LANG.
+    if (QLocale::languageToCode(system.language()) == language) return QLocale(system.language(), system.territory());
     return QLocale(language);
 }
 
@@ -107,7 +110,7 @@ Plot StatisticsFigures::scores() const {
                                      .arg(locale_.toString(stats_.games))
                                      .arg(stats_.scores.empty() ? QString() : locale_.toString(stats_.scores.back()),
                                           number(stats_.meanLast10));
-    plot.table = {{tr("Game"), tr("Date"), tr("Score"), tr("Mean of the last 10")}, stats_.games,
+    plot.table = {{tr("Game"), tr("Date"), tr("Score"), tr("Mean of 10")}, stats_.games,
                   [this](int row, int column) -> QString {
                       const auto i = static_cast<std::size_t>(row);
                       switch (column) {

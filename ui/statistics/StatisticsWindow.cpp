@@ -32,9 +32,10 @@ namespace quorbel {
 namespace {
 
 const QColor navy(0, 0, 128);
-constexpr QSize chartMinSize{480, 260};
-constexpr int tableHeight = 150;
-constexpr QSize buttonMinSize{92, 33};
+constexpr QSize chartMinSize{480, 240};
+constexpr int tableRows = 4; // the table's rows in view, under its headings
+constexpr QSize closeSize{94, 33};   // as the High Scores window's
+constexpr QSize exportSize{150, 33}; // the caption's room in every language
 
 QFont tahoma(int pixels, bool bold = false) { return designFont("Tahoma", pixels, bold); }
 
@@ -46,11 +47,11 @@ void paintFace(QWidget* panel) {
     panel->setAutoFillBackground(true);
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QSize size) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(tahoma(13, true));
-    b->setMinimumSize(buttonMinSize);
+    b->setMinimumSize(size);
     b->setAutoDefault(false);
     b->setCursor(Qt::PointingHandCursor);
     return b;
@@ -87,8 +88,11 @@ QWidget* plotPage(const Plot& plot, QWidget* parent) {
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
         view->verticalHeader()->setVisible(false);
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        view->setFixedHeight(tableHeight);
+        view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
+                             tableRows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());
         layout->addWidget(view);
     }
     return page;
@@ -121,8 +125,8 @@ StatisticsWindow::StatisticsWindow(HistoryAccess& history, const QString& player
     chooser->setFont(tahoma(13));
     chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     chooserLabel->setBuddy(chooser);
-    exportButton = button(this, "btnExport", tr("&Export CSV…"));
-    closeButton = button(this, "btnClose", tr("&Close"));
+    exportButton = button(this, "btnExport", tr("&Export CSV…"), exportSize);
+    closeButton = button(this, "btnClose", tr("&Close"), closeSize);
 
     auto* top = new QHBoxLayout;
     top->addWidget(chooserLabel);
