@@ -12,6 +12,10 @@
 //                                          a picture of the window on a new history of GAMES games
 //                                          (default 300), showing tab TAB (0 to 3); LANGUAGE and
 //                                          QT_SCALE_FACTOR apply
+//   ui_statistics_bench --fill FOLDER [GAMES]
+//                                          writes a history of GAMES games (default 10,000) into
+//                                          FOLDER/quorbel/history.db, for the game run with
+//                                          XDG_DATA_HOME=FOLDER (its player: "Mira Sandoval")
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -112,6 +116,10 @@ template <typename T> T median(std::vector<T> v) {
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--child") return child(argc, argv);
     if (argc >= 3 && std::string(argv[1]) == "--picture") return picture(argc, argv);
+    if (argc >= 3 && std::string(argv[1]) == "--fill") {
+        fillHistory(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::atoi(argv[3]) : historyGames);
+        return 0;
+    }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     QCoreApplication app(argc, argv);
     QTemporaryDir data;
