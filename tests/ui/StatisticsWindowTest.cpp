@@ -76,7 +76,7 @@ QStringList tableOf(const StatisticsWindow& w, int tab) {
     return rows;
 }
 
-class Statistics : public maintest::MainFixture {
+class StatisticsWindowTest : public maintest::MainFixture {
 protected:
     void seed() { quorbel::test::writeSeededHistory(quorbel::History::defaultPath()); }
     std::filesystem::path historyFile() const {
@@ -85,7 +85,7 @@ protected:
     HistoryAccess history;
 };
 
-TEST_F(Statistics, TheNumbersAreTheOnesWorkedOutByHand) {
+TEST_F(StatisticsWindowTest, TheNumbersAreTheOnesWorkedOutByHand) {
     seed();
     StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
     ASSERT_EQ(w.chooser->currentText(), QStringLiteral("Ana"));
@@ -143,7 +143,7 @@ TEST_F(Statistics, TheNumbersAreTheOnesWorkedOutByHand) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name), QStringLiteral("Games played: 12"));
 }
 
-TEST_F(Statistics, NumbersAndDatesFollowTheLanguage) {
+TEST_F(StatisticsWindowTest, NumbersAndDatesFollowTheLanguage) {
     seed();
     quorbel::installTranslations(QLocale(QStringLiteral("de")));
     {
@@ -159,7 +159,7 @@ TEST_F(Statistics, NumbersAndDatesFollowTheLanguage) {
     quorbel::removeTranslations();
 }
 
-TEST_F(Statistics, TheChooserOffersEveryoneAndSwitchesPlayers) {
+TEST_F(StatisticsWindowTest, TheChooserOffersEveryoneAndSwitchesPlayers) {
     seed();
     StatisticsWindow w(history, QStringLiteral("Ben"), nullptr, bestPlay());
     QStringList offered;
@@ -187,7 +187,7 @@ TEST_F(Statistics, TheChooserOffersEveryoneAndSwitchesPlayers) {
     EXPECT_EQ(other.chooser->currentText(), QStringLiteral("Ana"));
 }
 
-TEST_F(Statistics, AnEmptyHistoryHasNoGamesAndMakesNoFile) {
+TEST_F(StatisticsWindowTest, AnEmptyHistoryHasNoGamesAndMakesNoFile) {
     maintest::ModalScript script; // no message is expected
     StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
     EXPECT_EQ(w.pages->currentWidget(), w.noneNote);
@@ -200,7 +200,7 @@ TEST_F(Statistics, AnEmptyHistoryHasNoGamesAndMakesNoFile) {
     EXPECT_TRUE(script.log.empty());
 }
 
-TEST_F(Statistics, AnUnreadableHistoryIsToldOnceAndShowsNoGames) {
+TEST_F(StatisticsWindowTest, AnUnreadableHistoryIsToldOnceAndShowsNoGames) {
     std::filesystem::create_directories(historyFile()); // a folder in the file's place
     maintest::ModalScript script;
     script.then([](QWidget* box) { maintest::ModalScript::clickButton(box, QMessageBox::Ok); });
@@ -216,7 +216,7 @@ TEST_F(Statistics, AnUnreadableHistoryIsToldOnceAndShowsNoGames) {
     EXPECT_EQ(script.log[0].rfind("message:Your games will not be kept in your history.", 0), 0u) << script.log[0];
 }
 
-TEST_F(Statistics, ExportWritesTheHistoryOrSaysWhyNot) {
+TEST_F(StatisticsWindowTest, ExportWritesTheHistoryOrSaysWhyNot) {
     seed();
     StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
     QTemporaryDir out;
@@ -240,7 +240,7 @@ TEST_F(Statistics, ExportWritesTheHistoryOrSaysWhyNot) {
 
 // Alt+letter reaches the chooser, each plot's tab and the buttons; the arrows
 // change the player in the chooser; Escape closes.
-TEST_F(Statistics, KeysReachEveryControl) {
+TEST_F(StatisticsWindowTest, KeysReachEveryControl) {
     seed();
     StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
     bool closed = false;
