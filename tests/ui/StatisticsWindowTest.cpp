@@ -195,6 +195,10 @@ TEST_F(StatisticsWindowTest, AnEmptyHistoryHasNoGamesAndMakesNoFile) {
     EXPECT_FALSE(w.chooser->isEnabled());
     EXPECT_FALSE(w.exportButton->isEnabled());
     EXPECT_EQ(w.figures(), nullptr);
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(w.focusWidget(), w.closeButton);
     EXPECT_FALSE(std::filesystem::exists(historyFile()));
     EXPECT_FALSE(history.opened());
     EXPECT_TRUE(script.log.empty());

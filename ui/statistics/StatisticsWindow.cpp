@@ -183,7 +183,8 @@ StatisticsWindow::StatisticsWindow(HistoryAccess& history, const QString& player
     chooser->setCurrentIndex(chosen);
     choose(players_.empty() ? -1 : chosen);
     connect(chooser, &QComboBox::currentIndexChanged, this, &StatisticsWindow::choose);
-    chooser->setFocus();
+    // The keys start at the chooser, or at Close when there is no one to choose.
+    (players_.empty() ? static_cast<QWidget*>(closeButton) : chooser)->setFocus();
     adjustSize();
 }
 
