@@ -98,8 +98,11 @@ PlayerStatistics statisticsOf(const std::vector<PlayedGame>& games) {
     }
 
     st.firstBin = binOf(st.worst);
-    st.histogram.assign(static_cast<std::size_t>((binOf(st.best) - st.firstBin) / PlayerStatistics::binWidth + 1), 0);
-    for (int s : st.scores) ++st.histogram[static_cast<std::size_t>((binOf(s) - st.firstBin) / PlayerStatistics::binWidth)];
+    const auto binIndex = [&](int score) {
+        return static_cast<std::size_t>((binOf(score) - st.firstBin) / PlayerStatistics::binWidth);
+    };
+    st.histogram.assign(binIndex(st.best) + 1, 0);
+    for (int s : st.scores) ++st.histogram[binIndex(s)];
     return st;
 }
 

@@ -53,7 +53,8 @@ inline std::vector<FinishedGame> seededGames() {
     }
     // Game 4 with others: Ana wins it.
     FinishedGame& together = games[3];
-    together.seats.push_back(seededSeat("Ben", PlayerKind::Person, seededCard({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9})));
+    together.seats.push_back(
+        seededSeat("Ben", PlayerKind::Person, seededCard({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9})));
     together.seats.push_back(
         seededSeat("Perfect", PlayerKind::Perfect, seededCard({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30})));
     together.seats.push_back(

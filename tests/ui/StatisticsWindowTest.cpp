@@ -139,8 +139,10 @@ TEST_F(StatisticsWindowTest, TheNumbersAreTheOnesWorkedOutByHand) {
     EXPECT_EQ(plots[3].spec.series[0].points, (QList<QPointF>{{3, 12}, {5, 0}}));
 
     // A screen reader reads each line whole.
-    for (QLabel* value : w.summary->findChildren<QLabel*>(QStringLiteral("value0")))
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name), QStringLiteral("Games played: 12"));
+    auto* games = w.summary->findChild<QLabel*>(QStringLiteral("value0"));
+    ASSERT_NE(games, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(games)->text(QAccessible::Name),
+              QStringLiteral("Games played: 12"));
 }
 
 TEST_F(StatisticsWindowTest, NumbersAndDatesFollowTheLanguage) {

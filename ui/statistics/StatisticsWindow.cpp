@@ -171,7 +171,8 @@ StatisticsWindow::StatisticsWindow(HistoryAccess& history, const QString& player
     const std::optional<std::vector<RecordedGame>> games = history_.readAll(parent);
     if (games) games_ = *games;
     players_ = playersIn(games_);
-    noneNote->setText(games ? tr("No finished games yet") : tr("Your history cannot be read, so there are no games to show."));
+    noneNote->setText(games ? tr("No finished games yet")
+                            : tr("Your history cannot be read, so there are no games to show."));
     int chosen = 0;
     for (std::size_t i = 0; i < players_.size(); ++i) {
         const QString name = QString::fromStdString(players_[i].name);
@@ -191,6 +192,9 @@ StatisticsWindow::StatisticsWindow(HistoryAccess& history, const QString& player
 StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::choose(int index) {
+    // The tables read from the figures: they go first.
+    const int tab = tabs->currentIndex();
+    clearTabs();
     if (index < 0 || static_cast<std::size_t>(index) >= players_.size()) {
         figures_.reset();
         pages->setCurrentWidget(noneNote);
@@ -199,7 +203,7 @@ void StatisticsWindow::choose(int index) {
     figures_ = std::make_unique<StatisticsFigures>(gamesOf(games_, players_[static_cast<std::size_t>(index)].name),
                                                    optimal_);
     fillSummary();
-    fillTabs();
+    fillTabs(tab);
     pages->setCurrentIndex(1);
 }
 
@@ -227,14 +231,18 @@ void StatisticsWindow::fillSummary() {
     }
 }
 
-void StatisticsWindow::fillTabs() {
-    const QSignalBlocker quiet(tabs); // no chart for a tab on its way out or in
-    const int current = tabs->currentIndex();
+void StatisticsWindow::clearTabs() {
+    const QSignalBlocker quiet(tabs); // no chart for a tab on its way out
     while (tabs->count() > 0) {
         QWidget* page = tabs->widget(0);
         tabs->removeTab(0);
         delete page;
     }
+    plots_.clear();
+}
+
+void StatisticsWindow::fillTabs(int current) {
+    const QSignalBlocker quiet(tabs); // the chart of the tab shown is made below
     plots_ = figures_->plots();
     for (const Plot& plot : plots_) tabs->addTab(plotPage(plot, tabs), plot.caption);
     tabs->setCurrentIndex(std::max(current, 0));

@@ -57,7 +57,8 @@ public:
 private:
     void choose(int index);
     void fillSummary();
-    void fillTabs();
+    void clearTabs();
+    void fillTabs(int current);
     void showChart(int tab);
     void askExport();
 
