@@ -713,4 +713,11 @@
         <translation>Spieler entfernen</translation>
     </message>
 </context>
+<context>
+    <name>quorbel::charts::Chart</name>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
+    </message>
+</context>
 </TS>

@@ -713,4 +713,11 @@
         <translation>Retirer un joueur</translation>
     </message>
 </context>
+<context>
+    <name>quorbel::charts::Chart</name>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Le graphique ne peut pas être affiché : %1</translation>
+    </message>
+</context>
 </TS>
