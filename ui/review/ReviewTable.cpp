@@ -13,6 +13,8 @@ namespace {
 // The tint of a costly row: a pale amber that leaves the text legible.
 const QColor costlyTint(0xFF, 0xF1, 0xC8);
 const QColor costlyText(0x99, 0x33, 0x00);
+constexpr int rowPadding = 8; // above and below a row's text together
+constexpr int columnGap = 10;  // between one column's text and the next
 
 } // namespace
 
@@ -50,6 +52,7 @@ ReviewTable::ReviewTable(const strategy::GameReview& review, QWidget* parent) : 
         if (d.givenAway > 0) item->setText(Best, ReviewTexts::choice(d.best));
         item->setText(GivenAway, ReviewTexts::givenAway(d.givenAway));
         item->setData(GivenAway, Qt::UserRole, d.givenAway);
+        item->setSizeHint(Turn, QSize(0, fontMetrics().height() + rowPadding));
         item->setTextAlignment(Turn, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(GivenAway, Qt::AlignRight | Qt::AlignVCenter);
         // The cursor stays in the first column as the arrows move it; that
@@ -62,7 +65,9 @@ ReviewTable::ReviewTable(const strategy::GameReview& review, QWidget* parent) : 
         items << item;
     }
     addTopLevelItems(items);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < ColumnCount; ++c)
+        contentWidth_[c] = std::max(sizeHintForColumn(c), header()->sectionSizeHint(c)) + columnGap;
     if (!items.isEmpty()) setCurrentItem(items.front());
 }
 
@@ -73,9 +78,17 @@ bool ReviewTable::isCostly(int row) const {
 
 int ReviewTable::naturalWidth() const {
     int width = 0;
+    for (int w : contentWidth_) width += w;
+    return width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 2;
+}
+
+void ReviewTable::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    // Every column as wide as its widest text; the room beyond that goes to
+    // the two columns of choices.
+    const int extra = std::max(0, width() - naturalWidth());
     for (int c = 0; c < ColumnCount; ++c)
-        width += std::max(sizeHintForColumn(c), header()->sectionSizeHint(c));
-    return width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 4;
+        header()->resizeSection(c, contentWidth_[c] + (c == Choice ? extra - extra / 2 : c == Best ? extra / 2 : 0));
 }
 
 int ReviewTable::heightFor(int rows) const {

@@ -25,6 +25,12 @@ public:
     int heightFor(int rows) const;
     // Whether row i is tinted as costly.
     bool isCostly(int row) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int contentWidth_[ColumnCount]{};
 };
 
 } // namespace quorbel
