@@ -237,6 +237,9 @@ void ReviewWindow::fitToScreen() {
         const int fewer = std::max(tableMinRows, rows - (excess + table->heightFor(1) - table->heightFor(0) - 1) /
                                                             std::max(1, table->heightFor(1) - table->heightFor(0)));
         table->setFixedHeight(table->heightFor(fewer));
+        // The table's box first: its parent's size follows from it.
+        content_->layout()->activate();
+        layout()->invalidate();
         layout()->activate();
     }
 }
