@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -24,13 +23,11 @@
 #include "Language.h"
 #include "Provider.h"
 #include "Review.h"
+#include "SendKey.h"
 #include "review/ReviewSummary.h"
 #include "review/ReviewTable.h"
 #include "review/ReviewWindow.h"
 #include "standings/ResultsWindow.h"
-
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -168,15 +165,6 @@ TEST(Review, RowsReadWhole) {
     EXPECT_EQ(ReviewTexts::givenAway(2.449), "2.4");
 }
 
-void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
-    if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers, text, false, 1)) return;
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(target, &up);
-    QApplication::processEvents();
-}
-
 // Runs the event loop until `done` holds, for at most a second: a button's
 // mnemonic clicks it after a short animation.
 template <typename F> bool waitFor(F done) {
@@ -198,31 +186,31 @@ TEST(Review, KeysReachTableChartNumbersAndClose) {
         w.activateWindow();
         QApplication::processEvents();
         ASSERT_EQ(w.focusWidget(), w.table);
-        press(w.table, Qt::Key_Down);
-        press(w.table, Qt::Key_Down);
+        test::sendKey(w.table, Qt::Key_Down);
+        test::sendKey(w.table, Qt::Key_Down);
         EXPECT_EQ(w.table->currentIndex().row(), 2);
         EXPECT_EQ(w.table->currentIndex().column(), 0); // the cell that reads the row
-        press(w.focusWidget(), Qt::Key_Tab);
+        test::sendKey(w.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(w.focusWidget(), w.chart);
         EXPECT_FALSE(w.chart->accessibleName().isEmpty());
         EXPECT_TRUE(w.chart->accessibleDescription().startsWith("Start: "));
-        press(w.focusWidget(), Qt::Key_Tab);
+        test::sendKey(w.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(w.focusWidget(), w.btnNumbers);
-        press(w.focusWidget(), Qt::Key_Tab);
+        test::sendKey(w.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(w.focusWidget(), w.btnClose);
-        press(w.focusWidget(), Qt::Key_N, Qt::AltModifier, QStringLiteral("n"));
+        test::sendKey(w.focusWidget(), Qt::Key_N, Qt::AltModifier, QStringLiteral("n"));
         EXPECT_TRUE(waitFor([&] { return w.numbers->isVisible(); }));
         EXPECT_FALSE(w.chart->isVisible());
         EXPECT_TRUE(w.numbers->toPlainText().startsWith("Start: "));
         EXPECT_TRUE(w.numbers->toPlainText().endsWith(QStringLiteral("Final score: %1").arg(record.finalScore)));
-        press(w.focusWidget(), Qt::Key_D, Qt::AltModifier, QStringLiteral("d"));
+        test::sendKey(w.focusWidget(), Qt::Key_D, Qt::AltModifier, QStringLiteral("d"));
         EXPECT_EQ(w.focusWidget(), w.table);
-        press(w.focusWidget(), Qt::Key_Tab);
+        test::sendKey(w.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(w.focusWidget(), w.numbers);
-        press(w.focusWidget(), Qt::Key_Tab);
+        test::sendKey(w.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(w.focusWidget(), w.btnNumbers);
         checked = true;
-        press(w.focusWidget(), Qt::Key_Escape);
+        test::sendKey(w.focusWidget(), Qt::Key_Escape);
     });
     QTimer::singleShot(3000, &w, [&] {
         ADD_FAILURE() << "still open";
@@ -307,7 +295,7 @@ TEST(Review, ResultsOfferTheReviewOfEachGame) {
     w.show();
     w.activateWindow();
     QApplication::processEvents();
-    press(w.focusWidget(), Qt::Key_R, Qt::AltModifier, QStringLiteral("r"));
+    test::sendKey(w.focusWidget(), Qt::Key_R, Qt::AltModifier, QStringLiteral("r"));
     EXPECT_TRUE(waitFor([&] { return opened == "Review of Ann's game"; })) << opened.toStdString();
     EXPECT_TRUE(w.rect().contains(w.btnReview->geometry()));
 }

@@ -246,11 +246,7 @@ void ReviewWindow::fitToScreen() {
 
 void ReviewWindow::showEvent(QShowEvent* event) {
     fitToScreen();
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (owner && owner->isVisible())
-        move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-    else
-        centreOnScreen(this, owner);
+    centreOverOwner(this);
     QDialog::showEvent(event);
 }
 

@@ -302,12 +302,7 @@ void ResultsWindow::review(std::size_t game) {
 }
 
 void ResultsWindow::showEvent(QShowEvent* event) {
-    // Centred over the window it reports on, or on the screen without one.
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (owner && owner->isVisible())
-        move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-    else
-        centreOnScreen(this, owner);
+    centreOverOwner(this);
     QDialog::showEvent(event);
 }
 
