@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildFigures.h"
 #include "EnginePlay.h"
 #include "Language.h"
 #include "Main.h"
@@ -74,16 +74,11 @@ int main(int argc, char** argv) {
     std::vector<double> first, later;
     QByteArray decisions;
     for (int r = 0; r < runs; ++r) {
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
-        if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-            std::fprintf(stderr, "child failed: %s\n", p.readAllStandardError().constData());
-            return 1;
-        }
-        const QList<QByteArray> figures = p.readAllStandardOutput().trimmed().split(' ');
-        first.push_back(figures.value(0).toDouble());
-        later.push_back(figures.value(1).toDouble());
-        decisions = figures.value(2);
+        const std::optional<QList<QByteArray>> figures = childFigures({QStringLiteral("--child")});
+        if (!figures) return 1;
+        first.push_back(figures->value(0).toDouble());
+        later.push_back(figures->value(1).toDouble());
+        decisions = figures->value(2);
     }
     std::printf("review of a 13-turn game (%s decisions), median of %d runs:\n", decisions.constData(), runs);
     std::printf("  first window of the run  %8.2f ms\n", median(first));
