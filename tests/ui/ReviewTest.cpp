@@ -78,7 +78,7 @@ QString rowText(ReviewTable* t, int row) {
 // marked; by weaker play: the rows' points are the solver's, they sum to
 // the total, and exactly the rows that cost a tenth or more are tinted.
 // In every language the numbers shown add up to the final score.
-TEST(Review, RowsAndSumMatchTheSolvedGame) {
+TEST(ReviewWindow, RowsAndSumMatchTheSolvedGame) {
     for (const char* language : {"en", "de", "fr"}) {
         installTranslations(QLocale(QString::fromLatin1(language)));
         for (Play play : {Play::Optimal, Play::Tempered, Play::Greedy})
@@ -114,7 +114,7 @@ TEST(Review, RowsAndSumMatchTheSolvedGame) {
 
 // Over many games the shown luck is the exact luck to a tenth (rounding
 // only), and the shown three always add up.
-TEST(Review, ShownExplanationAddsUpAndStaysHonest) {
+TEST(ReviewWindow, ShownExplanationAddsUpAndStaysHonest) {
     for (std::uint64_t seed = 1; seed <= 150; ++seed) {
         const strategy::GameReview r =
             strategy::review(solved(), played(seed % 3 ? Play::Tempered : Play::Optimal, seed));
@@ -126,7 +126,7 @@ TEST(Review, ShownExplanationAddsUpAndStaysHonest) {
 
 // The words of a row, read whole by a screen reader from the cell the
 // arrows move through.
-TEST(Review, RowsReadWhole) {
+TEST(ReviewWindow, RowsReadWhole) {
     const GameRecord record = played(Play::Greedy, 7);
     const strategy::GameReview exact = strategy::review(solved(), record);
     ReviewWindow w(QStringLiteral("Ann"), record, provider());
@@ -178,7 +178,7 @@ template <typename F> bool waitFor(F done) {
 // Tab goes table, chart, Show Numbers, Close; Alt+N shows the chart's
 // numbers in its place (and Tab reaches them); the arrows move through the
 // rows; Alt+D returns to the table; Escape closes.
-TEST(Review, KeysReachTableChartNumbersAndClose) {
+TEST(ReviewWindow, KeysReachTableChartNumbersAndClose) {
     const GameRecord record = played(Play::Tempered, 3);
     ReviewWindow w(QStringLiteral("Ann"), record, provider());
     bool checked = false;
@@ -222,7 +222,7 @@ TEST(Review, KeysReachTableChartNumbersAndClose) {
 
 // The window fits its content and the screen, at 1x and on a screen too
 // small for ten rows.
-TEST(Review, SizesItselfToItsContent) {
+TEST(ReviewWindow, SizesItselfToItsContent) {
     installWindowFonts();
     ReviewWindow w(QStringLiteral("Wolfgang Amadeus Mozartissimus"), played(Play::Greedy, 2), provider());
     w.show();
@@ -237,7 +237,7 @@ TEST(Review, SizesItselfToItsContent) {
 
 // A record that is not a whole game is not reviewed; while the strategy is
 // still being solved the window says so, and fills itself in once it is.
-TEST(Review, SaysWhenItCannotReviewOrMustWait) {
+TEST(ReviewWindow, SaysWhenItCannotReviewOrMustWait) {
     GameRecord broken = played(Play::Optimal, 1);
     broken.finalScore += 1;
     ReviewWindow invalid(QStringLiteral("Ann"), broken, provider());
@@ -264,7 +264,7 @@ TEST(Review, SaysWhenItCannotReviewOrMustWait) {
 
 // The results offer the review: one game at once, several by a menu of
 // names; Alt+R reaches the button.
-TEST(Review, ResultsOfferTheReviewOfEachGame) {
+TEST(ReviewWindow, ResultsOfferTheReviewOfEachGame) {
     ResultsWindow w({{0, "Ann", PlayerKind::Person, 200, 1}, {1, "Computer", PlayerKind::Strong, 180, 2}});
     EXPECT_FALSE(w.btnReview);
     std::vector<ReviewableGame> games{{QStringLiteral("Ann"), PlayerKind::Person, played(Play::Greedy, 4)},
