@@ -351,10 +351,6 @@
         <translation>Endpunktzahl</translation>
     </message>
     <message>
-        <source>Points given away</source>
-        <translation>Verschenkte Punkte</translation>
-    </message>
-    <message>
         <source>Expected final score through the game</source>
         <translation>Erwartete Endpunktzahl im Lauf des Spiels</translation>
     </message>
@@ -375,6 +371,10 @@
     <message>
         <source>Final score: %1</source>
         <translation>Endpunktzahl: %1</translation>
+    </message>
+    <message>
+        <source>Costly choice</source>
+        <translation>Teure Wahl</translation>
     </message>
 </context>
 <context>

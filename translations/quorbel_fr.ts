@@ -351,10 +351,6 @@
         <translation>Score final</translation>
     </message>
     <message>
-        <source>Points given away</source>
-        <translation>Points perdus</translation>
-    </message>
-    <message>
         <source>Expected final score through the game</source>
         <translation>Score final attendu au fil de la partie</translation>
     </message>
@@ -375,6 +371,10 @@
     <message>
         <source>Final score: %1</source>
         <translation>Score final : %1</translation>
+    </message>
+    <message>
+        <source>Costly choice</source>
+        <translation>Choix coûteux</translation>
     </message>
 </context>
 <context>

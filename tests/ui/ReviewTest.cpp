@@ -76,7 +76,7 @@ QString rowText(ReviewTable* t, int row) {
 
 // For games played by the best play: no row gives anything away or is
 // marked; by weaker play: the rows' points are the solver's, they sum to
-// the total, and exactly the rows that cost a tenth or more are tinted.
+// the total, and exactly the rows that cost a point or more are tinted.
 // In every language the numbers shown add up to the final score.
 TEST(ReviewWindow, RowsAndSumMatchTheSolvedGame) {
     for (const char* language : {"en", "de", "fr"}) {
@@ -95,7 +95,7 @@ TEST(ReviewWindow, RowsAndSumMatchTheSolvedGame) {
                     const QTreeWidgetItem* item = w.table->topLevelItem(i);
                     const double given = item->data(ReviewTable::GivenAway, Qt::UserRole).toDouble();
                     EXPECT_EQ(given, exact.decisions[static_cast<std::size_t>(i)].givenAway);
-                    EXPECT_EQ(w.table->isCostly(i), given >= 0.05) << i;
+                    EXPECT_EQ(w.table->isCostly(i), given >= costlyLoss) << i;
                     if (play == Play::Optimal) {
                         EXPECT_EQ(item->text(ReviewTable::GivenAway), QStringLiteral("\u2014"));
                         EXPECT_TRUE(item->text(ReviewTable::Best).isEmpty());

@@ -9,13 +9,6 @@
 
 namespace quorbel {
 
-namespace {
-
-// A choice that gives this much or more away is marked on the curve.
-constexpr double markedLoss = 1.0;
-
-} // namespace
-
 QList<double> curvePositions(const strategy::GameReview& review) {
     QList<double> x{0.0};
     const auto& ds = review.decisions;
@@ -47,10 +40,10 @@ charts::Spec reviewChartSpec(const strategy::GameReview& review) {
     const double end = x.isEmpty() ? 0.0 : x.back();
     charts::Series finalLine{QCoreApplication::translate("ReviewChart", "Final score"), charts::Series::Style::Dashed,
                          {QPointF(0, review.finalScore), QPointF(end, review.finalScore)}, {}, 2};
-    charts::Series costly{QCoreApplication::translate("ReviewChart", "Points given away"),
+    charts::Series costly{QCoreApplication::translate("ReviewChart", "Costly choice"),
                           charts::Series::Style::Points, {}, {}, 1};
     for (std::size_t i = 0; i < review.decisions.size(); ++i)
-        if (review.decisions[i].givenAway >= markedLoss)
+        if (review.decisions[i].givenAway >= costlyLoss)
             costly.points << curve.points.value(static_cast<qsizetype>(2 * i + 2));
     spec.series << curve << finalLine;
     if (!costly.points.isEmpty()) spec.series << costly;

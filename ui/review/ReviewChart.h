@@ -15,7 +15,8 @@ namespace quorbel {
 QList<double> curvePositions(const strategy::GameReview& review);
 
 // The chart: "Expected final score" as a line, "Final score" dashed across,
-// and the choices that gave a point or more away as points on the curve.
+// and each "Costly choice" (one that gave costlyLoss or more away) as a
+// point on the curve just after it.
 charts::Spec reviewChartSpec(const strategy::GameReview& review);
 
 // The curve as lines of text: "Start: 254.6", "Turn 1, after the 1st roll:

@@ -58,7 +58,7 @@ ReviewTable::ReviewTable(const strategy::GameReview& review, QWidget* parent) : 
         // The cursor stays in the first column as the arrows move it; that
         // cell reads the whole row.
         item->setData(Turn, Qt::AccessibleTextRole, ReviewTexts::row(d));
-        if (d.givenAway >= 0.05) {
+        if (d.givenAway >= costlyLoss) {
             for (int c = 0; c < ColumnCount; ++c) item->setBackground(c, costlyTint);
             item->setForeground(GivenAway, costlyText);
         }

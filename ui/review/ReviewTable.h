@@ -1,7 +1,7 @@
 #pragma once
 // The decisions of a reviewed game, one row each: turn, roll, dice, the
 // choice, the best choice where it was another, and the points given away.
-// A row that gave points away has a quiet tint. The arrows move through
+// A row that gave a point or more away (costlyLoss) has a quiet tint. The arrows move through
 // the rows (the table scrolls); a screen reader reads a row whole, as its
 // first cell's text.
 

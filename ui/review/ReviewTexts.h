@@ -11,6 +11,10 @@
 
 namespace quorbel {
 
+// A decision that gave this many points away or more is marked as costly,
+// in the table and on the chart; smaller losses are only told.
+inline constexpr double costlyLoss = 1.0;
+
 // The final score explained in tenths of a point, as shown: the expected
 // score and the points given away rounded to a tenth, and the luck whatever
 // makes the shown numbers add up exactly (expected + luck - givenAway ==
