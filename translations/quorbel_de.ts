@@ -760,8 +760,8 @@
         <translation>Quorbel - Rückblick</translation>
     </message>
     <message>
-        <source>This game cannot be reviewed: its record is not complete.</source>
-        <translation>Für dieses Spiel ist kein Rückblick möglich: seine Aufzeichnung ist unvollständig.</translation>
+        <source>This game cannot be reviewed: its record is missing or damaged.</source>
+        <translation>Für dieses Spiel ist kein Rückblick möglich: seine Aufzeichnung fehlt oder ist beschädigt.</translation>
     </message>
     <message>
         <source>The best play is still being worked out. The review appears here when it is ready.</source>

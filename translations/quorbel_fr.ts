@@ -760,8 +760,8 @@
         <translation>Quorbel - Analyse</translation>
     </message>
     <message>
-        <source>This game cannot be reviewed: its record is not complete.</source>
-        <translation>Cette partie ne peut pas être analysée : son enregistrement est incomplet.</translation>
+        <source>This game cannot be reviewed: its record is missing or damaged.</source>
+        <translation>Cette partie ne peut pas être analysée : son enregistrement manque ou est endommagé.</translation>
     </message>
     <message>
         <source>The best play is still being worked out. The review appears here when it is ready.</source>

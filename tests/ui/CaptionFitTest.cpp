@@ -121,7 +121,7 @@ const Caption captions[] = {
     // lines up to the chart beside them, and the table's columns at the
     // widths that keep the window within the table's usual width.
     {review, "Review of %1's game", "Tahoma", 16, true, {460, 49}, Wrapped},
-    {review, "This game cannot be reviewed: its record is not complete.", "Tahoma", 13, false, {460, 60}, Wrapped},
+    {review, "This game cannot be reviewed: its record is missing or damaged.", "Tahoma", 13, false, {460, 60}, Wrapped},
     {review, "The best play is still being worked out. The review appears here when it is ready.", "Tahoma", 13,
      false, {460, 60}, Wrapped},
     {review, "&Decisions", "Tahoma", 13, true, {200, 17}, Plain},

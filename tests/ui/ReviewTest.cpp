@@ -240,11 +240,13 @@ TEST(ReviewWindow, SizesItselfToItsContent) {
 TEST(ReviewWindow, SaysWhenItCannotReviewOrMustWait) {
     GameRecord broken = played(Play::Optimal, 1);
     broken.finalScore += 1;
-    ReviewWindow invalid(QStringLiteral("Ann"), broken, provider());
-    EXPECT_FALSE(invalid.review());
-    EXPECT_FALSE(invalid.table);
-    ASSERT_TRUE(invalid.message);
-    EXPECT_EQ(invalid.message->text(), "This game cannot be reviewed: its record is not complete.");
+    for (const GameRecord& bad : {broken, GameRecord{}}) {
+        ReviewWindow invalid(QStringLiteral("Ann"), bad, provider());
+        EXPECT_FALSE(invalid.review());
+        EXPECT_FALSE(invalid.table);
+        ASSERT_TRUE(invalid.message);
+        EXPECT_EQ(invalid.message->text(), "This game cannot be reviewed: its record is missing or damaged.");
+    }
 
     const GameRecord record = played(Play::Optimal, 1);
     strategy::StrategyProvider solving({"/nonexistent/strategy.table"}, "");

@@ -99,7 +99,7 @@ ReviewWindow::ReviewWindow(const QString& playerName, const strategy::GameRecord
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     if (const std::string why = strategy::whyInvalid(record_); !why.empty()) {
-        showMessage(tr("This game cannot be reviewed: its record is not complete."), false);
+        showMessage(tr("This game cannot be reviewed: its record is missing or damaged."), false);
         return;
     }
     const strategy::StrategyProvider::Status status = provider_.status();
@@ -127,6 +127,7 @@ void ReviewWindow::poll() {
     showReview(*status.strategy);
     if (isVisible()) {
         fitToScreen();
+        centreOverOwner(this); // it grew from the message to the whole review
         table->setFocus();
     }
 }
