@@ -65,8 +65,8 @@ long long shownTenths(const QLabel* sign, const QLabel* value) {
 
 void expectShownSumAddsUp(const ReviewSummary& s) {
     const long long expected = shownTenths(s.signs[0], s.values[0]), luck = shownTenths(s.signs[1], s.values[1]),
-                    givenAway = shownTenths(s.signs[2], s.values[2]), final = shownTenths(s.signs[3], s.values[3]);
-    EXPECT_EQ(expected + luck + givenAway, final) << s.sentence().toStdString();
+                    givenAway = shownTenths(s.signs[2], s.values[2]), finalScore = shownTenths(s.signs[3], s.values[3]);
+    EXPECT_EQ(expected + luck + givenAway, finalScore) << s.sentence().toStdString();
 }
 
 QString rowText(ReviewTable* t, int row) {
