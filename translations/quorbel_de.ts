@@ -337,6 +337,106 @@
     </message>
 </context>
 <context>
+    <name>ReviewChart</name>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Erwartete Endpunktzahl</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Endpunktzahl</translation>
+    </message>
+    <message>
+        <source>Expected final score through the game</source>
+        <translation>Erwartete Endpunktzahl im Lauf des Spiels</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Beginn: %1</translation>
+    </message>
+    <message>
+        <source>Turn %1, after the %2 roll: %3</source>
+        <extracomment>A point of the chart: &quot;Turn 1, after the 1st roll: 251.3&quot;.</extracomment>
+        <translation>Zug %1, nach dem %2 Wurf: %3</translation>
+    </message>
+    <message>
+        <source>Turn %1, after %2: %3</source>
+        <extracomment>A point of the chart: &quot;Turn 1, after hold 3 3: 251.3&quot;.</extracomment>
+        <translation>Zug %1, nach „%2“: %3</translation>
+    </message>
+    <message>
+        <source>Final score: %1</source>
+        <translation>Endpunktzahl: %1</translation>
+    </message>
+    <message>
+        <source>Costly choice</source>
+        <translation>Teure Wahl</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewTexts</name>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>roll all dice</source>
+        <extracomment>A choice: roll again with no die held.</extracomment>
+        <translation>alle Würfel werfen</translation>
+    </message>
+    <message>
+        <source>hold %1</source>
+        <extracomment>A choice: hold these dice and roll the others, e.g. &quot;hold 5 5 5&quot;.</extracomment>
+        <translation>%1 halten</translation>
+    </message>
+    <message>
+        <source>score %1 %2</source>
+        <extracomment>A choice: end the turn in this box for these points, e.g. &quot;score Threes 9&quot;.</extracomment>
+        <translation>%1 mit %2 eintragen</translation>
+    </message>
+    <message>
+        <source>five of a kind</source>
+        <extracomment>Five equal dice, scored at once: no choice.</extracomment>
+        <translation>fünf Gleiche</translation>
+    </message>
+    <message>
+        <source>&lt; %1</source>
+        <extracomment>Points given away that round to nothing, e.g. &quot;&lt; 0.1&quot;.</extracomment>
+        <translation>&lt; %1</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 roll, %3</source>
+        <extracomment>A decision&apos;s place: turn, roll and dice, e.g. &quot;Turn 3, 2nd roll, 1 3 5 5 5&quot;.</extracomment>
+        <translation>Zug %1, %2 Wurf, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, the best choice</source>
+        <extracomment>A decision read whole, when it was the best: &quot;Turn 3, 2nd roll, 1 3 5 5 5: hold 5 5 5, the best choice&quot;.</extracomment>
+        <translation>%1: %2, die beste Wahl</translation>
+    </message>
+    <message>
+        <source>%1: %2, best %3, %4 points given away</source>
+        <extracomment>A decision read whole, when it cost points: &quot;...: hold 5 5, best hold 5 5 5, 2.4 points given away&quot;.</extracomment>
+        <translation>%1: %2, am besten %3, %4 Punkte verschenkt</translation>
+    </message>
+</context>
+<context>
     <name>StoreAccess</name>
     <message>
         <source>Your score could not be saved.</source>
@@ -587,6 +687,101 @@
     <message>
         <source>Quorbel - Results</source>
         <translation>Quorbel - Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Rückblick</translation>
+    </message>
+    <message>
+        <source>The review of a player&apos;s game: every decision against the best play</source>
+        <translation>Der Rückblick auf das Spiel eines Spielers: jede Entscheidung im Vergleich mit dem besten Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::ReviewSummary</name>
+    <message>
+        <source>Expected at the start</source>
+        <translation>Erwartet zu Beginn</translation>
+    </message>
+    <message>
+        <source>Luck of the dice</source>
+        <translation>Glück mit den Würfeln</translation>
+    </message>
+    <message>
+        <source>Points given away</source>
+        <translation>Verschenkte Punkte</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Endpunktzahl</translation>
+    </message>
+    <message>
+        <source>Expected at the start %1, luck of the dice %2, points given away %3: final score %4.</source>
+        <extracomment>The final score explained, read whole: &quot;Expected at the start 254.6, luck of the dice +11.5, points given away 9.1: final score 257.&quot;</extracomment>
+        <translation>Erwartet zu Beginn %1, Glück mit den Würfeln %2, verschenkte Punkte %3: Endpunktzahl %4.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::ReviewTable</name>
+    <message>
+        <source>Decisions</source>
+        <translation>Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Wurf</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Wahl</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Beste Wahl</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <translation>Verschenkt</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::ReviewWindow</name>
+    <message>
+        <source>Review of %1&apos;s game</source>
+        <extracomment>The review window&apos;s heading, e.g. &quot;Review of Ann&apos;s game&quot;.</extracomment>
+        <translation>Rückblick auf das Spiel von %1</translation>
+    </message>
+    <message>
+        <source>Quorbel - Review</source>
+        <translation>Quorbel - Rückblick</translation>
+    </message>
+    <message>
+        <source>This game cannot be reviewed: its record is missing or damaged.</source>
+        <translation>Für dieses Spiel ist kein Rückblick möglich: seine Aufzeichnung fehlt oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The best play is still being worked out. The review appears here when it is ready.</source>
+        <translation>Das beste Spiel wird noch berechnet. Der Rückblick erscheint hier, sobald er fertig ist.</translation>
+    </message>
+    <message>
+        <source>Working out the best play</source>
+        <translation>Das beste Spiel wird berechnet</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions</source>
+        <translation>&amp;Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Numbers</source>
+        <translation>&amp;Zahlen zeigen</translation>
     </message>
 </context>
 <context>
@@ -920,7 +1115,7 @@
     <name>quorbel::charts::Chart</name>
     <message>
         <source>The chart cannot be shown: %1</source>
-        <translation>Das Diagramm kann nicht gezeigt werden: %1</translation>
+        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -337,6 +337,106 @@
     </message>
 </context>
 <context>
+    <name>ReviewChart</name>
+    <message>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Score final attendu</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <source>Expected final score through the game</source>
+        <translation>Score final attendu au fil de la partie</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Début : %1</translation>
+    </message>
+    <message>
+        <source>Turn %1, after the %2 roll: %3</source>
+        <extracomment>A point of the chart: &quot;Turn 1, after the 1st roll: 251.3&quot;.</extracomment>
+        <translation>Tour %1, après le %2 lancer : %3</translation>
+    </message>
+    <message>
+        <source>Turn %1, after %2: %3</source>
+        <extracomment>A point of the chart: &quot;Turn 1, after hold 3 3: 251.3&quot;.</extracomment>
+        <translation>Tour %1, après « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>Final score: %1</source>
+        <translation>Score final : %1</translation>
+    </message>
+    <message>
+        <source>Costly choice</source>
+        <translation>Choix coûteux</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewTexts</name>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>roll all dice</source>
+        <extracomment>A choice: roll again with no die held.</extracomment>
+        <translation>relancer tous les dés</translation>
+    </message>
+    <message>
+        <source>hold %1</source>
+        <extracomment>A choice: hold these dice and roll the others, e.g. &quot;hold 5 5 5&quot;.</extracomment>
+        <translation>garder %1</translation>
+    </message>
+    <message>
+        <source>score %1 %2</source>
+        <extracomment>A choice: end the turn in this box for these points, e.g. &quot;score Threes 9&quot;.</extracomment>
+        <translation>marquer %2 en %1</translation>
+    </message>
+    <message>
+        <source>five of a kind</source>
+        <extracomment>Five equal dice, scored at once: no choice.</extracomment>
+        <translation>cinq identiques</translation>
+    </message>
+    <message>
+        <source>&lt; %1</source>
+        <extracomment>Points given away that round to nothing, e.g. &quot;&lt; 0.1&quot;.</extracomment>
+        <translation>&lt; %1</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 roll, %3</source>
+        <extracomment>A decision&apos;s place: turn, roll and dice, e.g. &quot;Turn 3, 2nd roll, 1 3 5 5 5&quot;.</extracomment>
+        <translation>Tour %1, %2 lancer, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, the best choice</source>
+        <extracomment>A decision read whole, when it was the best: &quot;Turn 3, 2nd roll, 1 3 5 5 5: hold 5 5 5, the best choice&quot;.</extracomment>
+        <translation>%1 : %2, le meilleur choix</translation>
+    </message>
+    <message>
+        <source>%1: %2, best %3, %4 points given away</source>
+        <extracomment>A decision read whole, when it cost points: &quot;...: hold 5 5, best hold 5 5 5, 2.4 points given away&quot;.</extracomment>
+        <translation>%1 : %2, le mieux : %3, %4 points perdus</translation>
+    </message>
+</context>
+<context>
     <name>StoreAccess</name>
     <message>
         <source>Your score could not be saved.</source>
@@ -587,6 +687,101 @@
     <message>
         <source>Quorbel - Results</source>
         <translation>Quorbel - Résultats</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analyse</translation>
+    </message>
+    <message>
+        <source>The review of a player&apos;s game: every decision against the best play</source>
+        <translation>L&apos;analyse de la partie d&apos;un joueur : chaque décision comparée au meilleur jeu</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::ReviewSummary</name>
+    <message>
+        <source>Expected at the start</source>
+        <translation>Attendu au début</translation>
+    </message>
+    <message>
+        <source>Luck of the dice</source>
+        <translation>Chance aux dés</translation>
+    </message>
+    <message>
+        <source>Points given away</source>
+        <translation>Points perdus</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <source>Expected at the start %1, luck of the dice %2, points given away %3: final score %4.</source>
+        <extracomment>The final score explained, read whole: &quot;Expected at the start 254.6, luck of the dice +11.5, points given away 9.1: final score 257.&quot;</extracomment>
+        <translation>Attendu au début %1, chance aux dés %2, points perdus %3 : score final %4.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::ReviewTable</name>
+    <message>
+        <source>Decisions</source>
+        <translation>Décisions</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Choix</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Meilleur choix</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <translation>Perdu</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::ReviewWindow</name>
+    <message>
+        <source>Review of %1&apos;s game</source>
+        <extracomment>The review window&apos;s heading, e.g. &quot;Review of Ann&apos;s game&quot;.</extracomment>
+        <translation>Analyse de la partie de %1</translation>
+    </message>
+    <message>
+        <source>Quorbel - Review</source>
+        <translation>Quorbel - Analyse</translation>
+    </message>
+    <message>
+        <source>This game cannot be reviewed: its record is missing or damaged.</source>
+        <translation>Cette partie ne peut pas être analysée : son enregistrement manque ou est endommagé.</translation>
+    </message>
+    <message>
+        <source>The best play is still being worked out. The review appears here when it is ready.</source>
+        <translation>Le meilleur jeu est encore en cours de calcul. L&apos;analyse apparaîtra ici dès qu&apos;elle sera prête.</translation>
+    </message>
+    <message>
+        <source>Working out the best play</source>
+        <translation>Calcul du meilleur jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions</source>
+        <translation>&amp;Décisions</translation>
+    </message>
+    <message>
+        <source>Show &amp;Numbers</source>
+        <translation>Afficher les &amp;nombres</translation>
     </message>
 </context>
 <context>

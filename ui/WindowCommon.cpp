@@ -37,6 +37,14 @@ void centreOnScreen(QWidget* window, const QWidget* owner) {
     window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
+void centreOverOwner(QWidget* window) {
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible())
+        window->move(owner->frameGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    else
+        centreOnScreen(window, owner);
+}
+
 void fillBackground(QWidget* window, const QColor& colour) {
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, colour);

@@ -29,6 +29,10 @@ void installApplicationIcon();
 // on, or of the primary screen when there is no owner (or it has no screen).
 void centreOnScreen(QWidget* window, const QWidget* owner);
 
+// Moves `window` to the centre of the visible window its parent belongs to
+// (the window it reports on), or of the screen when there is none.
+void centreOverOwner(QWidget* window);
+
 // Fills `window`'s background with `colour`.
 void fillBackground(QWidget* window, const QColor& colour);
 

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildFigures.h"
 #include "HighScores.h"
 #include "KeyStore.h"
 #include "PeakMemory.h"
@@ -80,15 +80,10 @@ int main(int argc, char** argv) {
         std::vector<double> times;
         std::vector<long> growth;
         for (int r = 0; r < runs; ++r) {
-            QProcess p;
-            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
-            if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-                std::fprintf(stderr, "child failed: %s\n", p.readAllStandardError().constData());
-                return 1;
-            }
-            const QList<QByteArray> figures = p.readAllStandardOutput().trimmed().split(' ');
-            times.push_back(figures.value(0).toDouble());
-            growth.push_back(figures.value(1).toLong());
+            const std::optional<QList<QByteArray>> figures = childFigures({QStringLiteral("--child")});
+            if (!figures) return 1;
+            times.push_back(figures->value(0).toDouble());
+            growth.push_back(figures->value(1).toLong());
         }
         std::printf("%-16lld %12.2f %18ld\n", bytes, median(times), median(growth));
     }

@@ -36,6 +36,10 @@ constexpr const char* highScores = "quorbel::TfrmHighScores";
 constexpr const char* playerWords = "PlayerWords";
 constexpr const char* results = "quorbel::ResultsTable";
 constexpr const char* statistics = "quorbel::StatisticsWindow";
+constexpr const char* review = "quorbel::ReviewWindow";
+constexpr const char* reviewSum = "quorbel::ReviewSummary";
+constexpr const char* reviewTable = "quorbel::ReviewTable";
+constexpr const char* reviewTexts = "ReviewTexts";
 
 // Upper-section category captions end where the explanations begin (75);
 // the other row captions at the boxes (162).
@@ -151,6 +155,32 @@ const Caption captions[] = {
     {statistics, "No finished games yet", "Tahoma", 16, true, {480, 240}, Wrapped},
     {statistics, "Your history cannot be read, so there are no games to show.", "Tahoma", 16, true, {480, 240},
      Wrapped},
+    // The results' Review button, beside New Game and Close.
+    {"quorbel::ResultsWindow", "&Review", "Tahoma", 13, true, {92, 33}, Button},
+    // The review: its heading and messages at the chart's width, the sum's
+    // lines up to the chart beside them, and the table's columns at the
+    // widths that keep the window within the table's usual width.
+    {review, "Review of %1's game", "Tahoma", 16, true, {460, 49}, Wrapped},
+    {review, "This game cannot be reviewed: its record is missing or damaged.", "Tahoma", 13, false, {460, 60}, Wrapped},
+    {review, "The best play is still being worked out. The review appears here when it is ready.", "Tahoma", 13,
+     false, {460, 60}, Wrapped},
+    {review, "&Decisions", "Tahoma", 13, true, {200, 17}, Plain},
+    {review, "Show &Numbers", "Tahoma", 13, true, {180, 33}, Button},
+    {reviewSum, "Expected at the start", "Tahoma", 16, false, {200, 22}, Plain},
+    {reviewSum, "Luck of the dice", "Tahoma", 16, false, {200, 22}, Plain},
+    {reviewSum, "Points given away", "Tahoma", 16, false, {200, 22}, Plain},
+    {reviewSum, "Final score", "Tahoma", 16, true, {200, 22}, Plain},
+    {reviewTable, "Turn", "Tahoma", 13, true, {60, 22}, Plain},
+    {reviewTable, "Roll", "Tahoma", 13, true, {60, 22}, Plain},
+    {reviewTable, "Dice", "Tahoma", 13, true, {100, 22}, Plain},
+    {reviewTable, "Choice", "Tahoma", 13, true, {180, 22}, Plain},
+    {reviewTable, "Best choice", "Tahoma", 13, true, {180, 22}, Plain},
+    {reviewTable, "Given away", "Tahoma", 13, true, {100, 22}, Plain},
+    {reviewTexts, "1st", "Tahoma", 13, false, {60, 22}, Plain},
+    {reviewTexts, "2nd", "Tahoma", 13, false, {60, 22}, Plain},
+    {reviewTexts, "3rd", "Tahoma", 13, false, {60, 22}, Plain},
+    {reviewTexts, "roll all dice", "Tahoma", 13, false, {180, 22}, Plain},
+    {reviewTexts, "five of a kind", "Tahoma", 13, false, {180, 22}, Plain},
 };
 
 // The room the text itself has inside the control.

@@ -4,19 +4,14 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include "Main.h"
+#include "SendKey.h"
 #include "standings/ResultsWindow.h"
 #include "standings/StandingsList.h"
-
-// Qt's own hook, as its test library uses it: a key press first offered to
-// the shortcuts (a button's Alt+letter), as a key from the window system is.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -166,13 +161,7 @@ TEST(Results, KeysChooseNewGameOrClose) {
                                      : key == Qt::Key_N  ? QStringLiteral("n")
                                      : key == Qt::Key_C  ? QStringLiteral("c")
                                                          : QString();
-                QWidget* target = w.focusWidget() ? w.focusWidget() : &w;
-                if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers, text, false, 1)) continue;
-                QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-                QApplication::sendEvent(target, &press);
-                QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-                QApplication::sendEvent(target, &release);
-                QApplication::processEvents();
+                quorbel::test::sendKey(w.focusWidget() ? w.focusWidget() : &w, key, modifiers, text);
             }
         });
         QTimer::singleShot(3000, &w, [&] { // the keys did not close it: fail, not hang

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -26,11 +25,9 @@
 #include "Language.h"
 #include "MainTestSupport.h"
 #include "SeededHistory.h"
+#include "SendKey.h"
 #include "statistics/StatisticsFigures.h"
 #include "statistics/StatisticsWindow.h"
-
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -255,13 +252,7 @@ TEST_F(StatisticsWindowTest, KeysReachEveryControl) {
         QApplication::processEvents();
         const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
             const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower() : QString();
-            QWidget* target = w.focusWidget() ? w.focusWidget() : &w;
-            if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers, text, false, 1)) return;
-            QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-            QApplication::sendEvent(target, &down);
-            QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-            QApplication::sendEvent(target, &up);
-            QApplication::processEvents();
+            quorbel::test::sendKey(w.focusWidget() ? w.focusWidget() : &w, key, modifiers, text);
         };
         EXPECT_EQ(w.focusWidget(), w.chooser);
         press(Qt::Key_Down);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include "Fonts.h"
 #include "PlayerText.h"
 #include "WindowCommon.h"
+#include "review/ReviewWindow.h"
 #include "standings/AccessibleRole.h"
 #include "standings/PlayerWords.h"
 
@@ -225,39 +227,82 @@ ResultsWindow::ResultsWindow(const std::vector<Placing>& standings, QWidget* par
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, [this] { choice_ = Choice::Close; });
 
-    // One width for the heading and the table: the table's, or the heading
-    // on one line where that is wider, up to a bound beyond which it wraps.
-    const int headingWidth = textWidth(heading->font(), heading->text()) + 2 * headingMargin;
-    const int width = std::max({table->naturalWidth(), std::min(headingWidth, headingMaxWidth),
-                                2 * buttonSize.width() + 8});
-    heading->setFixedWidth(width);
-    heading->setFixedHeight(std::max(headingMinHeight, heading->heightForWidth(width)));
-    table->setFixedWidth(width);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch();
-    buttons->addWidget(btnNewGame);
-    buttons->addWidget(btnClose);
+    buttons_ = new QHBoxLayout;
+    buttons_->setSpacing(8);
+    buttons_->addStretch();
+    buttons_->addWidget(btnNewGame);
+    buttons_->addWidget(btnClose);
+    fitWidth();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
     layout->addWidget(heading);
     layout->addWidget(table);
     layout->addSpacing(2);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->activate();
     btnNewGame->setFocus();
 }
 
+void ResultsWindow::fitWidth() {
+    // One width for the heading and the table: the table's, or the heading
+    // on one line where that is wider, up to a bound beyond which it wraps;
+    // never narrower than the buttons.
+    const int headingWidth = textWidth(heading->font(), heading->text()) + 2 * headingMargin;
+    int buttons = 0;
+    for (QPushButton* b : {btnReview, btnNewGame, btnClose})
+        if (b) buttons += b->width() + (buttons ? buttons_->spacing() : 0);
+    const int width = std::max({table->naturalWidth(), std::min(headingWidth, headingMaxWidth), buttons});
+    heading->setFixedWidth(width);
+    heading->setFixedHeight(std::max(headingMinHeight, heading->heightForWidth(width)));
+    table->setFixedWidth(width);
+}
+
+void ResultsWindow::setReviews(std::vector<ReviewableGame> games,
+                               std::function<strategy::StrategyProvider&()> provider) {
+    reviews_ = std::move(games);
+    provider_ = std::move(provider);
+    if (reviews_.empty() || !provider_) return;
+    if (!btnReview) {
+        btnReview = new QPushButton(tr("&Review"), this);
+        btnReview->setObjectName(QStringLiteral("btnReview"));
+        btnReview->setFont(btnClose->font());
+        btnReview->setCursor(Qt::PointingHandCursor);
+        btnReview->setAutoDefault(false);
+        btnReview->setFixedSize(btnReview->sizeHint().expandedTo(btnClose->size()));
+        btnReview->setAccessibleDescription(tr("The review of a player's game: every decision against the best play"));
+        buttons_->insertWidget(0, btnReview);
+        setTabOrder(btnReview, btnNewGame);
+        setTabOrder(btnNewGame, btnClose);
+        connect(btnReview, &QPushButton::clicked, this, [this] {
+            if (reviews_.size() == 1) review(0);
+        });
+        fitWidth();
+    }
+    // With several players the button opens a menu of their names.
+    delete btnReview->menu();
+    btnReview->setMenu(nullptr);
+    if (reviews_.size() > 1) {
+        auto* menu = new QMenu(btnReview);
+        menu->setObjectName(QStringLiteral("reviewMenu"));
+        for (std::size_t i = 0; i < reviews_.size(); ++i) {
+            // A name is shown as typed: an ampersand in it is not a mnemonic.
+            QString name = shownName(reviews_[i].name, reviews_[i].kind);
+            name.replace(QLatin1Char('&'), QLatin1String("&&"));
+            connect(menu->addAction(name), &QAction::triggered, this, [this, i] { review(i); });
+        }
+        btnReview->setMenu(menu);
+    }
+}
+
+void ResultsWindow::review(std::size_t game) {
+    const ReviewableGame& g = reviews_.at(game);
+    showReview(this, shownName(g.name, g.kind), g.record, provider_());
+}
+
 void ResultsWindow::showEvent(QShowEvent* event) {
-    // Centred over the window it reports on, or on the screen without one.
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (owner && owner->isVisible())
-        move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-    else
-        centreOnScreen(this, owner);
+    centreOverOwner(this);
     QDialog::showEvent(event);
 }
 

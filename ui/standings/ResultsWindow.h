@@ -10,17 +10,27 @@
 // Keys: Enter or Alt+N New Game (the default button), Escape or Alt+C Close,
 // Tab between the two buttons. A screen reader reads the heading, then the
 // table as a list of rows ("1. Ann: 251 points").
+//
+// Given the players' records (setReviews), a Review button (Alt+R) before
+// the others opens the review of a game: at once with one player, otherwise
+// from a menu of the players' names.
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 #include "Seats.h"
+#include "review/ReviewableGame.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
 namespace quorbel {
+namespace strategy {
+class StrategyProvider;
+}
 
 class ResultsTable;
 
@@ -35,6 +45,10 @@ public:
 
     Choice choice() const { return choice_; }
 
+    // Offers the review of these games (in the order given); `provider`
+    // is asked for the strategy only when a review opens.
+    void setReviews(std::vector<ReviewableGame> games, std::function<strategy::StrategyProvider&()> provider);
+
     // "Ann wins with 251 points", "Ann and Bo share the win with 240
     // points", and so on for three and four winners.
     static QString headingText(const std::vector<Placing>& standings);
@@ -43,12 +57,19 @@ public:
     ResultsTable* table;
     QPushButton* btnNewGame;
     QPushButton* btnClose;
+    QPushButton* btnReview = nullptr; // once setReviews gave games
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fitWidth();
+    void review(std::size_t game);
+
     Choice choice_ = Choice::Close;
+    QHBoxLayout* buttons_;
+    std::vector<ReviewableGame> reviews_;
+    std::function<strategy::StrategyProvider&()> provider_;
 };
 
 // The table: column headings and one row per player. Each row is a child

@@ -1,0 +1,21 @@
+#pragma once
+// Runs this program again, as a fresh process, and reads the figures it
+// printed: what a measurement of a first time in a run needs.
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <cstdio>
+#include <optional>
+
+// The blank-separated figures the child run with `arguments` printed, or
+// nothing (its errors written to stderr) when it failed.
+inline std::optional<QList<QByteArray>> childFigures(const QStringList& arguments) {
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        std::fprintf(stderr, "child failed: %s\n", p.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return p.readAllStandardOutput().trimmed().split(' ');
+}
