@@ -48,12 +48,10 @@ bool HistoryAccess::open(QWidget* parent) {
     return false;
 }
 
-void HistoryAccess::fault(QWidget* parent, const StoreError& error) {
-    if (error.damaged()) {
-        setAside_ = true;
-        history_.reset();
-    }
-    if (parent) tell(parent, error);
+void HistoryAccess::setAsideIfDamaged(const StoreError& error) {
+    if (!error.damaged()) return;
+    setAside_ = true;
+    history_.reset();
 }
 
 bool HistoryAccess::record(QWidget* parent, const FinishedGame& game) {
@@ -62,7 +60,8 @@ bool HistoryAccess::record(QWidget* parent, const FinishedGame& game) {
         history_->record(game);
         return true;
     } catch (const StoreError& e) {
-        fault(parent, e);
+        setAsideIfDamaged(e);
+        tell(parent, e);
         return false;
     }
 }
@@ -81,7 +80,8 @@ std::optional<std::vector<RecordedGame>> HistoryAccess::readAll(QWidget* parent)
     try {
         return history_->readAll();
     } catch (const StoreError& e) {
-        fault(parent, e);
+        setAsideIfDamaged(e);
+        tell(parent, e);
         return std::nullopt;
     }
 }
@@ -97,8 +97,8 @@ bool HistoryAccess::exportCsv(std::ostream& out, QString& why) {
         history_->exportCsv(out);
         return true;
     } catch (const StoreError& e) {
-        why = StoreAccess::reason(e);
-        fault(nullptr, e); // the export's own message tells it
+        why = StoreAccess::reason(e); // the export's own message tells it
+        setAsideIfDamaged(e);
         return false;
     }
 }

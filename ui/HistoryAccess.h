@@ -63,9 +63,8 @@ private:
     // Opens the history unless it is open or set aside; false when it is not
     // open. A fault sets it aside and is told over `parent` (once in the run).
     bool open(QWidget* parent);
-    // A fault of the open history: a damaged one is closed and set aside; the
-    // fault is told over `parent` unless it is null (the caller tells it).
-    void fault(QWidget* parent, const StoreError& error);
+    // A history found damaged is closed and set aside for the run.
+    void setAsideIfDamaged(const StoreError& error);
     void tell(QWidget* parent, const StoreError& error);
 
     std::optional<History> history_;
