@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -31,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildFigures.h"
 #include "Fonts.h"
 #include "HistoryAccess.h"
 #include "Language.h"
@@ -126,17 +126,11 @@ int main(int argc, char** argv) {
     fillHistory(data.path(), historyGames);
     std::vector<double> open, read, worked;
     for (int r = 0; r < runs; ++r) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "a run failed: %s\n", child.readAllStandardError().constData());
-            return 1;
-        }
-        double o = 0, rd = 0, w = 0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf", &o, &rd, &w) != 3) return 1;
-        open.push_back(o);
-        read.push_back(rd);
-        worked.push_back(w);
+        const auto figures = childFigures({QStringLiteral("--child")});
+        if (!figures || figures->size() != 3) return 1;
+        open.push_back(figures->at(0).toDouble());
+        read.push_back(figures->at(1).toDouble());
+        worked.push_back(figures->at(2).toDouble());
     }
     std::printf("statistics window, %d games in the history, median of %d runs:\n", historyGames, runs);
     std::printf("  opened and painted (charts module loaded): %8.1f ms (fastest %.1f, slowest %.1f)\n", median(open),
