@@ -6,18 +6,19 @@
 // every text, the window's grey around a white plot area, and a small
 // palette of colours that stay apart for readers with weak colour vision.
 
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
+#include <QHorizontalBarSeries>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPen>
-#include <QScatterSeries>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -87,30 +88,59 @@ QPen seriesPen(const Series& s) {
 }
 
 QAbstractSeries* lineOrPoints(const Series& s, const QList<QPointF>& points) {
-    if (s.style == Series::Style::Points) {
-        auto* scatter = new QScatterSeries;
-        scatter->setName(s.name);
-        scatter->setMarkerSize(6);
-        scatter->setColor(paletteColour(s.colour));
-        scatter->setBorderColor(paletteColour(s.colour));
-        scatter->append(points);
-        return scatter;
-    }
     auto* line = new QLineSeries;
     line->setName(s.name);
-    line->setPen(seriesPen(s));
+    if (s.style == Series::Style::Points) {
+        // A line series with its points shown and no line: Qt's scatter
+        // series draws each point as an item of its own, which takes
+        // hundreds of milliseconds for a history of thousands of games.
+        QPen pen(paletteColour(s.colour));
+        pen.setWidthF(0);
+        pen.setStyle(Qt::NoPen);
+        line->setPen(pen);
+        line->setColor(paletteColour(s.colour));
+        line->setBrush(paletteColour(s.colour));
+        line->setPointsVisible(true);
+        line->setMarkerSize(points.size() > 200 ? 3 : 6);
+    } else {
+        line->setPen(seriesPen(s));
+    }
     line->append(points);
     return line;
+}
+
+// Bars from x to x + width for each point (x, y), as one outline: filled
+// (Bars) or not (Steps).
+QAbstractSeries* histogram(const Series& s, double width) {
+    auto* outline = new QLineSeries;
+    for (const QPointF& p : s.points) {
+        outline->append(p.x(), 0);
+        outline->append(p.x(), p.y());
+        outline->append(p.x() + width, p.y());
+        outline->append(p.x() + width, 0);
+    }
+    auto* area = new QAreaSeries(outline);
+    area->setName(s.name);
+    QColor fill = paletteColour(s.colour);
+    fill.setAlphaF(0.6);
+    area->setBrush(s.style == Series::Style::Bars ? QBrush(fill) : QBrush(Qt::NoBrush));
+    QPen pen(paletteColour(s.colour));
+    pen.setWidthF(s.style == Series::Style::Bars ? 1 : 2);
+    area->setPen(pen);
+    return area;
 }
 
 void dataRange(const Spec& spec, double& xLow, double& xHigh, double& yLow, double& yHigh) {
     xLow = yLow = std::numeric_limits<double>::infinity();
     xHigh = yHigh = -std::numeric_limits<double>::infinity();
     for (const Series& s : spec.series) {
+        const bool histogramSeries = s.style == Series::Style::Bars || s.style == Series::Style::Steps;
+        const double width = histogramSeries && spec.categories.isEmpty() ? spec.barWidth : 0;
         for (const QPointF& p : s.points) {
-            xLow = std::min(xLow, p.x()), xHigh = std::max(xHigh, p.x());
+            xLow = std::min(xLow, p.x()), xHigh = std::max(xHigh, p.x() + width);
             yLow = std::min(yLow, p.y()), yHigh = std::max(yHigh, p.y());
         }
+        if (width > 0 && !s.points.isEmpty()) yLow = std::min(yLow, 0.0);
         for (double v : s.values) yLow = std::min(yLow, v), yHigh = std::max(yHigh, v);
     }
 }
@@ -119,13 +149,17 @@ void fillLineChart(QChart* chart, const Spec& spec, const QFont& font) {
     double xLow, xHigh, yLow, yHigh;
     dataRange(spec, xLow, xHigh, yLow, yHigh);
     const Range x = spec.xRange.value_or(xLow <= xHigh ? Range{xLow, xHigh} : Range{0, 1});
-    const Range y = spec.yRange.value_or(fitted(yLow, yHigh, false));
+    // Histograms stand on zero.
+    const bool bars = std::any_of(spec.series.begin(), spec.series.end(),
+                                  [](const Series& s) { return s.style == Series::Style::Bars || s.style == Series::Style::Steps; });
+    const Range y = spec.yRange.value_or(fitted(yLow, yHigh, bars));
     QValueAxis* xAxis = valueAxis(spec.xTitle, x, font, spec.integerX);
     QValueAxis* yAxis = valueAxis(spec.yTitle, y, font, y.high - y.low >= 5);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     for (const Series& s : spec.series) {
-        QAbstractSeries* series = lineOrPoints(s, s.points);
+        const bool histogramSeries = s.style == Series::Style::Bars || s.style == Series::Style::Steps;
+        QAbstractSeries* series = histogramSeries ? histogram(s, spec.barWidth) : lineOrPoints(s, s.points);
         chart->addSeries(series);
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
@@ -135,8 +169,15 @@ void fillLineChart(QChart* chart, const Spec& spec, const QFont& font) {
 void fillBarChart(QChart* chart, const Spec& spec, const QFont& font) {
     double xLow, xHigh, yLow, yHigh;
     dataRange(spec, xLow, xHigh, yLow, yHigh);
+    // Across, the first category is drawn at the bottom: the order is turned
+    // so that the list reads from the top.
+    const bool across = spec.horizontal;
+    const auto inOrder = [across](auto list) {
+        if (across) std::reverse(list.begin(), list.end());
+        return list;
+    };
     auto* categories = new QBarCategoryAxis;
-    categories->append(spec.categories);
+    categories->append(inOrder(spec.categories));
     categories->setLabelsFont(font);
     categories->setTitleText(spec.xTitle);
     QFont titleFont = font;
@@ -144,18 +185,31 @@ void fillBarChart(QChart* chart, const Spec& spec, const QFont& font) {
     categories->setTitleFont(titleFont);
     categories->setLabelsColor(Qt::black);
     categories->setGridLineVisible(false);
+    // Many categories leave too little room for level labels: they stand
+    // upright then, whole, rather than cut to an ellipsis.
+    if (!across && spec.categories.size() > 8) categories->setLabelsAngle(-90);
+    // Names are shown whole; the axis takes the room they need. Many names
+    // down the side are a size smaller, so that each keeps its row.
+    categories->setTruncateLabels(false);
+    if (across && spec.categories.size() > 8) {
+        QFont small = font;
+        if (font.pixelSize() > 0) small.setPixelSize(std::max(9, font.pixelSize() - 2));
+        else small.setPointSizeF(std::max(7.0, font.pointSizeF() - 1.5));
+        categories->setLabelsFont(small);
+    }
     const Range y = spec.yRange.value_or(fitted(yLow, yHigh, true));
     QValueAxis* yAxis = valueAxis(spec.yTitle, y, font, y.high - y.low >= 5);
-    chart->addAxis(categories, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    auto* bars = new QBarSeries;
+    chart->addAxis(categories, across ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(yAxis, across ? Qt::AlignBottom : Qt::AlignLeft);
+    QAbstractBarSeries* bars = across ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                      : static_cast<QAbstractBarSeries*>(new QBarSeries);
     bars->setBarWidth(0.8);
     for (const Series& s : spec.series) {
         if (s.style != Series::Style::Bars) continue;
         auto* set = new QBarSet(s.name);
         set->setColor(paletteColour(s.colour));
         set->setBorderColor(paletteColour(s.colour).darker(120));
-        for (double v : s.values) set->append(v);
+        for (double v : inOrder(s.values)) set->append(v);
         bars->append(set);
     }
     if (bars->count() > 0) {
@@ -166,7 +220,7 @@ void fillBarChart(QChart* chart, const Spec& spec, const QFont& font) {
         delete bars;
     }
     for (const Series& s : spec.series) {
-        if (s.style == Series::Style::Bars) continue;
+        if (s.style == Series::Style::Bars || across) continue; // lines go with upright bars only
         QList<QPointF> points;
         for (qsizetype i = 0; i < s.values.size(); ++i) points.append({static_cast<double>(i), s.values[i]});
         QAbstractSeries* series = lineOrPoints(s, points);

@@ -5,11 +5,14 @@
 //
 // Two kinds of chart:
 //  - a line chart (categories empty): each series is a polyline, a dashed
-//    line or a set of points over numeric x;
+//    line or a set of points over numeric x; a series of style Bars there
+//    is a histogram: each point (x, y) a bar from x to x + barWidth, filled
+//    half-transparent so that two histograms can be laid over each other;
 //  - a bar chart (categories given): each series gives one value per
 //    category, drawn as bars side by side; a series of style Line or Dashed
 //    in a bar chart is drawn as a line across the categories (value i at
-//    category i).
+//    category i); `horizontal` lays the bars across, the categories down the
+//    left side in their order (for long category names), without lines.
 
 #include <QList>
 #include <QPointF>
@@ -21,7 +24,7 @@
 namespace quorbel::charts {
 
 // The version of this structure; the module refuses any other.
-inline constexpr int specVersion = 1;
+inline constexpr int specVersion = 2;
 
 struct Range {
     double low = 0;
@@ -29,7 +32,8 @@ struct Range {
 };
 
 struct Series {
-    enum class Style { Line, Dashed, Points, Bars };
+    // Steps: a line chart's histogram drawn as its outline only.
+    enum class Style { Line, Dashed, Points, Bars, Steps };
     QString name;          // the legend's text; empty: not in the legend
     Style style = Style::Line;
     QList<QPointF> points; // line charts: (x, y) in order of x
@@ -44,6 +48,8 @@ struct Spec {
     QString title;           // empty: none
     QString xTitle, yTitle;  // the axes' titles; empty: none
     QStringList categories;  // non-empty: a bar chart over these
+    bool horizontal = false; // a bar chart's bars across
+    double barWidth = 1;     // a line chart's histogram bars' width in x
     std::optional<Range> xRange, yRange; // empty: fitted to the data
     bool integerX = true;    // x labels as whole numbers
     bool legend = true;

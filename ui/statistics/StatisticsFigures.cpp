@@ -143,7 +143,7 @@ Plot StatisticsFigures::spread() const {
     spec.xTitle = tr("Points");
     spec.yTitle = tr("Share of games (%)");
     Series mine{tr("Your games"), Series::Style::Bars, {}, {}, 0};
-    Series best{tr("Best play"), Series::Style::Bars, {}, {}, 1};
+    Series best{tr("Best play"), Series::Style::Steps, {}, {}, 1};
     std::vector<double> mineShares, bestShares;
     for (int bin = low; bin < high; bin += width) {
         const int k = (bin - stats_.firstBin) / width;
@@ -151,14 +151,15 @@ Plot StatisticsFigures::spread() const {
         const double share = inHistogram ? static_cast<double>(stats_.histogram[static_cast<std::size_t>(k)]) /
                                                std::max(stats_.games, 1)
                                          : 0.0;
-        spec.categories.append(locale_.toString(bin));
-        mine.values.append(100 * share);
+        mine.points.append({static_cast<double>(bin), 100 * share});
         mineShares.push_back(share);
         if (optimal_ && plot.note.isEmpty()) {
             bestShares.push_back(optimalShare(*optimal_, bin));
-            best.values.append(100 * bestShares.back());
+            best.points.append({static_cast<double>(bin), 100 * bestShares.back()});
         }
     }
+    // The player's bars, 10 points wide, with the best play's outline over them.
+    spec.barWidth = width;
     spec.series = {mine};
     if (!bestShares.empty()) spec.series.append(best);
     spec.accessibleName = tr("The spread of the scores in bins of 10 points, beside the best play's");
@@ -182,6 +183,7 @@ Plot StatisticsFigures::categories() const {
     plot.caption = tr("Ca&tegories");
     charts::Spec& spec = plot.spec;
     spec.yTitle = tr("Mean points");
+    spec.horizontal = true; // the categories' names read across
     Series mine{tr("Your mean"), Series::Style::Bars, {}, {}, 0};
     Series best{tr("Best play"), Series::Style::Bars, {}, {}, 1};
     for (std::size_t c = 0; c < categoryCount; ++c) {

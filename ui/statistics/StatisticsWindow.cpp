@@ -32,7 +32,7 @@ namespace quorbel {
 namespace {
 
 const QColor navy(0, 0, 128);
-constexpr QSize chartMinSize{480, 240};
+constexpr QSize chartMinSize{480, 290};
 constexpr int tableRows = 4; // the table's rows in view, under its headings
 constexpr QSize closeSize{94, 33};   // as the High Scores window's
 constexpr QSize exportSize{150, 33}; // the caption's room in every language
