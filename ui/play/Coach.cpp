@@ -43,16 +43,22 @@ Hint Coach::hint(const strategy::TurnPlan& plan, int pointsSoFar, const Faces& d
     const strategy::Option& best = options.front();
     if (best.kind == strategy::Option::Kind::Keep) h.marks.dice = best.holds(dice);
     else if (best.kind == strategy::Option::Kind::Commit) h.marks.box = best.category;
-    h.text = tr("Best: %1 (expected final score %2).")
-                 .arg(describe(best), QLocale().toString(pointsSoFar + best.value, 'f', 1));
+    h.text = hintText(options, pointsSoFar);
+    return h;
+}
+
+QString Coach::hintText(const std::vector<strategy::Option>& options, int pointsSoFar) {
+    const strategy::Option& best = options.front();
+    QString text = tr("Best: %1 (expected final score %2).")
+                       .arg(describe(best), QLocale().toString(pointsSoFar + best.value, 'f', 1));
     QStringList next;
     for (std::size_t i = 1; i < options.size() && i < 3; ++i) {
         const double cost = best.value - options[i].value;
         next << (cost < tie ? tr("%1, as good").arg(describe(options[i]))
                             : tr("%1, %2 points less").arg(describe(options[i]), pointsText(cost)));
     }
-    if (!next.isEmpty()) h.text += QLatin1Char(' ') + tr("Next: %1.").arg(next.join(QStringLiteral("; ")));
-    return h;
+    if (!next.isEmpty()) text += QLatin1Char(' ') + tr("Next: %1.").arg(next.join(tr("; ", "between two options")));
+    return text;
 }
 
 QString Coach::costLine(const strategy::ReviewedDecision& r) {

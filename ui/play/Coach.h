@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "Review.h"
 #include "Strategy.h"
@@ -35,6 +36,8 @@ public:
     // The hint for these dice and rolls left (0, 1 or 2) in the turn `plan`
     // was made for, with `pointsSoFar` on the card.
     static Hint hint(const strategy::TurnPlan& plan, int pointsSoFar, const Faces& dice, int rollsLeft);
+    // Its text for the options, best first (at least one).
+    static QString hintText(const std::vector<strategy::Option>& options, int pointsSoFar);
 
     // The line after a decision: what it cost against the best option, or
     // nothing (an empty text) when it was as good as the best.
