@@ -182,7 +182,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The keys of the window (R, 1 to 5, C, N, H, S, A; Up and Down into the
+    // The keys of the window (R, 1 to 5, C, N, H, S, A, I, O, V, T; Up and Down into the
     // scorecard) and the tab order through the scorecard.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
