@@ -153,6 +153,21 @@ TEST_F(MainCoach, TheCoachLineFollowsAPersonsChoiceAndTheSwitchIsRemembered) {
     EXPECT_EQ(text(again.coachText()), "Coach off");
 }
 
+TEST_F(MainCoach, TheCoachsControlsCoverNothing) {
+    const auto inWindow = [&](QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    std::vector<QWidget*> others{w.btnNew, w.btnHighScores, w.btnMute, w.btnAbout, w.btnClearHolds,
+                                 w.imgDiceRoll, w.lowerSection, w.upperSection};
+    for (std::size_t i = 0; i < 5; ++i) others.insert(others.end(), {w.imgDice[i], w.spdDice[i], w.shpDice[i]});
+    const std::vector<QWidget*> mine{w.btnHint, w.btnCoach, w.btnReview, w.btnStatistics, w.lblCoach};
+    for (QWidget* c : mine) {
+        EXPECT_TRUE(w.rect().contains(inWindow(c))) << text(c->objectName());
+        for (QWidget* o : others)
+            EXPECT_FALSE(inWindow(c).intersects(inWindow(o))) << text(c->objectName()) << " " << text(o->objectName());
+        for (QWidget* m : mine)
+            EXPECT_TRUE(m == c || !inWindow(c).intersects(inWindow(m))) << text(c->objectName());
+    }
+}
+
 TEST_F(MainCoach, ReviewAndStatisticsAnswerTheirKeys) {
     for (QPushButton* b : {w.btnHint, w.btnCoach, w.btnReview, w.btnStatistics}) {
         EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus);
