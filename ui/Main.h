@@ -141,7 +141,8 @@ public:
     QString coachText() const;
     const HintMarks& hintMarks() const { return hintMarks_; }
     // Every seat's record of the last game finished in this run, in seat
-    // order (empty before the first).
+    // order (empty before the first); a seat whose game was not recorded
+    // from its first roll has none and is left out.
     const std::vector<ReviewableGame>& lastGame() const { return lastGame_; }
 
     // ---- GameWindow. ----

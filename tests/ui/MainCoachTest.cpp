@@ -26,9 +26,11 @@ class MainCoach : public MainFixture {
 protected:
     void SetUp() override {
         MainFixture::SetUp();
+        prepare();
         script.then(startAs(QStringLiteral("Mira")));
         start(w);
     }
+    virtual void prepare() {}
 
     std::string said() const { return text(w.coachText()); }
     int marksShown() const {
@@ -190,6 +192,39 @@ TEST_F(MainCoach, ASoloGameByAPersonIsRecordedAsPlayed) {
     checkRecords();
     key(&w, Qt::Key_V); // the review of that game: no longer refused
     EXPECT_NE(said(), "No game has ended yet.");
+}
+
+// Without a table beside the program or in the cache the game is solved
+// anew, which takes seconds: the hint says so at once, and the game's end
+// keeps the record without waiting for the review's numbers.
+class MainCoachSolving : public MainCoach {
+protected:
+    void prepare() override {
+        qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
+        w.assetFolder = assetCopyWithout({}); // the pictures, and no table
+    }
+    QTemporaryDir cache_;
+};
+
+TEST_F(MainCoachSolving, NothingWaitsForTheSolve) {
+    click(w.imgDiceRoll);
+    finishRoll(w);
+    key(&w, Qt::Key_I);
+    EXPECT_EQ(said().rfind("The best play is still being worked out (", 0), 0u) << said();
+    script.answerAllYes = true;
+    script.then([](QWidget* window) {
+        if (auto* hs = qobject_cast<quorbel::TfrmHighScores*>(window)) hs->btnClose->click();
+    });
+    for (int turn = 0; turn < 20 && !w.game().gameOver(); ++turn) personPlays();
+    ASSERT_TRUE(w.game().gameOver());
+    ASSERT_EQ(w.strategyProvider().status().strategy, nullptr) << "solved already: nothing shown";
+    ASSERT_EQ(w.lastGame().size(), 1u);
+    EXPECT_EQ(quorbel::strategy::whyInvalid(w.lastGame()[0].record), "");
+    quorbel::History history(quorbel::History::defaultPath());
+    const quorbel::SeatResult kept = history.readAll().back().game.seats[0];
+    EXPECT_EQ(kept.record, quorbel::strategy::toText(w.lastGame()[0].record));
+    EXPECT_EQ(kept.givenAway, std::nullopt);
+    EXPECT_EQ(kept.luck, std::nullopt);
 }
 
 TEST_F(MainCoach, AGameWithTheComputerIsRecordedForEverySeatAndItsChoicesAreNotCoached) {
