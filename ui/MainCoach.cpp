@@ -161,6 +161,9 @@ void TfrmMain::tellCoach(const QString& text, bool isHint) {
 void TfrmMain::renderCoach() {
     // A hint holds until the table changes: a roll, a hold, a choice, a turn.
     if (hintShownAt_ && *hintShownAt_ != hintKey()) tellCoach({}, false);
+    // The switch as the coach is (Qt flips it at a click refused under a
+    // question).
+    if (btnCoach->isChecked() != coachOn_) btnCoach->setChecked(coachOn_);
 }
 
 void TfrmMain::keepLastGame(FinishedGame& finished) {
