@@ -7,14 +7,15 @@ namespace quorbel::strategy {
 void TableRecorder::roll(Game& game) {
     const RollPhase before = game.rollPhase;
     const std::size_t seat = static_cast<std::size_t>(game.playerSlot());
+    const bool firstRoll = before == RollPhase::BeforeFirstRoll;
     const Faces shown = facesOf(game);
-    FaceCounts held{};
-    for (int n = 1; n <= 5; ++n)
-        if (game.dice.die(n).held) ++held[static_cast<std::size_t>(shown[static_cast<std::size_t>(n - 1)] - 1)];
-    const TurnState start = before == RollPhase::BeforeFirstRoll ? turnStateOf(game) : start_;
+    FaceCounts held{}; // after a roll of the turn, every die shows a face
+    for (std::size_t i = 0; i < shown.size() && !firstRoll; ++i)
+        if (game.dice.die(static_cast<int>(i) + 1).held && shown[i] >= 1 && shown[i] <= 6) ++held[shown[i] - 1u];
+    const TurnState start = firstRoll ? turnStateOf(game) : start_;
     game.imgDiceRollClick();
     if (game.rollPhase == before) return; // refused: no roll, no decision
-    if (before == RollPhase::BeforeFirstRoll) {
+    if (firstRoll) {
         seat_ = seat;
         start_ = start;
         pointsSoFar_ = game.totals(seat).grandTotal;
