@@ -20,7 +20,9 @@ using Problem = StoreError::Problem;
 constexpr std::int64_t applicationId = 0x51524831;
 static_assert(applicationId == 1364346929);
 // The tables' layout; a file of a later layout is not written by this game.
-constexpr std::int64_t schemaVersion = 1;
+// Version 1 lacked the results' record; it is upgraded when opened for
+// writing.
+constexpr std::int64_t schemaVersion = 2;
 constexpr int busyTimeoutMs = 10000;
 
 // The tables, with the category columns spelled out from Columns.h.
@@ -45,20 +47,27 @@ CREATE TABLE results(
     place INTEGER NOT NULL CHECK (place >= 1),
     given_away INTEGER,
     luck REAL,
+    record TEXT,
     PRIMARY KEY (game, seat)
 ) STRICT, WITHOUT ROWID;
 CREATE INDEX results_by_name ON results(name);
 PRAGMA application_id = 1364346929;
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )sql";
 }
 
 std::string resultColumns() {
     std::string columns = "seat, name, kind";
     for (std::string_view c : history::categoryColumns) columns += ", " + std::string(c);
-    return columns + ", bonus, final_score, five_of_a_kinds, place, given_away, luck";
+    return columns + ", bonus, final_score, five_of_a_kinds, place, given_away, luck, record";
 }
-constexpr int resultColumnCount = 3 + static_cast<int>(categoryCount) + 6;
+constexpr int resultColumnCount = 3 + static_cast<int>(categoryCount) + 7;
+
+std::int64_t userVersion(sqlite3* db, const std::string& name) {
+    sql::Statement version(db, name, "PRAGMA user_version");
+    version.step();
+    return version.integer(0);
+}
 
 std::optional<std::chrono::sys_seconds> parseIsoTime(const std::string& text) {
     using namespace std::chrono;
@@ -142,9 +151,14 @@ void History::exec(const char* sql) {
 void History::initialise() {
     const std::string name = file_.string();
     // Read-only checks first: nothing is written to a file that is not ours.
-    const bool empty = sql::examine(db_, file_, "History", applicationId, schemaVersion, {"games", "results"});
+    const bool empty = sql::examine(db_, file_, "History", applicationId, std::nullopt, {"games", "results"});
+    const std::int64_t version = empty ? schemaVersion : userVersion(db_, name);
+    if (version < 1 || version > schemaVersion)
+        throw StoreError("History \"" + name + "\" has another layout (version " + std::to_string(version) + ")",
+                         Problem::NotAStore, file_);
+    // A read-only file of the first layout cannot be upgraded to be read.
     if (readOnly_) {
-        if (empty) throw sql::unwritableError(file_, "the history is read-only");
+        if (empty || version < schemaVersion) throw sql::unwritableError(file_, "the history is read-only");
         return;
     }
     exec("PRAGMA journal_mode = WAL");
@@ -166,6 +180,20 @@ void History::initialise() {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
+    }
+    if (version < schemaVersion) upgrade(version);
+}
+
+void History::upgrade(std::int64_t fromVersion) {
+    exec("BEGIN IMMEDIATE");
+    try {
+        // Another copy may have upgraded the file meanwhile.
+        if (userVersion(db_, file_.string()) == fromVersion && fromVersion == 1)
+            exec("ALTER TABLE results ADD COLUMN record TEXT; PRAGMA user_version = 2;");
+        exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
 }
 
@@ -198,6 +226,8 @@ void History::record(const FinishedGame& game) {
             if (r.givenAway) addSeat.bind(next(), std::int64_t{*r.givenAway});
             else addSeat.bindNull(next());
             if (r.luck) addSeat.bind(next(), *r.luck);
+            else addSeat.bindNull(next());
+            if (r.record) addSeat.bind(next(), *r.record);
             else addSeat.bindNull(next());
             addSeat.run();
             addSeat.reset();
@@ -249,6 +279,8 @@ std::vector<RecordedGame> History::read(const std::optional<std::string>& player
             if (rows.type(c) != SQLITE_NULL) r.givenAway = static_cast<int>(rows.integer(c));
             ++c;
             if (rows.type(c) != SQLITE_NULL) r.luck = rows.real(c);
+            ++c;
+            if (rows.type(c) != SQLITE_NULL) r.record = rows.text(c);
             games.back().game.seats.push_back(std::move(r));
         }
     } catch (...) {

@@ -39,6 +39,9 @@ struct SeatResult {
     int place = 1;            // 1 for the best; equal totals share a place
     std::optional<int> givenAway; // points given away against the best play, when known
     std::optional<double> luck;   // the dice's luck, when known
+    // The seat's decisions as the strategy's record text, when recorded
+    // (games of a history's first layout have none).
+    std::optional<std::string> record;
 
     bool operator==(const SeatResult&) const = default;
 };
@@ -96,6 +99,7 @@ public:
 
 private:
     void initialise();
+    void upgrade(std::int64_t fromVersion); // to the current layout, in one transaction
     void exec(const char* sql);
     std::vector<RecordedGame> read(const std::optional<std::string>& player);
 

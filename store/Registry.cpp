@@ -92,4 +92,14 @@ void SaveFriends(KeyStore& store, const RememberedFriends& friends, bool create)
     transaction.commit();
 }
 
+bool LoadCoach(KeyStore& store) {
+    KeyCloser closer(store);
+    return store.OpenKey(coachKeyPath) && store.ReadInteger("On") == 1;
+}
+
+void SaveCoach(KeyStore& store, bool on) {
+    KeyCloser closer(store);
+    if (store.OpenKey(coachKeyPath, true)) store.WriteInteger("On", on ? 1 : 0);
+}
+
 } // namespace quorbel

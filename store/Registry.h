@@ -12,6 +12,8 @@
 //                                          game with friends; seat 1 is CurPlayer's
 //                                          "Name". Written by the first Start with
 //                                          friends; a store without it plays solo.
+//   \Software\Kelvora\Quorbel\Coach        "On" (0 or 1): the coach's line after each
+//                                          decision; a store without it has it off.
 //
 // Each routine leaves no key open when it returns, also by an error. A key
 // that cannot be opened or created is not an error of the store: the routine
@@ -28,6 +30,7 @@ inline constexpr const char* rootKeyPath = "\\Software\\Kelvora\\Quorbel";
 inline constexpr const char* curPlayerKeyPath = "\\Software\\Kelvora\\Quorbel\\CurPlayer";
 inline constexpr const char* highScoresKeyPath = "\\Software\\Kelvora\\Quorbel\\HighScores";
 inline constexpr const char* friendsKeyPath = "\\Software\\Kelvora\\Quorbel\\Friends";
+inline constexpr const char* coachKeyPath = "\\Software\\Kelvora\\Quorbel\\Coach";
 inline constexpr int topTenPlaces = 10;
 
 // A key of the layout above that is missing where a routine needs it.
@@ -93,5 +96,11 @@ struct RememberedFriends {
 // store that never played with friends as it was. One transaction; a refused
 // write throws StoreError.
 void SaveFriends(KeyStore& store, const RememberedFriends& friends, bool create);
+
+// Whether the coach is on: off when the Coach key is missing. A value missing
+// from the key or of the wrong type throws a Damaged StoreError.
+[[nodiscard]] bool LoadCoach(KeyStore& store);
+// Stores it, creating the Coach key; a refused write throws StoreError.
+void SaveCoach(KeyStore& store, bool on);
 
 } // namespace quorbel

@@ -1,5 +1,6 @@
 #include "EnginePlay.h"
 
+#include "TableRecorder.h"
 #include "UnattendedWindow.h"
 
 #include <algorithm>
@@ -55,43 +56,33 @@ PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed,
     game.NewGame();
     PlayedTable table;
     table.seats.resize(seats.size());
-    std::vector<Recorder> recorders(records ? seats.size() : 0);
-    // The seat on turn, its turn-start state and points, for its record.
-    std::size_t seat = 0;
-    TurnState start;
-    int pointsSoFar = 0;
-    const auto record = [&](const Faces& faces, int left, const Choice& choice) {
-        if (records) recorders[seat].decided(start, pointsSoFar, faces, left, choice);
-    };
-    const auto roll = [&](PlayedGame& played, int leftAfter) {
-        game.imgDiceRollClick();
+    // The decisions are recorded as the window records a game: from what the
+    // engine made of each click.
+    TableRecorder recorder;
+    const auto roll = [&](PlayedGame& played) {
+        recorder.roll(game);
         if (window.notices) throw std::logic_error("a roll was refused");
         while (game.dice.anyTimerRunning())
             for (int n = 1; n <= 5; ++n) {
-                const Committed c = game.tmrDiceTimer(n);
+                const Committed c = recorder.tick(game, n);
                 played.fives += c.fiveOfAKind;
-                if (c.fiveOfAKind) record(facesOf(game), leftAfter, Choice::fiveOfAKind());
                 if (c.gameEnd) table.end = *c.gameEnd;
             }
     };
     while (!game.gameOver()) {
-        seat = static_cast<std::size_t>(game.playerSlot());
+        const std::size_t seat = static_cast<std::size_t>(game.playerSlot());
         Player& player = *seats.at(seat);
         PlayedGame& played = table.seats[seat];
-        start = turnStateOf(game);
-        pointsSoFar = game.totals(seat).grandTotal;
-        player.startTurn(start);
+        player.startTurn(turnStateOf(game));
         const auto turn = game.TurnNumber;
-        roll(played, 2);
+        roll(played);
         while (game.TurnNumber == turn) {
             const int left = rollsLeft(game.rollPhase);
-            const Faces shown = facesOf(game);
-            const Decision d = player.decide(shown, left);
-            record(shown, left, Choice::of(d, shown));
+            const Decision d = player.decide(facesOf(game), left);
             if (d.commit) {
                 if (*d.commit == ScoreCategory::Quorbel)
                     played.quorbelGivenUpOnTurn = gameTurns - turnStateOf(game).turnsLeft + 1;
-                const Committed c = game.categoryClick(*d.commit);
+                const Committed c = recorder.choose(game, *d.commit);
                 if (c.gameEnd) table.end = *c.gameEnd;
                 if (game.TurnNumber == turn) throw std::logic_error("a choice did not end the turn");
                 ++played.commits;
@@ -100,7 +91,7 @@ PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed,
                 for (int n = 1; n <= 5; ++n)
                     if (game.dice.die(n).held != d.hold[static_cast<std::size_t>(n - 1)])
                         game.holdButtonClick(n);
-                roll(played, left - 1);
+                roll(played);
             }
         }
     }
@@ -109,12 +100,8 @@ PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed,
         played.score = game.totals(s).grandTotal;
         played.bonus = game.totals(s).bonus > 0;
         for (const CategoryInfo& c : categories) played.card[index(c.category)] = game.storedScore(c.category, s);
-        if (records) recorders[s].finished(played.score);
     }
-    if (records) {
-        records->clear();
-        for (Recorder& r : recorders) records->push_back(r.take());
-    }
+    if (records) *records = recorder.records(game);
     return table;
 }
 

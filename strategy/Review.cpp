@@ -18,6 +18,19 @@ bool matches(const Option& o, const Choice& c) {
 
 } // namespace
 
+ReviewedDecision reviewDecision(const TurnPlan& plan, const RecordedDecision& d) {
+    const std::vector<Option> options = plan.options(d.dice, d.rollsLeft);
+    const auto chosen =
+        std::find_if(options.begin(), options.end(), [&](const Option& o) { return matches(o, d.choice); });
+    if (chosen == options.end()) throw std::logic_error("a valid choice is not an option");
+    ReviewedDecision out;
+    out.decision = d;
+    out.chosen = *chosen;
+    out.best = options.front();
+    out.givenAway = out.best.value - out.chosen.value; // options are best first: never negative
+    return out;
+}
+
 GameReview review(const Strategy& strategy, const GameRecord& record) {
     if (const std::string why = whyInvalid(record); !why.empty())
         throw std::invalid_argument("not a valid game record: " + why);
@@ -32,15 +45,7 @@ GameReview review(const Strategy& strategy, const GameRecord& record) {
         const RecordedDecision& d = record.decisions[i];
         // A turn is worked out once, at its first decision.
         if (i == 0 || d.rollsLeft == 2) strategy.plan(d.state, plan);
-        const std::vector<Option> options = plan.options(d.dice, d.rollsLeft);
-        const auto chosen = std::find_if(options.begin(), options.end(),
-                                         [&](const Option& o) { return matches(o, d.choice); });
-        if (chosen == options.end()) throw std::logic_error("a valid choice is not an option");
-        ReviewedDecision& out = r.decisions.emplace_back();
-        out.decision = d;
-        out.chosen = *chosen;
-        out.best = options.front();
-        out.givenAway = out.best.value - out.chosen.value; // options are best first: never negative
+        ReviewedDecision& out = r.decisions.emplace_back(reviewDecision(plan, d));
         out.expectedAfterRoll = d.pointsSoFar + out.best.value;
         out.expectedAfterChoice = d.pointsSoFar + out.chosen.value;
         out.luck = out.expectedAfterRoll - r.expected.back();

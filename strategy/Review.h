@@ -44,6 +44,12 @@ struct GameReview {
     int finalScore = 0;
 };
 
+// One decision against `plan`, the plan of its turn-start state: the chosen
+// and the best option and the points given away (its luck and expected
+// values are the whole game's to work out). Throws std::logic_error when the
+// choice is none of the options.
+ReviewedDecision reviewDecision(const TurnPlan& plan, const RecordedDecision& decision);
+
 // Reviews a record that whyInvalid accepts; throws std::invalid_argument
 // for any other.
 GameReview review(const Strategy& strategy, const GameRecord& record);

@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>roll all five dice</source>
+        <translation>alle fünf Würfel neu würfeln</translation>
+    </message>
+    <message>
+        <source>hold %1</source>
+        <translation>%1 halten</translation>
+    </message>
+    <message>
+        <source>score 0 in %1</source>
+        <translation>0 Punkte bei „%1“ eintragen</translation>
+    </message>
+    <message>
+        <source>score %1 for %2</source>
+        <translation>„%1“ mit %2 Punkten eintragen</translation>
+    </message>
+    <message>
+        <source>five of a kind</source>
+        <translation>Fünf Gleiche</translation>
+    </message>
+    <message>
+        <source>Best: %1 (expected final score %2).</source>
+        <translation>Am besten: %1 (erwartetes Endergebnis %2).</translation>
+    </message>
+    <message>
+        <source>%1, as good</source>
+        <translation>%1, ebenso gut</translation>
+    </message>
+    <message>
+        <source>%1, %2 points less</source>
+        <translation>%1, %2 Punkte weniger</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Danach: %1.</translation>
+    </message>
+    <message>
+        <source>Best: %1; this keep cost %2 points</source>
+        <translation>Am besten: %1; dieses Halten kostete %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Best: %1; this choice cost %2 points</source>
+        <translation>Am besten: %1; diese Wahl kostete %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Erst würfeln.</translation>
+    </message>
+    <message>
+        <source>It is the computer&apos;s turn.</source>
+        <translation>Der Computer ist am Zug.</translation>
+    </message>
+    <message>
+        <source>The best play is still being worked out (%1%).</source>
+        <translation>Der beste Zug wird noch berechnet (%1&#xa0;%).</translation>
+    </message>
+    <message>
+        <source>Coach on</source>
+        <translation>Trainer ein</translation>
+    </message>
+    <message>
+        <source>Coach off</source>
+        <translation>Trainer aus</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between two options</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>ComputerTurn</name>
     <message>
         <source>Preparing the computer player: %1 %</source>
@@ -640,6 +712,42 @@
     <message>
         <source>%1&apos;s turn</source>
         <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Review Last Game</source>
+        <translation>Letztes Spiel auswerten</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>No game has ended yet.</source>
+        <translation>Noch ist kein Spiel zu Ende.</translation>
+    </message>
+    <message>
+        <source>Hint (I)</source>
+        <translation>Tipp (I)</translation>
+    </message>
+    <message>
+        <source>Coach On/Off (O)</source>
+        <translation>Trainer ein/aus (O)</translation>
+    </message>
+    <message>
+        <source>Review Last Game (V)</source>
+        <translation>Letztes Spiel auswerten (V)</translation>
+    </message>
+    <message>
+        <source>Statistics (T)</source>
+        <translation>Statistik (T)</translation>
     </message>
 </context>
 <context>

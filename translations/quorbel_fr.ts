@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>roll all five dice</source>
+        <translation>relancer les cinq dés</translation>
+    </message>
+    <message>
+        <source>hold %1</source>
+        <translation>garder %1</translation>
+    </message>
+    <message>
+        <source>score 0 in %1</source>
+        <translation>inscrire 0 dans la case «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>score %1 for %2</source>
+        <translation>inscrire %2 dans la case «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>five of a kind</source>
+        <translation>cinq identiques</translation>
+    </message>
+    <message>
+        <source>Best: %1 (expected final score %2).</source>
+        <translation>Le mieux&#xa0;: %1 (score final attendu %2).</translation>
+    </message>
+    <message>
+        <source>%1, as good</source>
+        <translation>%1, tout aussi bien</translation>
+    </message>
+    <message>
+        <source>%1, %2 points less</source>
+        <translation>%1, %2 points de moins</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Ensuite&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Best: %1; this keep cost %2 points</source>
+        <translation>Le mieux&#xa0;: %1&#xa0;; garder ces dés a coûté %2 points</translation>
+    </message>
+    <message>
+        <source>Best: %1; this choice cost %2 points</source>
+        <translation>Le mieux&#xa0;: %1&#xa0;; ce choix a coûté %2 points</translation>
+    </message>
+    <message>
+        <source>Roll the dice first.</source>
+        <translation>Lancez d’abord les dés.</translation>
+    </message>
+    <message>
+        <source>It is the computer&apos;s turn.</source>
+        <translation>C’est le tour de l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>The best play is still being worked out (%1%).</source>
+        <translation>Le meilleur coup est encore en calcul (%1&#xa0;%).</translation>
+    </message>
+    <message>
+        <source>Coach on</source>
+        <translation>Entraîneur activé</translation>
+    </message>
+    <message>
+        <source>Coach off</source>
+        <translation>Entraîneur coupé</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between two options</comment>
+        <translation>&#xa0;; </translation>
+    </message>
+</context>
+<context>
     <name>ComputerTurn</name>
     <message>
         <source>Preparing the computer player: %1 %</source>
@@ -640,6 +712,42 @@
     <message>
         <source>%1&apos;s turn</source>
         <translation>Au tour de %1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <source>Review Last Game</source>
+        <translation>Analyser la dernière partie</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>No game has ended yet.</source>
+        <translation>Aucune partie n’est encore terminée.</translation>
+    </message>
+    <message>
+        <source>Hint (I)</source>
+        <translation>Conseil (I)</translation>
+    </message>
+    <message>
+        <source>Coach On/Off (O)</source>
+        <translation>Entraîneur activé/coupé (O)</translation>
+    </message>
+    <message>
+        <source>Review Last Game (V)</source>
+        <translation>Analyser la dernière partie (V)</translation>
+    </message>
+    <message>
+        <source>Statistics (T)</source>
+        <translation>Statistiques (T)</translation>
     </message>
 </context>
 <context>

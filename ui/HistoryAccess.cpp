@@ -19,7 +19,7 @@ FinishedGame finishedGame(const Game& game, const GameEnd& end, std::chrono::sys
         for (const Placing& p : end.standings)
             if (p.seat == s) place = p.place;
         finished.seats.push_back({seat.name, seat.kind, seat.card, totals.bonus, totals.grandTotal,
-                                  fivesScored(seat.card), place, std::nullopt, std::nullopt});
+                                  fivesScored(seat.card), place, std::nullopt, std::nullopt, std::nullopt});
     }
     return finished;
 }

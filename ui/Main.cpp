@@ -36,6 +36,7 @@ TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     // The strategy is opened only when a computer first plays.
     computer_ = new ComputerTurn(*this, [this]() -> strategy::StrategyProvider& { return strategyProvider(); }, this);
     computer_->newGame(seed);
+    recorder_.decided = [this](std::size_t seat, const strategy::RecordedDecision& d) { coachDecided(seat, d); };
 }
 
 void TfrmMain::buildWindow() {
@@ -76,7 +77,7 @@ void TfrmMain::connectHandlers() {
             else handler();
         };
     };
-    imgDiceRoll->onClick = control([this] { handleEvent([this] { game_.imgDiceRollClick(); }); });
+    imgDiceRoll->onClick = control([this] { handleEvent([this] { recorder_.roll(game_); }); });
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         imgDice[i]->onClick = control([this, n] { handleEvent([this, n] { game_.imgDiceClick(n); }); });
@@ -98,18 +99,19 @@ void TfrmMain::connectHandlers() {
     connect(btnMute, &QPushButton::clicked, this, command([this] { handleEvent([this] { btnMuteClick(); }); }));
     connect(btnAbout, &QPushButton::clicked, this,
             command([this] { handleEvent([this] { btnAboutClick(); }); }));
+    connectCoach();
 }
 
 void TfrmMain::tmrDiceTimer(int n) {
     handleEvent([this, n] {
-        const Committed committed = game_.tmrDiceTimer(n);
+        const Committed committed = recorder_.tick(game_, n);
         if (committed.gameEnd) EndGame(*committed.gameEnd);
     });
 }
 
 void TfrmMain::scoreBoxClick(ScoreCategory category) {
     handleEvent([this, category] {
-        const Committed committed = game_.categoryClick(category);
+        const Committed committed = recorder_.choose(game_, category);
         if (committed.gameEnd) EndGame(*committed.gameEnd);
         focusButton1();
     });

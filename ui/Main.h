@@ -21,12 +21,15 @@
 
 #include "ErrorBox.h"
 #include "Game.h"
+#include "play/Coach.h"
 #include "play/ComputerTurn.h"
 #include "MainWidgets.h"
 #include "Quorbel.h"
 #include "SpokenWords.h"
 #include "HistoryAccess.h"
 #include "StoreAccess.h"
+#include "TableRecorder.h"
+#include "review/ReviewableGame.h"
 
 class QFrame;
 class QKeyEvent;
@@ -123,6 +126,25 @@ public:
     void btnMuteClick();
     void btnAboutClick();
 
+    // ---- The coach (MainCoach.cpp). ----
+    // Hint: marks the best move for the person on turn and says it, with
+    // the next two options; changes nothing in the game. Coach: switches the
+    // line after each of a person's decisions on or off (remembered).
+    // Review: the last finished game of this run; Statistics: the history.
+    void btnHintClick();
+    void btnCoachClick();
+    void btnReviewClick();
+    void btnStatisticsClick();
+    bool coachOn() const { return coachOn_; }
+    // The coach's and the hint's line as shown (empty when none), and the
+    // hint's marks on the table.
+    QString coachText() const;
+    const HintMarks& hintMarks() const { return hintMarks_; }
+    // Every seat's record of the last game finished in this run, in seat
+    // order (empty before the first); a seat whose game was not recorded
+    // from its first roll has none and is left out.
+    const std::vector<ReviewableGame>& lastGame() const { return lastGame_; }
+
     // ---- GameWindow. ----
     bool askYesNo(Question question, std::optional<ScoreCategory> category) override;
     void showNotice(Notice notice) override;
@@ -154,12 +176,14 @@ public:
     MainImage* imgDiceRoll = nullptr;
     QPushButton *btnClearHolds = nullptr, *Button1 = nullptr, *btnNew = nullptr,
                 *btnHighScores = nullptr, *btnMute = nullptr, *btnAbout = nullptr;
+    QPushButton *btnHint = nullptr, *btnCoach = nullptr, *btnReview = nullptr, *btnStatistics = nullptr;
+    QLabel* lblCoach = nullptr; // the hint's and the coach's line
 
     CategoryBox* box(ScoreCategory c) { return scoreBoxes[index(c)]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The keys of the window (R, 1 to 5, C, N, H, S, A; Up and Down into the
+    // The keys of the window (R, 1 to 5, C, N, H, S, A, I, O, V, T; Up and Down into the
     // scorecard) and the tab order through the scorecard.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -173,6 +197,9 @@ private:
     void createBottomRow();
     void describeKeys();
     void connectHandlers();
+    // The coach's controls, line and marks, and their handlers.
+    void createCoachControls();
+    void connectCoach();
 
     // Keyboard play: true when the key was the window's.
     bool windowKey(QKeyEvent* event);
@@ -215,6 +242,17 @@ private:
     void renderPace();
     void togglePace();
 
+    // The coach: each recorded decision of a person, the line shown and
+    // spoken, the hint's marks (taken away once the table changes), and the
+    // game's records kept at its end.
+    void coachDecided(std::size_t seat, const strategy::RecordedDecision& decision);
+    void tellCoach(const QString& text, bool isHint);
+    void renderCoach();
+    void keepLastGame(FinishedGame& finished);
+    // The situation a hint was given in: turn, roll, seat and holds.
+    using HintKey = std::tuple<int, int, int, std::array<bool, 5>>;
+    HintKey hintKey() const;
+
     // Puts the game's state on the controls and the dice timers.
     void flush();
     void renderScorecard();
@@ -245,6 +283,14 @@ private:
     using StandingsKey = std::tuple<int, int, bool>;   // (TurnNumber, seat on turn, game over)
     std::optional<StandingsKey> renderedStandings_;    // the standings last shown
     QStringList untoldPictures_;           // the messages still to show
+    strategy::TableRecorder recorder_;     // every seat's decisions, as made
+    std::vector<ReviewableGame> lastGame_;
+    bool coachOn_ = false;
+    bool coachLoaded_ = false;             // read from the store once, when first shown
+    HintMarks hintMarks_;
+    std::optional<HintKey> hintShownAt_;   // the line holds a hint given then
+    std::array<QWidget*, 5> diceMarks_{};  // the hint's marks around the dice
+    QWidget* boxMark_ = nullptr;           // and around a box
 };
 
 template <typename F> void TfrmMain::handleEvent(F&& handler) {

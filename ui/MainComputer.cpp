@@ -26,7 +26,7 @@ bool TfrmMain::waitForPlayer() {
 }
 
 void TfrmMain::computerRolls() {
-    handleEvent([this] { game_.imgDiceRollClick(); });
+    handleEvent([this] { recorder_.roll(game_); });
 }
 
 void TfrmMain::computerToggles(int die) {
@@ -38,7 +38,7 @@ void TfrmMain::computerChooses(ScoreCategory category, const std::function<void(
     // (askYesNo), and the focus stays where the person left it. What it
     // scored is told before whose turn it is now, and before the results.
     handleEvent([this, category, &told] {
-        const Committed committed = game_.categoryClick(category);
+        const Committed committed = recorder_.choose(game_, category);
         told();
         if (committed.gameEnd) EndGame(*committed.gameEnd);
     });

@@ -5,6 +5,8 @@
 //
 //   R       the roll image            1 to 5  die 1 to 5 (hold or release)
 //   C       Clear All Holds           N H S A New Game, High Scores, Sound, About
+//   I       a hint                    O       the coach on or off
+//   V       the last game's review    T       the statistics
 //   F       finish the computer's turn at once; P its pace (Normal, Fast)
 //   Up Down (and Tab, Shift+Tab) move over the thirteen category boxes;
 //   Enter or Space on a box          a click on it
@@ -30,14 +32,10 @@ bool plain(const QKeyEvent* event) {
     return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-// The outline's width and its gap to the box, in pixels.
-constexpr int outlinePen = 2;
-constexpr int outlineGap = 2;
-const QColor outlineColour(0, 0, 128); // navy: dark on the grey panels and the white boxes
-
 } // namespace
 
-FocusOutline::FocusOutline(QWidget* parent) : QWidget(parent) {
+FocusOutline::FocusOutline(QWidget* parent, QColor colour, int pen, int gap)
+    : QWidget(parent), colour_(colour), pen_(pen), gap_(gap) {
     setObjectName(QStringLiteral("focusOutline"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -49,7 +47,7 @@ void FocusOutline::surround(QWidget* box) {
         hide();
         return;
     }
-    const int out = outlinePen + outlineGap;
+    const int out = pen_ + gap_;
     const QPoint at = box->mapTo(parentWidget(), QPoint(0, 0));
     setGeometry(QRect(at, box->size()).adjusted(-out, -out, out, out));
     raise();
@@ -59,13 +57,13 @@ void FocusOutline::surround(QWidget* box) {
 void FocusOutline::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(Qt::NoPen);
-    p.setBrush(outlineColour);
+    p.setBrush(colour_);
     const QRect r = rect();
     // Four bars, so the middle (the box) stays untouched.
-    p.drawRect(r.x(), r.y(), r.width(), outlinePen);
-    p.drawRect(r.x(), r.bottom() + 1 - outlinePen, r.width(), outlinePen);
-    p.drawRect(r.x(), r.y(), outlinePen, r.height());
-    p.drawRect(r.right() + 1 - outlinePen, r.y(), outlinePen, r.height());
+    p.drawRect(r.x(), r.y(), r.width(), pen_);
+    p.drawRect(r.x(), r.bottom() + 1 - pen_, r.width(), pen_);
+    p.drawRect(r.x(), r.y(), pen_, r.height());
+    p.drawRect(r.right() + 1 - pen_, r.y(), pen_, r.height());
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
@@ -111,6 +109,14 @@ bool TfrmMain::windowKey(QKeyEvent* event) {
         return once([this] { btnMute->click(); });
     case Qt::Key_A:
         return once([this] { btnAbout->click(); });
+    case Qt::Key_I:
+        return once([this] { btnHint->click(); });
+    case Qt::Key_O:
+        return once([this] { btnCoach->click(); });
+    case Qt::Key_V:
+        return once([this] { btnReview->click(); });
+    case Qt::Key_T:
+        return once([this] { btnStatistics->click(); });
     case Qt::Key_F: // finishes the computer's turn at once
         return once([this] {
             if (!underModal(this)) computer_->finishNow();
@@ -134,7 +140,8 @@ bool TfrmMain::buttonKey(QObject* button, QKeyEvent* event) {
     // A button would take Up and Down as Shift+Tab and Tab.
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     if (!arrow || !plain(event)) return false;
-    for (QPushButton* b : {btnClearHolds, Button1, btnNew, btnHighScores, btnMute, btnAbout})
+    for (QPushButton* b : {btnClearHolds, Button1, btnHint, btnCoach, btnReview, btnStatistics, btnNew,
+                           btnHighScores, btnMute, btnAbout})
         if (b == button) {
             enterCard(event->key() == Qt::Key_Down);
             return true;
@@ -216,7 +223,7 @@ bool TfrmMain::focusNextPrevChild(bool next) {
     if (at >= 0) {
         const int to = at + (next ? 1 : -1);
         if (to >= 0 && to < static_cast<int>(categoryCount)) focusBox(to);
-        else if (next) btnNew->setFocus(Qt::TabFocusReason);
+        else if (next) btnHint->setFocus(Qt::TabFocusReason); // the bottom row, left to right
         else (btnClearHolds->isEnabled() ? btnClearHolds : btnAbout)->setFocus(Qt::BacktabFocusReason);
         updateFocusOutline();
         return true;
@@ -229,7 +236,7 @@ bool TfrmMain::focusNextPrevChild(bool next) {
             enterCard(true);
             return true;
         }
-        if (!next && current == btnNew) {
+        if (!next && current == btnHint) {
             enterCard(false);
             return true;
         }

@@ -111,17 +111,21 @@ QImage designBitmap(const char* resource) {
     return reader.read();
 }
 
-// Its tooltip is set with the keys (describeKeys).
 QPushButton* glyphButton(QWidget* parent, const char* name, const char* glyph, QRect geometry) {
-    auto* b = button(parent, name, {}, geometry);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setIconSize(look::glyphSize);
-    b->setIcon(QIcon(glyphPixmap(designBitmap(glyph), look::glyphSize,
-                                 parent->devicePixelRatioF())));
-    return b;
+    return quorbel::glyphButton(parent, name, QIcon(glyphPixmap(designBitmap(glyph), look::glyphSize,
+                                                                parent->devicePixelRatioF())),
+                                geometry);
 }
 
 } // namespace
+
+QPushButton* glyphButton(QWidget* parent, const char* name, const QIcon& glyph, QRect geometry) {
+    auto* b = button(parent, name, {}, geometry);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setIconSize(look::glyphSize);
+    b->setIcon(glyph);
+    return b;
+}
 
 void TfrmMain::setUpWindow() {
     setObjectName(QStringLiteral("frmMain"));
@@ -301,9 +305,11 @@ void TfrmMain::createBottomRow() {
     // with its state when the window shows the game.
     btnHighScores->setAccessibleName(tr("High Scores"));
     btnAbout->setAccessibleName(tr("About"));
+    createCoachControls();
 
     // Only these take the keyboard focus, in this order.
-    for (QPushButton* b : {btnClearHolds, Button1, btnNew, btnHighScores, btnMute, btnAbout}) {
+    for (QPushButton* b : {btnClearHolds, Button1, btnHint, btnCoach, btnReview, btnStatistics, btnNew,
+                           btnHighScores, btnMute, btnAbout}) {
         b->setFocusPolicy(Qt::StrongFocus);
         // The window's event filter leads Up and Down into the scorecard and
         // keeps the game told whether Clear All Holds has the focus.
@@ -317,7 +323,11 @@ void TfrmMain::createBottomRow() {
         setTabOrder(previous, box);
         previous = box;
     }
-    setTabOrder(previous, btnNew);
+    setTabOrder(previous, btnHint);
+    setTabOrder(btnHint, btnCoach);
+    setTabOrder(btnCoach, btnReview);
+    setTabOrder(btnReview, btnStatistics);
+    setTabOrder(btnStatistics, btnNew);
     setTabOrder(btnNew, btnHighScores);
     setTabOrder(btnHighScores, btnMute);
     setTabOrder(btnMute, btnAbout);
@@ -341,6 +351,10 @@ void TfrmMain::describeKeys() {
     describe(btnHighScores, tr("View High Scores (H)"));
     describe(btnMute, tr("Sound On/Off (S)"));
     describe(btnAbout, tr("About (A)"));
+    describe(btnHint, tr("Hint (I)"));
+    describe(btnCoach, tr("Coach On/Off (O)"));
+    describe(btnReview, tr("Review Last Game (V)"));
+    describe(btnStatistics, tr("Statistics (T)"));
 }
 
 } // namespace quorbel

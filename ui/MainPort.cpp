@@ -208,8 +208,12 @@ void TfrmMain::EndGame(const GameEnd& end) {
     flush();
     // Every game is kept in the history, for everyone who played it, before
     // the top ten and the result screen; one that cannot be kept is told once.
-    history_.record(this, finishedGame(game_, end, std::chrono::floor<std::chrono::seconds>(
-                                                       std::chrono::system_clock::now())));
+    // With each seat's record of the game and, from the solved game when at
+    // hand, what their play gave away and their luck.
+    FinishedGame finished =
+        finishedGame(game_, end, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    keepLastGame(finished);
+    history_.record(this, finished);
     if (!end.standings.empty()) {
         // Each person's score is offered under their own name, in seat order;
         // a store that cannot keep them says so once.
@@ -228,6 +232,8 @@ void TfrmMain::EndGame(const GameEnd& end) {
         bool newGame = false;
         {
             ResultsWindow window(end.standings, this);
+            // Every player's game can be reviewed from the results.
+            window.setReviews(lastGame_, [this]() -> strategy::StrategyProvider& { return strategyProvider(); });
             newGame = window.exec() == QDialog::Accepted;
         }
         if (newGame)

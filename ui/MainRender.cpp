@@ -131,6 +131,7 @@ void TfrmMain::flush() {
     updateFocusOutline();
     syncTimers();
     renderPlayers();
+    renderCoach();
 }
 
 void TfrmMain::renderLabels() {

@@ -3,6 +3,8 @@
 // category boxes and the hold buttons, whose accessibility actions do what a
 // click does, and the outline that shows which box has the keyboard focus.
 
+#include <QColor>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -34,15 +36,25 @@ public:
 
 // A frame drawn around the category box that has the keyboard focus, outside
 // the box so it hides none of the box's text. Mouse clicks pass through it.
+// The hint's marks around dice and boxes are outlines too, in a colour and
+// width of their own.
 class FocusOutline : public QWidget {
 public:
-    explicit FocusOutline(QWidget* parent);
+    explicit FocusOutline(QWidget* parent, QColor colour = QColor(0, 0, 128), int pen = 2, int gap = 2);
     // Puts the outline around `box`, or hides it (nullptr).
     void surround(QWidget* box);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_; // navy by default: dark on the grey panels and the white boxes
+    int pen_, gap_; // the outline's width and its gap to the box, in pixels
 };
+
+// A button of the bottom row showing a 24 x 24 glyph and no caption; its
+// tooltip is set with the keys.
+QPushButton* glyphButton(QWidget* parent, const char* name, const QIcon& glyph, QRect geometry);
 
 // Makes assistive technology see the category boxes as buttons with a press
 // action and the hold buttons as toggles with a toggle action. Idempotent.

@@ -18,7 +18,7 @@ inline FinishedGame playedGame(std::mt19937& random, std::size_t seats, std::int
     const PlayerKind kinds[] = {PlayerKind::Person, PlayerKind::Person, PlayerKind::Strong, PlayerKind::Person};
     FinishedGame g{std::chrono::sys_seconds{std::chrono::seconds{1'780'000'000 + n * 900}}, {}};
     for (std::size_t s = 0; s < seats; ++s) {
-        SeatResult r{names[s], kinds[s], emptyCard(), 0, 0, 0, static_cast<int>(s + 1), {}, {}};
+        SeatResult r{names[s], kinds[s], emptyCard(), 0, 0, 0, static_cast<int>(s + 1), {}, {}, {}};
         int upper = 0, total = 0;
         for (std::size_t c = 0; c < categoryCount; ++c) {
             if (random() % 40 == 0) continue; // left open

@@ -24,7 +24,7 @@ CAPTIONS = ["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
 FRESH = ([c + ": open" for c in CAPTIONS] +
          ["Upper Section Total: 0", "Bonus: 0", "Upper Total: 0", "Lower Total: 0",
           "Grand Total: 0", "Roll the dice", "Clear All Holds", "New Game",
-          "High Scores", "Sound: on", "About"] +
+          "High Scores", "Sound: on", "About", "Hint", "Coach", "Review Last Game", "Statistics"] +
          ["Die %d: not rolled" % n for n in range(1, 6)] +
          ["Hold die %d" % n for n in range(1, 6)])
 

@@ -2,7 +2,7 @@
 """Plays a whole game of Quorbel with the keyboard only, as a player without a
 mouse would, and reads the results as a screen reader would: types a name and
 starts with Enter in the New Game dialog, switches the sound off with S, rolls
-with R, holds and releases with 1 and C, walks the scorecard with Down and Up
+with R, holds and releases with 1 and C, asks for a hint with I, walks the scorecard with Down and Up
 and chooses with Enter, answers the questions with N, Y and Enter, and at the
 result screen leaves with Tab and Enter. Checks that the final total agrees
 with the scorecard and with the result screen. Exits 0 when all is right, 1
@@ -127,6 +127,10 @@ def play_turn(main, card, label, turn, ended=None):
         key("c")
         wait_for("the holds to clear", lambda: not spoken(card.dice[0]).endswith(", held")
                  and spoken(card.holds[0]) == "Hold die 1")
+        # A hint, spoken: the best move and its expected final score.
+        key("i")
+        wait_for("the hint to be spoken", lambda: any(n.startswith("Best: ") and "expected final score" in n
+                                                      for n in names(main)))
 
     # The way to the first open box. Without a window manager the main
     # window is not the active one, so the keys reach its focused control but

@@ -91,6 +91,17 @@ TEST(HistoryFaults, EachGivesItsFaultAndAForeignFileKeepsItsBytes) {
          true, "open: NotAStore data/quorbel/history.db", true},
         {"another program's database", [](const auto& dir) { makeForeignDatabase(dir / "history.db"); }, true,
          "open: NotAStore data/quorbel/history.db", true},
+        {"a later layout",
+         [](const auto& dir) {
+             makeHistory(dir / "history.db");
+             sqlite3* db = nullptr;
+             sqlite3_open((dir / "history.db").c_str(), &db);
+             sqlite3_exec(db, "PRAGMA user_version = 3", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+             ::chmod((dir / "history.db").c_str(), 0666);
+             ::chmod(dir.c_str(), 0777);
+         },
+         true, "open: NotAStore data/quorbel/history.db", true},
         {"broken pages",
          [](const auto& dir) {
              makeHistory(dir / "history.db", 300);

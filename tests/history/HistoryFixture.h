@@ -22,16 +22,16 @@ inline std::chrono::sys_seconds at(int y, unsigned m, unsigned d, int h, int min
 // Solo: upper 3+8+12+16+20+24 = 83 with the bonus; two five of a kinds (150).
 inline FinishedGame soloGame() {
     const Card c = card({3, 8, 12, 16, 20, 24, 25, 0, 25, 30, 40, 150, 22});
-    return {at(2026, 3, 1, 18, 4, 9), {{"Mira", PlayerKind::Person, c, 35, 83 + 35 + 292, 2, 1, {}, {}}}};
+    return {at(2026, 3, 1, 18, 4, 9), {{"Mira", PlayerKind::Person, c, 35, 83 + 35 + 292, 2, 1, {}, {}, {}}}};
 }
 
 // Two people and the computer; Ana leaves Chance open (the game ended with a
 // five of a kind scored again), Ben and the computer tie for second place.
 inline FinishedGame threeSeatGame() {
     return {at(2026, 12, 31, 23, 59, 59),
-            {{"Ana", PlayerKind::Person, card({1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 50}), 0, 71, 1, 1, {}, {}},
-             {"Ben", PlayerKind::Person, card({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}), 0, 30, 0, 2, 12, 0.25},
-             {"Perfect", PlayerKind::Perfect, card({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}), 0, 30, 0, 2, {}, -1.5}}};
+            {{"Ana", PlayerKind::Person, card({1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 50}), 0, 71, 1, 1, {}, {}, {}},
+             {"Ben", PlayerKind::Person, card({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}), 0, 30, 0, 2, 12, 0.25, "quorbel-record 1"},
+             {"Perfect", PlayerKind::Perfect, card({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}), 0, 30, 0, 2, {}, -1.5, {}}}};
 }
 
 } // namespace quorbel::test

@@ -44,12 +44,12 @@ TEST(HistoryRecord, SoloAndThreeSeatGamesGiveTheirRowsAndReadBack) {
         history.record(test::threeSeatGame());
     }
     // game, time, players, then game, seat, name, kind, the 13 categories,
-    // bonus, final, five of a kinds, place, given away, luck.
+    // bonus, final, five of a kinds, place, given away, luck, record.
     EXPECT_EQ(resultRows(file),
-              "1|2026-03-01T18:04:09Z|1|1|1|Mira|person|3|8|12|16|20|24|25|0|25|30|40|150|22|35|410|2|1|NULL|NULL\n"
-              "2|2026-12-31T23:59:59Z|3|2|1|Ana|person|1|2|3|4|5|6|0|0|0|0|0|50|NULL|0|71|1|1|NULL|NULL\n"
-              "2|2026-12-31T23:59:59Z|3|2|2|Ben|person|0|0|0|0|0|0|0|0|0|0|0|0|30|0|30|0|2|12|0.25\n"
-              "2|2026-12-31T23:59:59Z|3|2|3|Perfect|perfect|0|0|0|0|0|0|0|0|0|0|0|0|30|0|30|0|2|NULL|-1.5\n");
+              "1|2026-03-01T18:04:09Z|1|1|1|Mira|person|3|8|12|16|20|24|25|0|25|30|40|150|22|35|410|2|1|NULL|NULL|NULL\n"
+              "2|2026-12-31T23:59:59Z|3|2|1|Ana|person|1|2|3|4|5|6|0|0|0|0|0|50|NULL|0|71|1|1|NULL|NULL|NULL\n"
+              "2|2026-12-31T23:59:59Z|3|2|2|Ben|person|0|0|0|0|0|0|0|0|0|0|0|0|30|0|30|0|2|12|0.25|quorbel-record 1\n"
+              "2|2026-12-31T23:59:59Z|3|2|3|Perfect|perfect|0|0|0|0|0|0|0|0|0|0|0|0|30|0|30|0|2|NULL|-1.5|NULL\n");
 
     History again(file);
     const std::vector<RecordedGame> all = again.readAll();
@@ -63,6 +63,62 @@ TEST(HistoryRecord, SoloAndThreeSeatGamesGiveTheirRowsAndReadBack) {
     EXPECT_EQ(ben[0].game.seats.size(), 3u);
     EXPECT_TRUE(again.readPlayer("ben").empty());
     EXPECT_EQ(again.readPlayer("Mira").size(), 1u);
+}
+
+// A history of the first layout, made as that version of the game made it:
+// no record column, user_version 1, one solo game.
+void makeFirstLayout(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    const char* sql = R"sql(
+CREATE TABLE games(id INTEGER PRIMARY KEY, finished_at TEXT NOT NULL,
+    players INTEGER NOT NULL CHECK (players BETWEEN 1 AND 4)) STRICT;
+CREATE TABLE results(game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+    seat INTEGER NOT NULL, name TEXT NOT NULL, kind TEXT NOT NULL,
+    ones INTEGER, twos INTEGER, threes INTEGER, fours INTEGER, fives INTEGER, sixes INTEGER,
+    three_of_a_kind INTEGER, four_of_a_kind INTEGER, full_house INTEGER, small_straight INTEGER,
+    large_straight INTEGER, quorbel INTEGER, chance INTEGER, bonus INTEGER NOT NULL,
+    final_score INTEGER NOT NULL, five_of_a_kinds INTEGER NOT NULL, place INTEGER NOT NULL,
+    given_away INTEGER, luck REAL, PRIMARY KEY (game, seat)) STRICT, WITHOUT ROWID;
+CREATE INDEX results_by_name ON results(name);
+INSERT INTO games VALUES (1, '2026-03-01T18:04:09Z', 1);
+INSERT INTO results VALUES (1, 1, 'Mira', 'person', 3, 8, 12, 16, 20, 24, 25, 0, 25, 30, 40, 150, 22,
+    35, 410, 2, 1, NULL, NULL);
+PRAGMA application_id = 1364346929;
+PRAGMA user_version = 1;
+)sql";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::int64_t fileVersion(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr);
+    sqlite3_step(stmt);
+    const std::int64_t version = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return version;
+}
+
+TEST(HistoryRecord, AFirstLayoutFileIsUpgradedAndKeepsItsGames) {
+    TempDir dir;
+    const auto file = dir.path() / "history.db";
+    makeFirstLayout(file);
+    ASSERT_EQ(fileVersion(file), 1);
+    {
+        History history(file); // upgraded as it opens
+        EXPECT_EQ(fileVersion(file), 2);
+        EXPECT_EQ(history.readAll()[0].game, test::soloGame());
+        history.record(test::threeSeatGame());
+    }
+    History again(file);
+    const std::vector<RecordedGame> all = again.readAll();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].game, test::soloGame());
+    EXPECT_EQ(all[1].game, test::threeSeatGame());
 }
 
 TEST(HistoryRecord, FivesAreReadFromTheQuorbelBox) {

@@ -33,7 +33,7 @@ inline SeatResult seededSeat(std::string name, PlayerKind kind, const Card& card
     int upper = 0, lower = 0;
     for (std::size_t c = 0; c < categoryCount; ++c) (c < 6 ? upper : lower) += std::max<int>(card[c], 0);
     const int bonus = upper >= 63 ? 35 : 0;
-    return {std::move(name), kind, card, bonus, upper + bonus + lower, fivesScored(card), 1, givenAway, {}};
+    return {std::move(name), kind, card, bonus, upper + bonus + lower, fivesScored(card), 1, givenAway, {}, {}};
 }
 
 inline std::vector<FinishedGame> seededGames() {

@@ -13,6 +13,7 @@
 #include "Fonts.h"
 #include "Language.h"
 #include "Main.h"
+#include "play/Coach.h"
 
 namespace {
 
@@ -221,6 +222,38 @@ TEST(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage) {
                     << size.height() << " in " << room.width() << " x " << room.height();
             }
         }
+    }
+    quorbel::removeTranslations();
+}
+
+// The coach's line in the dice panel (440 x 54, Tahoma 12, wrapped) holds
+// its longest texts: a hint naming three boxes with long names, and the line
+// after a costly choice.
+TEST(CaptionFit, TheCoachsLongestLinesFitTheirPlace) {
+    quorbel::installWindowFonts();
+    using quorbel::strategy::Option;
+    const auto commit = [](quorbel::ScoreCategory c, int points, double value) {
+        return Option{Option::Kind::Commit, c, {}, points, value};
+    };
+    const std::vector<Option> options{commit(quorbel::ScoreCategory::FourofKind, 26, 230.25),
+                                      commit(quorbel::ScoreCategory::ThreeofKind, 26, 213.75),
+                                      commit(quorbel::ScoreCategory::LargeStraight, 0, 199.5)};
+    quorbel::strategy::ReviewedDecision costly;
+    costly.decision.choice = quorbel::strategy::Choice::committing(quorbel::ScoreCategory::SmallStraight);
+    costly.best = options[1];
+    costly.givenAway = 116.5;
+    const Caption line{"Coach", "", "Tahoma", 12, false, {440, 54}, Wrapped};
+    for (const char* locale : {"en", "de", "fr"}) {
+        ASSERT_EQ(quorbel::installTranslations(QLocale(QString::fromLatin1(locale))), QString::fromLatin1(locale));
+        for (const QString& text : {quorbel::Coach::hintText(options, 125), quorbel::Coach::costLine(costly),
+                                    quorbel::Coach::stillSolving(0.99)})
+            for (int scale : {1, 2}) {
+                const QSizeF room = textRoom(line, scale);
+                const QSizeF size = textSize(line, text, scale, room);
+                EXPECT_TRUE(size.width() <= room.width() && size.height() <= room.height())
+                    << locale << " " << scale << "x \"" << text.toStdString() << "\": " << size.width() << " x "
+                    << size.height() << " in " << room.width() << " x " << room.height();
+            }
     }
     quorbel::removeTranslations();
 }

@@ -73,10 +73,10 @@ TEST_F(HistoryAtGameEnd, EveryGameIsKeptForEveryoneWhoPlayedIt) {
     EXPECT_GE(games[0].game.finishedAt, before);
     EXPECT_LE(games[1].game.finishedAt, std::chrono::system_clock::now());
     using R = quorbel::SeatResult;
-    EXPECT_EQ(games[0].game.seats, (std::vector<R>{{"Mira", PlayerKind::Person, mira, 35, 410, 2, 1, {}, {}}}));
-    EXPECT_EQ(games[1].game.seats, (std::vector<R>{{"Ann", PlayerKind::Person, ann, 0, 71, 1, 1, {}, {}},
-                                                   {"Bo", PlayerKind::Person, low, 0, 30, 0, 2, {}, {}},
-                                                   {"Robo", PlayerKind::Strong, low, 0, 30, 0, 2, {}, {}}}));
+    EXPECT_EQ(games[0].game.seats, (std::vector<R>{{"Mira", PlayerKind::Person, mira, 35, 410, 2, 1, {}, {}, {}}}));
+    EXPECT_EQ(games[1].game.seats, (std::vector<R>{{"Ann", PlayerKind::Person, ann, 0, 71, 1, 1, {}, {}, {}},
+                                                   {"Bo", PlayerKind::Person, low, 0, 30, 0, 2, {}, {}, {}},
+                                                   {"Robo", PlayerKind::Strong, low, 0, 30, 0, 2, {}, {}, {}}}));
 }
 
 TEST_F(HistoryAtGameEnd, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {

@@ -26,6 +26,8 @@ struct Seen {
     bool muted = false;
     int turn = 0;
     std::size_t sounds = 0;
+    bool coach = false, coachSwitch = false;
+    QString coachLine;
     bool operator==(const Seen&) const = default;
 };
 
@@ -43,6 +45,9 @@ Seen seen(TestMain& w) {
     s.muted = w.game().pMute;
     s.turn = w.game().TurnNumber;
     s.sounds = w.sounds.size();
+    s.coach = w.coachOn();
+    s.coachSwitch = w.btnCoach->isChecked();
+    s.coachLine = w.coachText();
     return s;
 }
 
@@ -80,7 +85,9 @@ TEST_F(ModalGate, AccessibleActionsDuringAQuestionChangeNothing) {
         {toggle, w.spdDice[1]},               {toggle, w.spdDice[0]},
         {press, w.btnClearHolds},             {press, w.btnNew},
         {press, w.btnHighScores},             {press, w.btnMute},
-        {press, w.btnAbout},
+        {press, w.btnAbout},                  {press, w.btnHint},
+        {toggle, w.btnCoach},                 {press, w.btnReview},
+        {press, w.btnStatistics},
     };
     const Seen before = seen(w);
     std::vector<std::string> notOffered;

@@ -1,6 +1,5 @@
 #pragma once
-// One player's finished game as a review needs it: the name and kind shown,
-// and the record of every decision.
+// One seat's game as it can be reviewed: who played it and its record.
 
 #include <QString>
 
@@ -9,6 +8,10 @@
 
 namespace quorbel {
 
-struct ReviewableGame { QString name; PlayerKind kind; strategy::GameRecord record; };
+struct ReviewableGame {
+    QString name;
+    PlayerKind kind;
+    strategy::GameRecord record;
+};
 
 } // namespace quorbel

@@ -1,0 +1,271 @@
+// The coach in the main window: the hint marks the best move and changes
+// nothing in the game, the coach's line follows a person's decisions and is
+// remembered on or off, the review and statistics answer their keys, and
+// every seat's decisions are recorded as made, whole games through the
+// window's own handlers, and kept with the game in the history.
+
+#include <QPushButton>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+#include "EnginePlay.h"
+#include "History.h"
+#include "MainImage.h"
+#include "MainTestSupport.h"
+#include "Review.h"
+
+using namespace maintest;
+using quorbel::PlayerKind;
+using quorbel::ScoreCategory;
+using quorbel::Seat;
+
+namespace {
+
+class MainCoach : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        prepare();
+        script.then(startAs(QStringLiteral("Mira")));
+        start(w);
+    }
+    virtual void prepare() {}
+
+    std::string said() const { return text(w.coachText()); }
+    int marksShown() const {
+        int shown = 0;
+        for (QWidget* mark : w.findChildren<QWidget*>(QStringLiteral("hintMark"))) shown += mark->isVisible();
+        return shown;
+    }
+    bool turnOver(int turn) { return w.game().TurnNumber != turn || w.game().gameOver(); }
+
+    // A person's turn as a player might play it: roll, hold the most common
+    // face, roll again, then take the first box the game lets them choose
+    // (every question answered Yes).
+    void personPlays() {
+        const int turn = w.game().TurnNumber;
+        click(w.imgDiceRoll);
+        finishRoll(w);
+        if (turnOver(turn)) return;
+        const auto faces = w.game().faces();
+        std::array<int, 7> count{};
+        for (auto f : faces) ++count[static_cast<std::size_t>(f)];
+        const auto most = static_cast<std::int16_t>(std::max_element(count.begin(), count.end()) - count.begin());
+        if (count[static_cast<std::size_t>(most)] < 5) {
+            for (int n = 0; n < 5; ++n)
+                if (faces[static_cast<std::size_t>(n)] == most) key(&w, Qt::Key_1 + n);
+            key(&w, Qt::Key_R);
+            finishRoll(w);
+            if (turnOver(turn)) return;
+        }
+        for (const quorbel::CategoryInfo& c : quorbel::categories) {
+            if (w.game().box(c.category).committed) continue;
+            click(w.box(c.category));
+            if (turnOver(turn)) return;
+        }
+        FAIL() << "no box ended the turn";
+    }
+
+    // What the hint must leave as it was.
+    auto gameState() {
+        const quorbel::Game& g = w.game();
+        std::vector<int> state{g.TurnNumber, static_cast<int>(g.rollPhase), g.playerSlot(),
+                               static_cast<int>(w.sounds.size())};
+        for (int n = 1; n <= 5; ++n) state.insert(state.end(), {g.dice.die(n).face, g.dice.die(n).held});
+        for (const quorbel::ScoreBox& b : g.boxes) state.insert(state.end(), {b.number.value_or(-1), b.committed, b.open});
+        return state;
+    }
+
+    // The records of the game just ended check out against the rules, the
+    // final scores and the history.
+    void checkRecords() {
+        for (const std::string& entry : script.log) EXPECT_EQ(entry.rfind("unexpected", 0), std::string::npos) << entry;
+        const auto& last = w.lastGame();
+        ASSERT_EQ(last.size(), w.game().players.size());
+        quorbel::History history(quorbel::History::defaultPath());
+        const quorbel::FinishedGame kept = history.readAll().back().game;
+        const quorbel::strategy::Strategy& solved = *w.strategyProvider().status().strategy;
+        for (std::size_t s = 0; s < last.size(); ++s) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(quorbel::strategy::whyInvalid(last[s].record), "");
+            EXPECT_GE(last[s].record.decisions.size(), 13u);
+            EXPECT_EQ(last[s].record.finalScore, w.game().totals(s).grandTotal);
+            EXPECT_EQ(kept.seats[s].record, quorbel::strategy::toText(last[s].record));
+            const quorbel::strategy::GameReview review = quorbel::strategy::review(solved, last[s].record);
+            EXPECT_EQ(kept.seats[s].givenAway, std::lround(review.givenAway));
+            EXPECT_EQ(kept.seats[s].luck, review.luck);
+            // The best play gives nothing away.
+            if (last[s].kind == PlayerKind::Perfect) {
+                EXPECT_LT(review.givenAway, 1e-9);
+            }
+        }
+    }
+
+    TestMain w;
+    ModalScript script;
+};
+
+TEST_F(MainCoach, AHintMarksTheBestMoveSaysItAndChangesNothing) {
+    key(&w, Qt::Key_I);
+    EXPECT_EQ(said(), "Roll the dice first.");
+    click(w.imgDiceRoll);
+    finishRoll(w);
+    const auto before = gameState();
+    key(&w, Qt::Key_I);
+    EXPECT_EQ(gameState(), before);
+    EXPECT_EQ(said().rfind("Best: ", 0), 0u) << said();
+    EXPECT_EQ(w.lblCoach->accessibleName(), w.coachText()); // spoken
+    const quorbel::HintMarks marks = w.hintMarks();
+    const int marked = static_cast<int>(std::count(marks.dice.begin(), marks.dice.end(), true)) + marks.box.has_value();
+    EXPECT_GT(marked, 0);
+    EXPECT_EQ(marksShown(), marked);
+    // The button does the same; the marks go with the next action.
+    click(w.btnHint);
+    EXPECT_EQ(gameState(), before);
+    EXPECT_EQ(marksShown(), marked);
+    key(&w, Qt::Key_1);
+    EXPECT_EQ(marksShown(), 0);
+    EXPECT_EQ(said(), "");
+}
+
+TEST_F(MainCoach, TheCoachLineFollowsAPersonsChoiceAndTheSwitchIsRemembered) {
+    EXPECT_FALSE(w.coachOn());
+    key(&w, Qt::Key_O);
+    EXPECT_TRUE(w.coachOn());
+    EXPECT_TRUE(w.btnCoach->isChecked());
+    EXPECT_EQ(said(), "Coach on");
+    // Chance after the first roll is seldom the best (this seed's dice: not).
+    click(w.imgDiceRoll);
+    finishRoll(w);
+    script.answerAllYes = true;
+    click(w.box(ScoreCategory::Chance));
+    EXPECT_EQ(said().rfind("Best: ", 0), 0u) << said();
+    EXPECT_NE(said().find("; this choice cost "), std::string::npos) << said();
+    EXPECT_EQ(w.lblCoach->accessibleName(), w.coachText());
+
+    // Another window of the run, or the next run, finds it on.
+    TestMain again;
+    script.then(startAs(QStringLiteral("Mira")));
+    start(again);
+    EXPECT_TRUE(again.coachOn());
+    EXPECT_TRUE(again.btnCoach->isChecked());
+    click(again.btnCoach);
+    EXPECT_FALSE(again.coachOn());
+    EXPECT_EQ(text(again.coachText()), "Coach off");
+}
+
+TEST_F(MainCoach, TheCoachsControlsCoverNothing) {
+    const auto inWindow = [&](QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    std::vector<QWidget*> others{w.btnNew, w.btnHighScores, w.btnMute, w.btnAbout, w.btnClearHolds,
+                                 w.imgDiceRoll, w.lowerSection, w.upperSection};
+    for (std::size_t i = 0; i < 5; ++i) others.insert(others.end(), {w.imgDice[i], w.spdDice[i], w.shpDice[i]});
+    const std::vector<QWidget*> mine{w.btnHint, w.btnCoach, w.btnReview, w.btnStatistics, w.lblCoach};
+    for (QWidget* c : mine) {
+        EXPECT_TRUE(w.rect().contains(inWindow(c))) << text(c->objectName());
+        for (QWidget* o : others)
+            EXPECT_FALSE(inWindow(c).intersects(inWindow(o))) << text(c->objectName()) << " " << text(o->objectName());
+        for (QWidget* m : mine)
+            EXPECT_TRUE(m == c || !inWindow(c).intersects(inWindow(m))) << text(c->objectName());
+    }
+}
+
+TEST_F(MainCoach, ReviewAndStatisticsAnswerTheirKeys) {
+    for (QPushButton* b : {w.btnHint, w.btnCoach, w.btnReview, w.btnStatistics}) {
+        EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus);
+        EXPECT_FALSE(b->accessibleName().isEmpty());
+    }
+    EXPECT_EQ(text(w.btnReview->toolTip()), "Review Last Game (V)");
+    key(&w, Qt::Key_V);
+    EXPECT_EQ(said(), "No game has ended yet.");
+    QString opened;
+    script.then([&](QWidget* window) {
+        opened = window->objectName();
+        static_cast<QDialog*>(window)->reject();
+    });
+    key(&w, Qt::Key_T);
+    EXPECT_EQ(opened, "frmStatistics");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainCoach, ASoloGameByAPersonIsRecordedAsPlayed) {
+    script.answerAllYes = true;
+    script.then([](QWidget* window) {
+        if (auto* hs = qobject_cast<quorbel::TfrmHighScores*>(window)) hs->btnClose->click();
+    });
+    for (int turn = 0; turn < 20 && !w.game().gameOver(); ++turn) personPlays();
+    ASSERT_TRUE(w.game().gameOver());
+    checkRecords();
+    QString opened;
+    script.then([&](QWidget* window) {
+        opened = window->objectName();
+        static_cast<QDialog*>(window)->reject();
+    });
+    key(&w, Qt::Key_V); // the review of that game: no longer refused
+    EXPECT_EQ(opened, "frmReview");
+    EXPECT_NE(said(), "No game has ended yet.");
+}
+
+// Without a table beside the program or in the cache the game is solved
+// anew, which takes seconds: the hint says so at once, and the game's end
+// keeps the record without waiting for the review's numbers.
+class MainCoachSolving : public MainCoach {
+protected:
+    void prepare() override {
+        qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
+        w.assetFolder = assetCopyWithout({}); // the pictures, and no table
+    }
+    QTemporaryDir cache_;
+};
+
+TEST_F(MainCoachSolving, NothingWaitsForTheSolve) {
+    click(w.imgDiceRoll);
+    finishRoll(w);
+    key(&w, Qt::Key_I);
+    EXPECT_EQ(said().rfind("The best play is still being worked out (", 0), 0u) << said();
+    script.answerAllYes = true;
+    script.then([](QWidget* window) {
+        if (auto* hs = qobject_cast<quorbel::TfrmHighScores*>(window)) hs->btnClose->click();
+    });
+    for (int turn = 0; turn < 20 && !w.game().gameOver(); ++turn) personPlays();
+    ASSERT_TRUE(w.game().gameOver());
+    ASSERT_EQ(w.strategyProvider().status().strategy, nullptr) << "solved already: nothing shown";
+    ASSERT_EQ(w.lastGame().size(), 1u);
+    EXPECT_EQ(quorbel::strategy::whyInvalid(w.lastGame()[0].record), "");
+    quorbel::History history(quorbel::History::defaultPath());
+    const quorbel::SeatResult kept = history.readAll().back().game.seats[0];
+    EXPECT_EQ(kept.record, quorbel::strategy::toText(w.lastGame()[0].record));
+    EXPECT_EQ(kept.givenAway, std::nullopt);
+    EXPECT_EQ(kept.luck, std::nullopt);
+}
+
+TEST_F(MainCoach, AGameWithTheComputerIsRecordedForEverySeatAndItsChoicesAreNotCoached) {
+    w.game().players = {Seat{"Ann"}, Seat{"Robo", PlayerKind::Perfect}, Seat{"Cas", PlayerKind::Casual}};
+    script.then([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    w.game().NewGame();
+    QApplication::processEvents();
+    key(&w, Qt::Key_O);
+    script.answerAllYes = true;
+    bool reviewOffered = false;
+    script.then([&](QWidget* results) {
+        // The results offer every player's game for review.
+        const auto* review = results->findChild<QPushButton*>(QStringLiteral("btnReview"));
+        reviewOffered = review && review->isVisibleTo(results);
+        static_cast<QDialog*>(results)->reject();
+    });
+    for (int turn = 0; turn < 60 && !w.game().gameOver(); ++turn) {
+        if (w.game().playerOnTurn == 0) {
+            personPlays();
+            continue;
+        }
+        const std::string line = said();
+        key(&w, Qt::Key_F);
+        EXPECT_EQ(said(), line); // nothing said of the computer's choices
+    }
+    ASSERT_TRUE(w.game().gameOver());
+    EXPECT_TRUE(reviewOffered);
+    checkRecords();
+}
+
+} // namespace
