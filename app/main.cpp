@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the application, its language, title and look, the main window
 // with its creation sequence (which asks for the player before the window is
 // on screen), then the message loop. Closing the main window ends the program,

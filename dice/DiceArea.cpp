@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hold side of the dice panel: hold buttons, die images, hold bars and
 // Clear All Holds, and the helpers that show, hide and disable the dice.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dice panel: five dice with their images, hold buttons and hold bars, the
 // Clear All Holds button, the roll image and the five tumble timers. This is

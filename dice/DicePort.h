@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the dice area needs of the window that shows it. The window implements
 // this (through the engine's GameWindow); tests use a scripted double.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roll command and the tumble: the roll hides and restarts the dice that
 // are not held, and each tick of a die's timer draws its next face until the
 // die's stop count; the highest-numbered rolling die finishes the roll.

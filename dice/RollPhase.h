@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a turn stands: before its first roll, after roll 1, 2 or 3, or, after
 // the last turn, the end of the game. The roll label shows it; the rules

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clicks on the scorecard's boxes: when a click commits the shown number,
 // when it offers a zero, and when it does nothing. Every click ends with the
 // focus moved on to the focus sink by the window, whatever happened before.

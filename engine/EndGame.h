@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The decisions of the end of a game, apart from the windows that carry them
 // out: how the result screen is set up and what follows once it has closed.

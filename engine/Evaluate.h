@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What five dice score: the one statement of the scoring rules. The engine's
 // previews and commits, the strategy's solver and every player that weighs a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game: the fields of the main window object, the scorecard's boxes and
 // labels, the dice panel, and every rule that works on them. Standard C++ only;

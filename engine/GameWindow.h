@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the game asks of its windows. The main window implements it; the
 // tests use a scripted double that answers the questions and records, in

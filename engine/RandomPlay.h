@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random play through the engine and the dice: random rolls, holds, clicks on
 // any box (also while dice tumble) and random answers, every tick of every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A box of the scorecard: the number it shows and the state of its category.
 // The window shows a committed box in black and an uncommitted one in aqua,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Committing a category: the player's slot, the end of the turn and of the
 // game and, with two players, the card switch.
 

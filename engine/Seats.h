@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The players of a game, in the order they take their turns: each with a
 // name, who plays it (a person, or the computer at a strength) and a card.

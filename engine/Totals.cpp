@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players' cards and the totals worked out from them.
 
 #include "Evaluate.h"

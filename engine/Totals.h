@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The totals of a scorecard: worked out from a player's committed scores,
 // never kept beside them.

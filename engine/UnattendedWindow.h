@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window no one watches, for games played by code (simulations, benchmarks,
 // computer players' tests): nothing is shown or heard, and every question

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture decoding from arbitrary bytes: an error or a complete picture,
 // never a crash. The first byte picks the decoder, as a file's extension does,
 // and whether the picture is decoded for a small place (scaled while it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game record's text form as a file or a stored history could hold it,
 // altered arbitrarily: reading it either refuses it or gives a record that
 // the rules could have produced and whose text is exactly the input (one

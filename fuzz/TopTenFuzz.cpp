@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored top-ten table with arbitrary values and types, as an edit outside
 // the program could leave it: reading it for the High Scores window and
 // merging a score into it either work or raise StoreError, and never crash.

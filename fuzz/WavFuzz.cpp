@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WAV decoding from arbitrary bytes: nothing, or a playable sound of whole frames.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the history's columns for the thirteen categories, in the
 // card's order: shared by the tables, the reading and the CSV header.

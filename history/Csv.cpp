@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history as CSV, as RFC 4180 writes it: fields separated by commas,
 // records ended by CRLF, and a field that holds a comma, a double quote, a CR
 // or an LF enclosed in double quotes with each quote inside doubled. Names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the history file, its tables, and recording and reading games.
 
 #include "History.h"

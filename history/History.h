@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every finished game, kept for the player's statistics: one SQLite file per
 // account, $XDG_DATA_HOME/quorbel/history.db (by default

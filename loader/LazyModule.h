@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shared module (a dlopen'ed library such as quorbel-sound.so) loaded when
 // it is first used rather than at program start, so that neither the module

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads an asset file whole, safely: only regular files are read (a FIFO or a
 // device named like an asset cannot hang or flood the game) and only up to a

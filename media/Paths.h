@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game finds its asset files: the Images and Sounds folders beside
 // the program file. Two bases name that folder:

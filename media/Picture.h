@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture files: the JPEG dice pictures and the bitmap glyphs. The decoder is
 // chosen by the file's extension, never guessed from the content, and a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures that are shown again and again (a tumbling die draws a face every
 // 20 ms) without decoding them again: the file is still read at every use, so

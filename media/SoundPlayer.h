@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays WAV files synchronously: play() returns when the sound has been
 // played to its end. The playing itself is done by the sound back end in the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a text the player sees has no finished German or French
 # translation: lupdate is run over the sources into copies of the .ts files,
 # and any entry it marks unfinished (a new or changed source text), vanished

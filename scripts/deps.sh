@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Quorbel needs to build, run and test, and only
 # those that are missing: a second run with everything present does nothing.
 # Works as root or through sudo.

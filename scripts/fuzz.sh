@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a bounded time
 # (default 20 seconds each; `scripts/fuzz.sh 600` for a longer run by hand).
 # Crashes, leaks and sanitizer reports fail the run; a crashing input is left

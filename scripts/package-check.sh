@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a finished Release build and checks it as a
 # packager and a player would: lintian reports no error and no warning; the
 # files sit where Debian puts a game (the command in /usr/games, a relative

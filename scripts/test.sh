@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Quorbel twice (a Release build, the one that
 # is packaged, and an AddressSanitizer + UndefinedBehaviorSanitizer Debug
 # build), with warnings as errors, and runs every test in both; checks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound back end on SDL's audio subsystem. One audio device stays open
 // between sounds while they share a format; a sound of another format

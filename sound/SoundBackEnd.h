@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound back end: decodes WAV sounds and plays them synchronously on the
 // audio device. It lives in the module quorbel-sound.so beside the program,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of the module quorbel-sound.so: the only symbol it exports.
 
 #include <type_traits>

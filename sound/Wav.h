@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WAV sounds decoded into memory: PCM samples and their format, as the audio
 // device is fed with them.

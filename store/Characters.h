@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Characters as a player sees them: a letter with its accents, a flag or an
 // emoji with its skin tone is one character, however many code points and

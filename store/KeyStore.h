@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hierarchical store of keys and typed values in one SQLite file per
 // account: the game's registry. Keys are paths of components separated by

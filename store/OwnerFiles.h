@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files and folders kept for one account only: the folders under an XDG base
 // folder made owner-only (0700), a new database file made owner-only (0600)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A prepared SQLite statement. Every piece of outside text (key paths, value
 // names, values) reaches SQL only as a bound parameter, never as SQL text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the store file: creating it, falling back to reading when it
 // cannot be written, recognising a file that is not a store, and finding the
 // account's store.

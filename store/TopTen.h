@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The top-ten table under \Software\Kelvora\Quorbel\HighScores: the merge of
 // a finished game's score, and the rows the High Scores window shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dice of one turn as multisets: the 252 rolls of five dice and the 462
 // keeps (zero to five dice held), with the links between them that the

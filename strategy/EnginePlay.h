@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole games played by a Player through the real engine: the same rules,
 // dice and tumble a player's clicks run, with the player's decisions carried

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record of one player's game: every decision as it was made, so that a
 // review of the game is exact and can be shown again at any later time.

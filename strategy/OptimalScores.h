@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the optimal player scores, from a long simulation of its games through
 // the real rules: the spread of final scores and each category's mean. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Players that choose moves: told the state at the start of each of their
 // turns, then asked for a decision after each roll. They see the game only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strategy of a running program, for whatever asks for it first (a
 // computer player, a hint): nothing is read until then. The shipped table is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The review of a recorded game against the solved game: each decision's
 // best option and the points the choice gave away, the expected final score

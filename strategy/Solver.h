@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact solution of one player's game: the expected points still to come
 // from every turn-start state under the best play, by dynamic programming

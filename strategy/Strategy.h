@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the solved game answers: the value of any turn-start state, and within
 // a turn every option's value, so a caller can name the best move and what

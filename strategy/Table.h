@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solved values on disk: a versioned, checksummed binary file, mapped
 // into memory read-only when first asked for. A table that is missing,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every seat's record of a game played through the engine's own events: the
 // caller hands the roll picture's clicks, the boxes' clicks and the dice

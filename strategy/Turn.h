@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One turn played as well as possible, from a turn-start state: for every
 // roll and rolls left, what the best play yields, and for every keep what

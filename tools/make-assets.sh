@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the asset generator and rewrites every picture and sound under assets/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

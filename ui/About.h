@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window: the game's name, the maker's web address and the version.
 // A click on the text opens the address in the web browser and leaves the

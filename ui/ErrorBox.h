@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every event that reaches the program enters through `guarded`: an exception
 // raised while handling it (a picture that will not load, a store failure) is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows' fonts, at character heights in pixels as the window designs
 // give them.

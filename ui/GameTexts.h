@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words for what the game's rules ask and tell: the scorecard's row
 // captions, the Yes/No questions, the notices and the result caption, in the

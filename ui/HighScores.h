@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The High Scores window: the ten places of the stored top-ten table. Two uses:
 // the plain view (GameInProgress set by the opener: no buttons, table only,

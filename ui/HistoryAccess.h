@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history as the main window uses it: every finished game recorded, solo
 // and with others, for every person and computer who played. The history is

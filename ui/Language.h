@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's language. The game's texts are written in English; German and
 // French translations are built into the program (":/i18n"). The language is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: creation sequence, wiring of the controls to the game,
 // and the four commands of the bottom row.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the scorecard, the dice panel, the roll and player labels
 // and the bottom row of commands. It owns the game, forwards every event of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology may do with the category boxes and the hold
 // buttons: press a box (as a click on it) and toggle a hold button (as a click
 // on it, so the game holds or releases the die, not only the button).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's coach: the hint, the coach's line after a person's
 // decisions, the review of the last game and the statistics, with their
 // buttons, keys and marks. The advice is the solved game's (play/Coach);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in a game with others: the side panel of standings, the
 // computer's turns carried out through the window's own handlers, and what
 // the player is told of them.

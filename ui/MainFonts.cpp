@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tahoma, the window design's font, is not a system font on Linux; the copy
 // that ships with Wine's fonts is used when it is installed. Only its regular
 // face is added: bold Tahoma text is drawn in the bold face of the

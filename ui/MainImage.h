@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image control of the main window: shows one picture stretched to the
 // control's size, drawn smooth at the screen's pixel density, and reports a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the main window from the keyboard. Every key runs the handler of
 // the click it stands for, through the control that click would hit, so it
 // does nothing where that click would do nothing (a hidden or disabled

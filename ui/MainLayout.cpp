@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: kinds, names, places, sizes, fonts, colours,
 // cursors, tooltips and their state when the window opens. The window is laid
 // out in pixels for 96 dots per inch and is not scaled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the game's window: questions and messages, sounds,
 // immediate repaints, pictures, and the other windows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the game's state: the window copies it onto its controls and its
 // dice timers after every event and before anything that blocks or waits.
 // Properties are set only when they differ, so unchanged controls are not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controls of the main window that act for a player without a mouse: the
 // category boxes and the hold buttons, whose accessibility actions do what a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The typing limit of a name field, in characters as a player sees them: an
 // emoji, a flag or a letter with its accents counts as one, and none is ever

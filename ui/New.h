@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The New Game dialog: asks for the player's name before every game, or,
 // with friends, for a table of two to four seats, each a name and who plays

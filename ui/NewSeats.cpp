@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Game dialog's seat table: the seats of a game with friends, their
 // places in the dialog, and what is remembered of them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text a player typed or the store holds (names, stored dates and scores, the
 // result caption), shown on labels. It is always shown as it is: never read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The accessibility interface of a main-window widget that a click acts on
 // through its `onClick` (the dice and roll images, the category boxes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The celebration window for five of a kind: a borderless picture that plays
 // the five-of-a-kind sound once and closes itself. Nothing else closes it: no

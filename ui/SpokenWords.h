@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's words that change with the game, in the player's
 // language: the captions it sets and what a screen reader speaks. They are

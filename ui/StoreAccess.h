@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The store as the windows use it: the main window's one connection to the
 // account's store for the run, handed to the dialogs that need it. A store

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window of the game does alike: the pictures stored with the
 // window designs, the place a window opens, the window colour.

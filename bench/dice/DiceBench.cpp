@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dice panel's own work, with a window that does nothing: what a tumble
 // tick, a roll click and a hold click cost before any picture is decoded.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluation of every possible roll, and whole games of random play.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // soak [GAMES] [SEED] [two]: plays GAMES games of random play (default 10000)
 // through the engine and the dice, checking every commit and every game.
 // Prints the figures; exits 1 on the first failures.

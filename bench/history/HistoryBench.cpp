@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the history with 10,000 games in it: recording one more game
 // (one transaction, synced to disk), the file's size, and reading every game
 // back (as the statistics will).

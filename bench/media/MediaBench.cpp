@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture decoding per die tick and sound start-up delay.
 //   BM_DecodeDiceFace/<side>: one tick of a tumbling die reads a face from
 //   disk and decodes it for its place of 76 x 76 pixels: <side> 76 on a

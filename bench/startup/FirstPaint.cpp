@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Black-box start-up cost: from exec to the first drawing of the first window
 // on the X server (seen through the X Damage extension on the root window),
 // and the process's peak resident memory (VmHWM) at that moment, for the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: the New Game dialog's contents (the
 // banner, the player group with its radio buttons, caption and fields, the
 // Start button and the version) in plain Qt, with the same style, faces and

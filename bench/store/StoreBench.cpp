@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the store: one whole end-of-game merge, and the first-run set-up.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strategy's figures: a full solve on one and on two threads (with the
 // process's peak memory), opening and checking the shipped table, the best
 // move with every option valued from a state not seen before, the decisions

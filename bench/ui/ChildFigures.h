@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs this program again, as a fresh process, and reads the figures it
 // printed: what a measurement of a first time in a run needs.

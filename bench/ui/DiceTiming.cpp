@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dice timers of the real main window: over 20 rolls, when each die's
 // last tick comes, measured from its first tick (nominal 740, 820, 900, 980,
 // 1060 ms) and from the click; whether the dice always stop in ascending

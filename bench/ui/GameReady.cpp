@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first moments of a game as a player meets them, each in a fresh
 // process with the real main window and sound (SDL's dummy driver unless
 // SDL_AUDIODRIVER says otherwise):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The High Scores window opened on a store whose place 1 holds a name of a
 // given size (as a damaged or hand-edited store may), each case in fresh
 // processes: the time from opening to the window painted on screen, and the

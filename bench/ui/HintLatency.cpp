@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a hint takes, from the key press to its line painted, in a fresh
 // process each run (the solved game's table opened at the first hint, as in
 // play): the first hint of the run, and later hints (each after a hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process's peak resident memory so far (VmHWM), in KiB; -1 when the
 // system does not say.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review of a 13-turn game opened, each run in a fresh process: the
 // time from asking for the window to it painted on screen (the review
 // worked out, the window built, the chart made), for the first window of

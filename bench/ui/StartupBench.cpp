@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost of the main window against a bare Qt window of the same size,
 // both started as fresh processes in the same way:
 //   time from process start to the first paint of the first modal window (the

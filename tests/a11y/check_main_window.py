@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads Quorbel's main window through the accessibility bus (AT-SPI), as a
 screen reader would: finds the running program, starts a game from the New
 Game dialog with the dialog's own actions, checks the scorecard, the dice and

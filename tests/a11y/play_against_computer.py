@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a whole game of one person against one Casual computer with the
 keyboard only, and reads it as a screen reader would. In the New Game dialog:
 types the person's name, reaches "Play Solo" with Tab, chooses "With Friends"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a whole game of Quorbel with the keyboard only, as a player without a
 mouse would, and reads the results as a screen reader would: types a name and
 starts with Enter in the New Game dialog, switches the sound off with S, rolls

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Quorbel on a private X server (Xvfb) with a private session bus and
 # accessibility bus, its accessibility bridge on and sound to nowhere, and
 # runs each check against a program of its own on a fresh store:

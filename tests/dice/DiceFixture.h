@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up for the dice panel tests: a panel as a turn starts it, the
 // scripted window, and helpers that roll and tumble.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holding and releasing dice: hold buttons, die images, Clear All Holds.
 
 #include "DiceFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roll command: its steps, their order towards the window, and where it stops.
 
 #include <stdexcept>

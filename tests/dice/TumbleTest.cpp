@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tumble: each die's tick schedule, its faces, and the one tick that
 // finishes the roll.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scorecard's numbers written as the boxes show them: nothing, or the
 // number in decimal digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The click rules: the whole conversation of a click (questions, sounds, their
 // order) and whether it commits.
 

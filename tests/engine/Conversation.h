@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seeded whole games on the scripted window, written down as one text: every
 // question with its answer, every sound, picture, repaint, message and window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole seeded games compared, line by line, with their recorded
 // conversations in conversations/*.txt (see Conversation.h for the notation).
 // A difference fails with the first line that differs. To record the files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places at the end of a game with others.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The previews of a roll and the five-of-a-kind rule.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game on the scripted window with compact notations for its state:
 //   faces "33355"                   dice 1 to 5

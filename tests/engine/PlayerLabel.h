@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player label as the main window shows it in English, from the game's
 // player on turn and names.

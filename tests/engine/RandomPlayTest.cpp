@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games of random play through the engine and the dice.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Committing a category: totals, the player's slots and the order of the steps.
 
 #include "GameFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting games and turns, the end of a game and the New Game command.
 
 #include "Evaluate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second-player path: 26 turns, the " Ready" notice and the card switch.
 
 #include "GameFixture.h"

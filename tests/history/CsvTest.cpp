@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV export read back by a parser written from RFC 4180: every hostile
 // name comes back as it was, every row has the header's fields.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Histories that cannot be opened or written: each gives its fault, plainly,
 // and a file that is not a sound history keeps every byte.
 

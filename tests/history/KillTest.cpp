@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed (SIGKILL) while it records games leaves a history that
 // opens, with every game whole: all its players' rows or none of the game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording finished games and reading them back: the rows a solo game and a
 // game with others leave, the player's games, and the file's place and modes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lazy module loader: nothing is loaded until asked, a background load
 // serves the first use, and a missing module or symbol is null with a reason.
 

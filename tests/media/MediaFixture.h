@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small files for the media tests: a scratch folder, WAV tones and pictures
 // made on the spot, and a capture of what the process writes to stderr.

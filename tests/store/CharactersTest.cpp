@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Characters as a player sees them: the name limit's measure and the cuts
 // of stored texts and of the game's own captions.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several copies of the game on one store: merges at the same moment, and a
 // copy killed in the middle of writing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A set-up store, a player's score to record and helpers to write and read the ten
 // stored places directly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stores the account cannot write: read-only files and folders, a config
 // folder that cannot be made, and the permissions of the store file.
 

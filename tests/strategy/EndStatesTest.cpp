@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Last turns worked out independently of the solver: a brute force over the
 // ordered dice and every hold, and closed forms, against the solved values.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optimal player's score figures shipped beside the table: their text
 // form, and the shipped file agreeing with the solved game.
 

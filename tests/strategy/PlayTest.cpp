@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solved policy played through the real engine, and its choices on
 // positions checked by hand.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strategy a running program asks for: opened from the shipped table, or,
 // when that is missing or damaged, solved anew in the background and kept in
 // the cache for the next run.

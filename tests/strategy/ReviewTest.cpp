@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games recorded as they are played through the engine, their text form,
 // and their review: the points given away against the solver's values, and
 // the final score explained as expected + luck - given away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbering of the turn-start states: every state a game can reach has a
 // number, and the numbers are used exactly once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table file: what was written is read back, and a table that is
 // missing, cut short, of another version or damaged anywhere never answers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's English texts for what the rules ask and tell, as the main window
 // words them, so engine and dice tests can state a conversation as the player

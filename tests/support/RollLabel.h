@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roll label's English captions for the turn's roll phase, so tests can
 // state phases as a player reads them ("Roll 2", "Game Over").

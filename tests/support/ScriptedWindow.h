@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted stand-in for the main window. It answers Yes/No questions from a
 // queue and records, in order, everything the game asked of its window as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A key pressed on a widget as a key from the window system reaches it: first
 // offered to the shortcuts (a button's Alt+letter), then pressed and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running a check as an account without privileges, where file permissions
 // bind: the tests run as root on some machines, which writes whatever the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: the label opens the web address, a click beside it closes.
 #include <gtest/gtest.h>
 

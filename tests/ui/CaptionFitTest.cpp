@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption, in every language the game speaks, fits the control the
 // window design gives it, measured with the windows' own fonts at 1x and 2x
 // (at 2x the font and the room are both twice the size; hinting differs).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Charts drawn by the charts module: nothing loads it before the first
 // chart; a line chart and a bar chart are drawn in the palette on a white
 // plot area, and carry the accessible texts they were given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coach's advice on hand-checked positions: the hint names and marks the
 // solved game's best option with its expected final score and the next two
 // with what they cost, and the line after a decision says what it gave away.

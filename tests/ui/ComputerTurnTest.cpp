@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game with the computer at one computer: its turns carried out on the same
 // dice and card, the person's controls refused meanwhile except New Game,
 // High Scores, Sound and About, F finishing its turn, and what it did told.

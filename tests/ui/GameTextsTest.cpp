@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words the window gives what the rules ask and tell: in English they are
 // exactly the texts the engine's conversations are recorded in, so what those
 // recordings state is what a player reads.

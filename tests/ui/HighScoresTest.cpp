@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The High Scores window against a real store in a temporary config folder.
 #include <gtest/gtest.h>
 

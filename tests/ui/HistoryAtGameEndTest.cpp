@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of every game records it in the history, solo and with others, for
 // every person and computer who played; a history that cannot be kept is told
 // once and play goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in the player's language: the windows in German and French, English
 // for a language the game does not speak, and the stored high scores the same
 // in every language.

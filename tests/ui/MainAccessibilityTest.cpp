@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears from the main window: the names of the score and
 // total boxes, the dice, the hold buttons and the roll image through a fresh
 // game, a roll, holds, the last roll and a commit, and the press action of

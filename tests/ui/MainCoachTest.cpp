@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coach in the main window: the hint marks the best move and changes
 // nothing in the game, the coach's line follows a person's decisions and is
 // remembered on or off, the review and statistics answer their keys, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls where the window, not the game, could go wrong:
 // the hold controls as shown, the focus rule of Clear All Holds, clicks on
 // the read-only boxes, the all-held message, the sound switch, the plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played through the real widgets: rolls, holds and commits by
 // clicks, the questions answered, the result screen with the new place
 // highlighted, then New Game, and at the end of the next game Close.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window played from the keyboard: each key acts as the click it
 // stands for and does nothing where that click would do nothing; the
 // scorecard's focus path; the keys of the questions; and mouse play that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dice pictures as the main window loads them during a roll, and the
 // pictures that cannot be shown: told once, play goes on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window: the creation sequence and its failures, and
 // the layout the window builds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Driving the main window headless: a window that records its sounds instead
 // of playing them, a script that answers modal windows as they open, a

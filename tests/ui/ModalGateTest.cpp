@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While a question is open nothing reaches the main window under it: the
 // actions assistive technology offers on its controls (press, toggle) are
 // refused as a click on it is, then and after the question, so one turn can

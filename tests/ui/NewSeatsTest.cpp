@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Game dialog's "With Friends" seat table against a real store in a
 // temporary config folder: adding and removing seats, who plays them, the
 // names checked on Start, the seats taken and remembered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names a player types, and the texts the store holds, in every place that
 // shows them: the player label, the result caption and the High Scores rows.
 // They show as they are (never as markup) and fit their places.

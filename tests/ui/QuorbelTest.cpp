@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The celebration window's timing, with the intervals scaled down.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review of a game: its rows and numbers against the solved game, the
 // sum that explains the final score as shown, its keys, the wait for a
 // strategy still being solved, and the Review button of the results.

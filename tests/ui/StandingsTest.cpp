@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standings list of a game with others and its results window: what each
 // shows and marks, what a screen reader reads, and the results' keys.
 #include <gtest/gtest.h>

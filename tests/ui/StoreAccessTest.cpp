@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's access to the store: one store for the run, opened afresh
 // only when the file under it changed, and the words for a missing key.
 #include <gtest/gtest.h>

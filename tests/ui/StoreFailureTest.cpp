@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A store the account cannot write never stops play: the game starts and
 // plays, nothing is remembered, and the player is told once, in words that
 // name the file or folder; again only when a score could not be saved. A

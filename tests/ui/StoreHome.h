@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh config (and data) folder for one test, holding a store as the first start of
 // the game leaves it; removed again when the test ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_assets ROOT: rewrites the game's pictures and sounds under ROOT
 // (normally the repository's assets/ folder). Every file is generated here;
 // the output depends only on this code and the fonts installed.

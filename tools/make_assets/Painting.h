@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing helpers shared by the pictures: blur, dice (flat and in 3-D),
 // shadows, lettering with depth, and the file writers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures: dice faces, roll pictures, button glyphs, the
 // New Game banner, the celebration picture and the application icon.
 #pragma once

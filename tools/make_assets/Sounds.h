@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound effects: two dice rattles, the hold and release clicks,
 // the select chime and the five-of-a-kind fanfare.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound synthesis primitives: struck resonators, bells, a brass voice,
 // filters, a small room reverb, and the 16-bit mono WAV writer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorbel-solve: the exact strategy from the command line. See usage() and
 // the README for the arguments.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a chart in a widget of its own. The first call loads the charts
 // module (quorbel-charts.so, beside the program) and with it the Qt Charts

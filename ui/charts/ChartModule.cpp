@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts module, quorbel-charts.so: draws a Spec with Qt Charts. It is
 // loaded at the first chart a window shows (see Chart.cpp), so that neither
 // it nor Qt Charts costs the program anything before then.

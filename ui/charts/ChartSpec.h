@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a chart shows, as plain data: the windows fill one in and the charts
 // module (quorbel-charts.so, loaded at the first chart) draws it. The module

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the coach says, worked out from the solved game: the hint for the
 // dice on the table (the best move, marked, with its expected final score

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The glyphs of the coach's buttons, drawn by the game itself at 24 x 24
 // logical pixels in the bottom row's style: a light bulb (a hint), a

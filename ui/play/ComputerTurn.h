@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's turns in a game with others: one action at a time (a roll,
 // then each hold, then the choice), each left on screen for a pace a person

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side panel the main window shows in a game with others: every player's
 // running total (the standings), what the computer did last, and the pace of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart of a reviewed game: the expected final score through the game
 // (the start, then after every roll and every choice) against the final

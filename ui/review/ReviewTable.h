@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The decisions of a reviewed game, one row each: turn, roll, dice, the
 // choice, the best choice where it was another, and the points given away.

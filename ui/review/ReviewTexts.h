@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words and numbers of a game's review, in the player's language: a
 // roll's place in its turn, the dice, a choice ("hold 5 5 5", "score Threes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The review of one player's finished game against the solved game: a
 // heading naming the player, the final score explained (expected at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gives every widget of class W the accessible role `role`, so that a screen
 // reader meets the standings and the results as a list of rows, each read by

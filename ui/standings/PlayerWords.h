@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the standings and the results name a player and a total, in the
 // player's language: a computer player carries its strength ("Computer

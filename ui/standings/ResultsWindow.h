@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of a game with others, shown when its last turn is scored: a
 // heading naming the winner (or the players who share the win), a table of

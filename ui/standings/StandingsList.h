@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standings beside the scorecard in a game with others: every player's
 // running total at all times, one row per player in seat order. A row shows
