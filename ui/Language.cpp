@@ -60,6 +60,13 @@ void removeTranslations() {
     state.language = QStringLiteral("en");
 }
 
+QLocale gameLocale() {
+    const QString language = currentLanguage();
+    const QLocale system;
+    if (QLocale::languageToCode(system.language()) == language) return QLocale(system.language(), system.territory());
+    return QLocale(language);
+}
+
 QString currentLanguage() { return installed().language; }
 
 QString displayDate(const QString& stored) {

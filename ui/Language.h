@@ -17,6 +17,13 @@ namespace quorbel {
 // language's code ("de", "fr"), or "en" when the game stays in English.
 QString installTranslations(const QLocale& locale = QLocale::system());
 
+// The locale the game writes numbers and dates in: the desktop's own where it
+// speaks the game's language ("en_GB" writes dates day first), otherwise that
+// language's usual one. Built anew from language and territory, as the
+// system locale may take its language from LANGUAGE and its numbers from
+// LANG.
+QLocale gameLocale();
+
 // Removes what installTranslations installed: the texts are English again.
 void removeTranslations();
 

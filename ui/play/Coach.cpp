@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "GameTexts.h"
+#include "Language.h"
 
 namespace quorbel {
 
@@ -14,7 +15,7 @@ namespace {
 // the player's number format.
 QString pointsText(double points) {
     const int decimals = points > Coach::tie && points < 0.05 ? 2 : 1;
-    return QLocale().toString(points, 'f', decimals);
+    return gameLocale().toString(points, 'f', decimals);
 }
 
 } // namespace
@@ -51,7 +52,7 @@ Hint Coach::hint(const strategy::TurnPlan& plan, int pointsSoFar, const Faces& d
 QString Coach::hintText(const std::vector<strategy::Option>& options, int pointsSoFar) {
     const strategy::Option& best = options.front();
     QString text = tr("Best: %1 (expected final score %2).")
-                       .arg(describe(best), QLocale().toString(pointsSoFar + best.value, 'f', 1));
+                       .arg(describe(best), gameLocale().toString(pointsSoFar + best.value, 'f', 1));
     QStringList next;
     for (std::size_t i = 1; i < options.size() && i < 3; ++i) {
         const double cost = best.value - options[i].value;

@@ -19,7 +19,7 @@ namespace {
 long long toTenths(double value) { return std::llround(value * 10.0); }
 
 QLocale shownLocale() {
-    QLocale locale(currentLanguage());
+    QLocale locale = gameLocale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }

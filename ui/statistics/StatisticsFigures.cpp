@@ -27,15 +27,6 @@ constexpr double rareShare = 0.001;
 
 } // namespace
 
-QLocale statisticsLocale() {
-    const QString language = currentLanguage();
-    const QLocale system;
-    // The desktop's territory where it speaks the game's language ("en_GB"
-    // writes its dates day first). Built anew from the two, as the system
-    // locale may take its language from LANGUAGE and its numbers from LANG.
-    if (QLocale::languageToCode(system.language()) == language) return QLocale(system.language(), system.territory());
-    return QLocale(language);
-}
 
 const std::optional<strategy::OptimalScores>& optimalScores() {
     static const std::optional<strategy::OptimalScores> scores = [] {

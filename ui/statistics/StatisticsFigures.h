@@ -13,16 +13,12 @@
 #include <optional>
 #include <vector>
 
+#include "Language.h"
 #include "OptimalScores.h"
 #include "Statistics.h"
 #include "charts/ChartSpec.h"
 
 namespace quorbel {
-
-// The locale of the game's language: the desktop's own when it speaks that
-// language, else the language's default (so dates and numbers follow the
-// words on the window).
-QLocale statisticsLocale();
 
 // The best play's figures shipped beside the program (optimal.scores), read
 // at the first call; nothing when the file is missing or damaged.
@@ -51,7 +47,7 @@ class StatisticsFigures {
 public:
     // The figures of `games` (the player's, oldest first) beside `optimal`.
     StatisticsFigures(std::vector<PlayedGame> games, const std::optional<strategy::OptimalScores>& optimal,
-                      QLocale locale = statisticsLocale());
+                      QLocale locale = gameLocale());
 
     const PlayerStatistics& statistics() const { return stats_; }
 
