@@ -102,7 +102,7 @@ QAbstractSeries* lineOrPoints(const Series& s, const QList<QPointF>& points) {
         line->setColor(paletteColour(s.colour));
         line->setBrush(paletteColour(s.colour));
         line->setPointsVisible(true);
-        line->setMarkerSize(points.size() > 200 ? 3 : 6);
+        line->setMarkerSize(points.size() > 200 ? 3 : 5);
     } else {
         line->setPen(seriesPen(s));
     }
