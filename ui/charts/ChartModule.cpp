@@ -121,6 +121,7 @@ QAbstractSeries* histogram(const Series& s, double width) {
         outline->append(p.x() + width, 0);
     }
     auto* area = new QAreaSeries(outline);
+    outline->setParent(area); // an area series does not own its outline
     area->setName(s.name);
     QColor fill = paletteColour(s.colour);
     fill.setAlphaF(0.6);
