@@ -1101,6 +1101,22 @@
         <source>Mean of 10</source>
         <translation>Mittel aus 10</translation>
     </message>
+    <message>
+        <source>This game was played before games were recorded.</source>
+        <translation>Diese Partie wurde gespielt, bevor Partien aufgezeichnet wurden.</translation>
+    </message>
+    <message>
+        <source>The record of this game is damaged: it cannot be reviewed.</source>
+        <translation>Die Aufzeichnung dieser Partie ist beschädigt, daher kann sie nicht ausgewertet werden.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>Partie &amp;auswerten</translation>
+    </message>
+    <message>
+        <source>Choose a game in the table to review it.</source>
+        <translation>Wählen Sie eine Partie in der Tabelle, um sie auszuwerten.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmAbout</name>

@@ -1101,6 +1101,22 @@
         <source>Mean of 10</source>
         <translation>Moyenne sur 10</translation>
     </message>
+    <message>
+        <source>This game was played before games were recorded.</source>
+        <translation>Cette partie a été jouée avant l’enregistrement des parties.</translation>
+    </message>
+    <message>
+        <source>The record of this game is damaged: it cannot be reviewed.</source>
+        <translation>Cette partie ne peut pas être analysée, car son enregistrement est endommagé.</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Game</source>
+        <translation>&amp;Analyser la partie</translation>
+    </message>
+    <message>
+        <source>Choose a game in the table to review it.</source>
+        <translation>Choisissez une partie dans le tableau pour l’analyser.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmAbout</name>

@@ -131,7 +131,7 @@ void TfrmMain::btnStatisticsClick() {
             name = QString::fromStdString(s.name);
             break;
         }
-    showStatistics(this, history_, name);
+    showStatistics(this, history_, name, [this]() -> strategy::StrategyProvider& { return strategyProvider(); });
 }
 
 void TfrmMain::coachDecided(std::size_t seat, const strategy::RecordedDecision& decision) {

@@ -123,6 +123,7 @@ const Caption captions[] = {
     {statistics, "&Player:", "Tahoma", 13, true, {100, 20}, Plain},
     {statistics, "&Export CSV…", "Tahoma", 13, true, {150, 33}, Button},
     {statistics, "&Close", "Tahoma", 13, true, {94, 33}, Button},
+    {statistics, "Re&view Game", "Tahoma", 13, true, {150, 33}, Button}, // under the tables of games
     {statistics, "&Scores", "Tahoma", 13, false, {120, 22}, Plain}, // the tabs
     {statistics, "Sp&read", "Tahoma", 13, false, {120, 22}, Plain},
     {statistics, "Ca&tegories", "Tahoma", 13, false, {120, 22}, Plain},

@@ -55,6 +55,17 @@ QString StatisticsFigures::date(std::size_t game) const {
     return locale_.toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
 }
 
+std::optional<strategy::GameRecord> StatisticsFigures::record(std::size_t game) const {
+    const std::optional<std::string>& text = games_.at(game).result.record;
+    return text ? strategy::parseRecord(*text) : std::nullopt;
+}
+
+QString StatisticsFigures::unreviewable(std::size_t game) const {
+    if (!games_.at(game).result.record) return tr("This game was played before games were recorded.");
+    if (!record(game)) return tr("The record of this game is damaged: it cannot be reviewed.");
+    return {};
+}
+
 std::vector<StatisticsFigures::Line> StatisticsFigures::summary() const {
     const PlayerStatistics& s = stats_;
     const auto recent = [&](double mean, int count) {
@@ -111,6 +122,7 @@ Plot StatisticsFigures::scores() const {
                       default: return number(stats_.movingAverage[i]);
                       }
                   }};
+    plot.gameOfRow = [](int row) { return static_cast<std::size_t>(row); };
     return plot;
 }
 
@@ -220,6 +232,9 @@ Plot StatisticsFigures::givenAway() const {
                       default: return locale_.toString(g.points);
                       }
                   }};
+    plot.gameOfRow = [this](int row) {
+        return static_cast<std::size_t>(stats_.givenAway[static_cast<std::size_t>(row)].game);
+    };
     return plot;
 }
 

@@ -15,6 +15,7 @@
 
 #include "Language.h"
 #include "OptimalScores.h"
+#include "GameRecord.h"
 #include "Statistics.h"
 #include "charts/ChartSpec.h"
 
@@ -40,6 +41,9 @@ struct Plot {
     TextTable table;
     QString note;
     bool empty = false; // nothing to plot: the note says why
+    // The game (its place among the player's, oldest 0) a row of the table
+    // lists; empty for a table whose rows are not games.
+    std::function<std::size_t(int row)> gameOfRow;
 };
 
 class StatisticsFigures {
@@ -66,6 +70,13 @@ public:
     QString number(double value, int decimals = 1) const;
     QString percent(double share) const; // a share 0 to 1 as "12.5%"
     QString date(std::size_t game) const; // the game's local date and time
+
+    // The game's record of every decision, read when asked; nothing for a
+    // game played before games were recorded or whose record is not one of
+    // a whole game.
+    std::optional<strategy::GameRecord> record(std::size_t game) const;
+    // Why the game cannot be reviewed; empty when its record can be.
+    QString unreviewable(std::size_t game) const;
 
 private:
     Plot scores() const;

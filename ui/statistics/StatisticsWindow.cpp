@@ -25,6 +25,7 @@
 #include "charts/Chart.h"
 #include "standings/PlayerWords.h"
 #include "statistics/StatisticsFigures.h"
+#include "review/ReviewWindow.h"
 #include "statistics/TextTableModel.h"
 
 namespace quorbel {
@@ -36,6 +37,7 @@ constexpr QSize chartMinSize{480, 290};
 constexpr int tableRows = 4; // the table's rows in view, under its headings
 constexpr QSize closeSize{94, 33};   // as the High Scores window's
 constexpr QSize exportSize{150, 33}; // the caption's room in every language
+constexpr QSize reviewSize{150, 33};
 
 QFont tahoma(int pixels, bool bold = false) { return designFont("Tahoma", pixels, bold); }
 
@@ -100,16 +102,16 @@ QWidget* plotPage(const Plot& plot, QWidget* parent) {
 
 } // namespace
 
-void showStatistics(QWidget* parent, HistoryAccess& history, const QString& player) {
+void showStatistics(QWidget* parent, HistoryAccess& history, const QString& player, ProviderSource provider) {
     installApplicationIcon();
-    StatisticsWindow window(history, player, parent, optimalScores());
+    StatisticsWindow window(history, player, parent, optimalScores(), std::move(provider));
     centreOnScreen(&window, parent);
     window.exec();
 }
 
 StatisticsWindow::StatisticsWindow(HistoryAccess& history, const QString& player, QWidget* parent,
-                                   const std::optional<strategy::OptimalScores>& optimal)
-    : QDialog(parent), history_(history), optimal_(optimal) {
+                                   const std::optional<strategy::OptimalScores>& optimal, ProviderSource provider)
+    : QDialog(parent), history_(history), optimal_(optimal), provider_(std::move(provider)) {
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -244,7 +246,11 @@ void StatisticsWindow::clearTabs() {
 void StatisticsWindow::fillTabs(int current) {
     const QSignalBlocker quiet(tabs); // the chart of the tab shown is made below
     plots_ = figures_->plots();
-    for (const Plot& plot : plots_) tabs->addTab(plotPage(plot, tabs), plot.caption);
+    for (const Plot& plot : plots_) {
+        QWidget* page = plotPage(plot, tabs);
+        if (plot.gameOfRow) addReviewButton(page, plot);
+        tabs->addTab(page, plot.caption);
+    }
     tabs->setCurrentIndex(std::max(current, 0));
     showChart(tabs->currentIndex());
 }
@@ -256,6 +262,47 @@ void StatisticsWindow::showChart(int tab) {
     QWidget* chart = charts::makeChart(plots_[static_cast<std::size_t>(tab)].spec, room);
     chart->setObjectName(QStringLiteral("chart"));
     room->layout()->addWidget(chart);
+}
+
+void StatisticsWindow::addReviewButton(QWidget* page, const Plot& plot) {
+    auto* view = page->findChild<QTableView*>(QStringLiteral("numbers"));
+    if (!view) return; // no games listed
+    QPushButton* reviewButton = button(page, "btnReview", tr("Re&view Game"), reviewSize);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(reviewButton);
+    static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
+
+    // The game of the table's current row; a row made current (the table
+    // given the focus makes its first row current) is shown selected.
+    const std::function<std::size_t(int)> gameOfRow = plot.gameOfRow;
+    const auto chosen = [view, gameOfRow]() -> std::optional<std::size_t> {
+        const QModelIndex current = view->currentIndex();
+        return current.isValid() ? std::optional(gameOfRow(current.row())) : std::nullopt;
+    };
+    const auto follow = [this, view, reviewButton, chosen] {
+        const std::optional<std::size_t> game = chosen();
+        if (game) view->selectRow(view->currentIndex().row());
+        const QString why = game ? figures_->unreviewable(*game) : tr("Choose a game in the table to review it.");
+        reviewButton->setEnabled(why.isEmpty());
+        reviewButton->setToolTip(why);
+        reviewButton->setAccessibleDescription(why);
+    };
+    follow();
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, reviewButton, follow);
+    connect(reviewButton, &QPushButton::clicked, this, [this, chosen] {
+        if (const std::optional<std::size_t> game = chosen()) review(*game);
+    });
+    // Enter or a double click on a row: the button's press.
+    connect(view, &QAbstractItemView::activated, reviewButton, [reviewButton] {
+        if (reviewButton->isEnabled()) reviewButton->click();
+    });
+}
+
+void StatisticsWindow::review(std::size_t game) {
+    const std::optional<strategy::GameRecord> record = figures_ ? figures_->record(game) : std::nullopt;
+    if (!record || !provider_) return;
+    showReview(this, chooser->currentText(), *record, provider_());
 }
 
 void StatisticsWindow::askExport() {

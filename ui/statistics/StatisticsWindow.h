@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,22 +23,36 @@ class QWidget;
 
 namespace quorbel {
 
+namespace strategy {
+class StrategyProvider;
+}
+
 class HistoryAccess;
+
+// The solved game, asked for only when a review opens.
+using ProviderSource = std::function<strategy::StrategyProvider&()>;
 
 // Shows the statistics window over `parent`, for `player` first (the
 // remembered name; the window's chooser offers everyone in the history).
-void showStatistics(QWidget* parent, HistoryAccess& history, const QString& player);
+// A game of the tables that list games is reviewed with `provider`'s strategy.
+void showStatistics(QWidget* parent, HistoryAccess& history, const QString& player, ProviderSource provider);
 
 // The window: a chooser of players, the chosen player's figures as text, and
 // the plots in tabs, each with its numbers as a table beside the chart. The
 // history is read when the window is made (never before): a history that
 // cannot be read is told once, as recording tells it, and the window then
 // shows no games.
+//
+// The tables whose rows are games (every score, the points given away) have
+// a Review Game button under them: it reviews the game of the table's current
+// row (as do Enter and a double click on a row), and is disabled, saying why,
+// for a game without a record that can be reviewed. Without a provider
+// nothing is reviewed.
 class StatisticsWindow final : public QDialog {
     Q_OBJECT
 public:
     StatisticsWindow(HistoryAccess& history, const QString& player, QWidget* parent,
-                     const std::optional<strategy::OptimalScores>& optimal);
+                     const std::optional<strategy::OptimalScores>& optimal, ProviderSource provider = {});
     ~StatisticsWindow() override;
 
     // Writes the history as CSV to `file`; a failure is told over the window.
@@ -60,10 +75,13 @@ private:
     void clearTabs();
     void fillTabs(int current);
     void showChart(int tab);
+    void addReviewButton(QWidget* page, const Plot& plot);
+    void review(std::size_t game);
     void askExport();
 
     HistoryAccess& history_;
     std::optional<strategy::OptimalScores> optimal_;
+    ProviderSource provider_;
     std::vector<RecordedGame> games_;
     std::vector<HistoryPlayer> players_;
     std::unique_ptr<StatisticsFigures> figures_;
