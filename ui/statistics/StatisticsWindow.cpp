@@ -38,6 +38,7 @@ constexpr int tableRows = 4; // the table's rows in view, under its headings
 constexpr QSize closeSize{94, 33};   // as the High Scores window's
 constexpr QSize exportSize{150, 33}; // the caption's room in every language
 constexpr QSize reviewSize{150, 33};
+constexpr int reviewRoom = 40; // the button and the space above it
 
 QFont tahoma(int pixels, bool bold = false) { return designFont("Tahoma", pixels, bold); }
 
@@ -68,7 +69,9 @@ QWidget* plotPage(const Plot& plot, QWidget* parent) {
         // The chart's room, kept while it is not made yet.
         auto* room = new QWidget(page);
         room->setObjectName(QStringLiteral("chartRoom"));
-        room->setMinimumSize(chartMinSize);
+        // A list of games has the Review Game button under it: its chart
+        // gives up that room, so that the window keeps its height.
+        room->setMinimumSize(plot.gameOfRow ? chartMinSize - QSize(0, reviewRoom) : chartMinSize);
         auto* roomLayout = new QVBoxLayout(room);
         roomLayout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(room, 1);
