@@ -83,6 +83,17 @@ TEST(Chart, ModuleLoadsAtTheFirstChartAndDrawsLinesAndBars) {
     }
 }
 
+TEST(Chart, ASinglePointIsDrawn) {
+    // The first game of a history: one x, one point.
+    QWidget window;
+    Spec spec;
+    spec.legend = false; // its marker would count as the point
+    spec.series = {{"Score", Series::Style::Points, {{1, 238}}, {}, 0}};
+    QWidget* chart = makeChart(spec, &window);
+    chart->resize(480, 280);
+    EXPECT_GT(pixelsNear(chart->grab().toImage(), {0x1F, 0x4E, 0x9A}), 8) << "the point is not drawn";
+}
+
 TEST(Chart, RefusesASpecOfAnotherVersion) {
     QWidget window;
     Spec spec = lineSpec();

@@ -150,7 +150,10 @@ void dataRange(const Spec& spec, double& xLow, double& xHigh, double& yLow, doub
 void fillLineChart(QChart* chart, const Spec& spec, const QFont& font) {
     double xLow, xHigh, yLow, yHigh;
     dataRange(spec, xLow, xHigh, yLow, yHigh);
-    const Range x = spec.xRange.value_or(xLow <= xHigh ? Range{xLow, xHigh} : Range{0, 1});
+    // A single x (one game so far) gets room on both sides, or its point
+    // would sit on an axis of no length and not be drawn at all.
+    Range x = spec.xRange.value_or(xLow <= xHigh ? Range{xLow, xHigh} : Range{0, 1});
+    if (x.high - x.low < 1e-9) x = {x.low - 1, x.high + 1};
     // Histograms stand on zero.
     const bool bars = std::any_of(spec.series.begin(), spec.series.end(),
                                   [](const Series& s) { return s.style == Series::Style::Bars || s.style == Series::Style::Steps; });
