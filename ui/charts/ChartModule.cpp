@@ -74,6 +74,7 @@ QValueAxis* valueAxis(const QString& title, const Range& range, const QFont& fon
     if (integer) step = std::max(1.0, std::round(step));
     axis->setTickInterval(step);
     axis->setTickAnchor(std::ceil(range.low / step) * step);
+    axis->setTruncateLabels(false); // numbers whole, never "…"
     axis->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
     axis->setLabelsColor(Qt::black);
     axis->setTitleBrush(Qt::black);
