@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 // The blank-separated figures the child run with `arguments` printed, or
 // nothing (its errors written to stderr) when it failed.
@@ -19,4 +21,10 @@ inline std::optional<QList<QByteArray>> childFigures(const QStringList& argument
         return std::nullopt;
     }
     return p.readAllStandardOutput().trimmed().split(' ');
+}
+
+// The middle value of the runs' figures (the upper middle of an even count).
+template <typename T> T median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }

@@ -63,11 +63,6 @@ int child(int argc, char** argv) {
     return 0;
 }
 
-template <typename T> T median(std::vector<T> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {

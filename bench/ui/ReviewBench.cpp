@@ -8,6 +8,7 @@
 //
 //   ui_review_bench [runs]           the parent: runs the children, prints figures
 //   ui_review_bench --child [FILE]   one run; with FILE, also saves the window's picture
+//   ui_review_bench --results FILE   a picture of the results of a game with others, which offer the review
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@
 #include "Provider.h"
 #include "review/ReviewTable.h"
 #include "review/ReviewWindow.h"
+#include "standings/ResultsWindow.h"
 
 namespace {
 
@@ -61,15 +63,27 @@ int child(int argc, char** argv) {
     return 0;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+// The results window of a two-player game whose games can be reviewed.
+int results(int argc, char** argv) {
+    QApplication app(argc, argv);
+    quorbel::installWindowFonts();
+    quorbel::installTranslations();
+    quorbel::strategy::StrategyProvider provider({QUORBEL_STRATEGY_TABLE}, "");
+    quorbel::ResultsWindow window({{0, "Ann", quorbel::PlayerKind::Person, 251, 1},
+                                   {1, "Robo", quorbel::PlayerKind::Casual, 212, 2}});
+    window.setReviews({{QStringLiteral("Ann"), quorbel::PlayerKind::Person, {}},
+                       {QStringLiteral("Robo"), quorbel::PlayerKind::Casual, {}}},
+                      [&provider]() -> quorbel::strategy::StrategyProvider& { return provider; });
+    window.show();
+    QApplication::processEvents();
+    return window.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "--child") return child(argc, argv);
+    if (argc >= 3 && std::string(argv[1]) == "--results") return results(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     QCoreApplication app(argc, argv);
     std::vector<double> first, later;

@@ -4,7 +4,7 @@
 // fresh process so that the first chart loads the charts module as in play:
 // the time from asking for the window to it painted, and, measured again
 // once warm, the parts of it: reading the history, and working out the
-// figures with the plots' Specs.
+// figures with the plots' chart contents.
 //
 //   ui_statistics_bench [runs]             the parent: fills a history, runs the children, prints medians
 //   ui_statistics_bench --child            one opening, on the history of $XDG_DATA_HOME
@@ -106,11 +106,6 @@ int picture(int argc, char** argv) {
     return window.grab().save(file) ? 0 : 1;
 }
 
-template <typename T> T median(std::vector<T> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +131,6 @@ int main(int argc, char** argv) {
     std::printf("  opened and painted (charts module loaded): %8.1f ms (fastest %.1f, slowest %.1f)\n", median(open),
                 *std::min_element(open.begin(), open.end()), *std::max_element(open.begin(), open.end()));
     std::printf("  of which, once warm: reading the history  %8.1f ms\n", median(read));
-    std::printf("                       figures and Specs     %8.1f ms\n", median(worked));
+    std::printf("                       figures and chart data       %8.1f ms\n", median(worked));
     return 0;
 }

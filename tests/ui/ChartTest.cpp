@@ -35,26 +35,26 @@ int pixelsNear(const QImage& image, QColor colour) {
     return n;
 }
 
-Spec lineSpec() {
-    Spec spec;
-    spec.xTitle = "Step";
-    spec.yTitle = "Points";
+ChartData lineContent() {
+    ChartData content;
+    content.xTitle = "Step";
+    content.yTitle = "Points";
     Series curve{"Expected final score", Series::Style::Line, {}, {}, 0};
     for (int i = 0; i <= 20; ++i) curve.points.append({double(i), 250 + 10 * std::sin(i / 3.0)});
     Series final{"Final score", Series::Style::Dashed, {{0, 257}, {20, 257}}, {}, 1};
-    spec.series = {curve, final};
-    spec.accessibleName = "Expected final score through the game";
-    spec.accessibleDescription = "Start 250.0, final 257";
-    return spec;
+    content.series = {curve, final};
+    content.accessibleName = "Expected final score through the game";
+    content.accessibleDescription = "Start 250.0, final 257";
+    return content;
 }
 
-Spec barSpec() {
-    Spec spec;
-    spec.categories = {"200", "210", "220", "230"};
-    spec.yTitle = "Share of games";
-    spec.series = {{"You", Series::Style::Bars, {}, {0.1, 0.4, 0.3, 0.2}, 0},
+ChartData barContent() {
+    ChartData content;
+    content.categories = {"200", "210", "220", "230"};
+    content.yTitle = "Share of games";
+    content.series = {{"You", Series::Style::Bars, {}, {0.1, 0.4, 0.3, 0.2}, 0},
                    {"Best play", Series::Style::Bars, {}, {0.2, 0.3, 0.3, 0.2}, 1}};
-    return spec;
+    return content;
 }
 
 TEST(Chart, ModuleLoadsAtTheFirstChartAndDrawsLinesAndBars) {
@@ -63,7 +63,7 @@ TEST(Chart, ModuleLoadsAtTheFirstChartAndDrawsLinesAndBars) {
 
     QWidget window;
     window.resize(520, 640);
-    QWidget* line = makeChart(lineSpec(), &window);
+    QWidget* line = makeChart(lineContent(), &window);
     ASSERT_TRUE(line);
     EXPECT_TRUE(moduleLoaded());
     EXPECT_TRUE(inProcess("libQt6Charts"));
@@ -71,7 +71,7 @@ TEST(Chart, ModuleLoadsAtTheFirstChartAndDrawsLinesAndBars) {
                                                      << qobject_cast<QLabel*>(line)->text().toStdString();
     EXPECT_EQ(line->accessibleName(), "Expected final score through the game");
     EXPECT_EQ(line->accessibleDescription(), "Start 250.0, final 257");
-    QWidget* bars = makeChart(barSpec(), &window);
+    QWidget* bars = makeChart(barContent(), &window);
     EXPECT_EQ(qobject_cast<QLabel*>(bars), nullptr);
 
     for (QWidget* chart : {line, bars}) {
@@ -86,21 +86,21 @@ TEST(Chart, ModuleLoadsAtTheFirstChartAndDrawsLinesAndBars) {
 TEST(Chart, ASinglePointIsDrawn) {
     // The first game of a history: one x, one point.
     QWidget window;
-    Spec spec;
-    spec.legend = false; // its marker would count as the point
-    spec.series = {{"Score", Series::Style::Points, {{1, 238}}, {}, 0}};
-    QWidget* chart = makeChart(spec, &window);
+    ChartData content;
+    content.legend = false; // its marker would count as the point
+    content.series = {{"Score", Series::Style::Points, {{1, 238}}, {}, 0}};
+    QWidget* chart = makeChart(content, &window);
     chart->resize(480, 280);
     EXPECT_GT(pixelsNear(chart->grab().toImage(), {0x1F, 0x4E, 0x9A}), 8) << "the point is not drawn";
 }
 
-TEST(Chart, RefusesASpecOfAnotherVersion) {
+TEST(Chart, RefusesChartDataOfAnotherVersion) {
     QWidget window;
-    Spec spec = lineSpec();
-    spec.version = specVersion + 1;
-    auto* label = qobject_cast<QLabel*>(makeChart(spec, &window));
+    ChartData content = lineContent();
+    content.version = dataVersion + 1;
+    auto* label = qobject_cast<QLabel*>(makeChart(content, &window));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->accessibleName(), spec.accessibleName);
+    EXPECT_EQ(label->accessibleName(), content.accessibleName);
 }
 
 } // namespace

@@ -124,17 +124,17 @@ TEST_F(StatisticsWindowTest, TheNumbersAreTheOnesWorkedOutByHand) {
 
     // The charts are given the same numbers.
     const std::vector<quorbel::Plot> plots = w.figures()->plots();
-    ASSERT_EQ(plots[0].spec.series.size(), 2);
-    EXPECT_EQ(plots[0].spec.series[0].points.size(), 12);
-    EXPECT_EQ(plots[0].spec.series[1].points.back(), QPointF(12, 36.1));
-    ASSERT_EQ(plots[1].spec.series.size(), 2);
-    EXPECT_TRUE(plots[1].spec.categories.isEmpty()); // a histogram over the points, bars 10 wide
-    EXPECT_DOUBLE_EQ(plots[1].spec.barWidth, 10);
-    EXPECT_EQ(plots[1].spec.series[0].points[0], QPointF(30, 75));  // the player's, under the best play's
-    EXPECT_DOUBLE_EQ(plots[1].spec.series[1].points[1].y(), 25);
-    EXPECT_EQ(plots[2].spec.categories.size(), 13);
-    EXPECT_DOUBLE_EQ(plots[2].spec.series[1].values[12], 13);
-    EXPECT_EQ(plots[3].spec.series[0].points, (QList<QPointF>{{3, 12}, {5, 0}}));
+    ASSERT_EQ(plots[0].content.series.size(), 2);
+    EXPECT_EQ(plots[0].content.series[0].points.size(), 12);
+    EXPECT_EQ(plots[0].content.series[1].points.back(), QPointF(12, 36.1));
+    ASSERT_EQ(plots[1].content.series.size(), 2);
+    EXPECT_TRUE(plots[1].content.categories.isEmpty()); // a histogram over the points, bars 10 wide
+    EXPECT_DOUBLE_EQ(plots[1].content.barWidth, 10);
+    EXPECT_EQ(plots[1].content.series[0].points[0], QPointF(30, 75));  // the player's, under the best play's
+    EXPECT_DOUBLE_EQ(plots[1].content.series[1].points[1].y(), 25);
+    EXPECT_EQ(plots[2].content.categories.size(), 13);
+    EXPECT_DOUBLE_EQ(plots[2].content.series[1].values[12], 13);
+    EXPECT_EQ(plots[3].content.series[0].points, (QList<QPointF>{{3, 12}, {5, 0}}));
 
     // A screen reader reads each line whole.
     auto* games = w.summary->findChild<QLabel*>(QStringLiteral("value0"));

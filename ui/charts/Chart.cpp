@@ -13,7 +13,7 @@ namespace quorbel::charts {
 
 namespace {
 
-using MakeFunction = QWidget*(const Spec*, QWidget*);
+using MakeFunction = QWidget*(const ChartData*, QWidget*);
 using VersionFunction = int();
 
 constexpr const char* moduleFile = "quorbel-charts.so";
@@ -33,13 +33,13 @@ bool loaded = false;
 
 } // namespace
 
-QWidget* makeChart(const Spec& spec, QWidget* parent) {
+QWidget* makeChart(const ChartData& content, QWidget* parent) {
     LazyModule& m = module();
-    auto* version = m.function<VersionFunction>("quorbel_charts_spec_version");
+    auto* version = m.function<VersionFunction>("quorbel_charts_data_version");
     auto* make = m.function<MakeFunction>("quorbel_charts_make");
     loaded = loaded || m.available();
     QWidget* chart = nullptr;
-    if (make && version && version() == specVersion) chart = make(&spec, parent);
+    if (make && version && version() == dataVersion) chart = make(&content, parent);
     if (chart) return chart;
     // The window keeps its numbers as text; the chart's place says why it is empty.
     auto* label = new QLabel(QCoreApplication::translate("quorbel::charts::Chart",
@@ -48,8 +48,8 @@ QWidget* makeChart(const Spec& spec, QWidget* parent) {
                                                                                : m.error())),
                              parent);
     label->setWordWrap(true);
-    label->setAccessibleName(spec.accessibleName);
-    label->setAccessibleDescription(spec.accessibleDescription);
+    label->setAccessibleName(content.accessibleName);
+    label->setAccessibleDescription(content.accessibleDescription);
     return label;
 }
 

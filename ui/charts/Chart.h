@@ -7,14 +7,14 @@
 // When the module cannot be loaded the widget is a label saying so (and
 // why); the window around it stays usable, its numbers given as text.
 
-#include "ChartSpec.h"
+#include "ChartData.h"
 
 class QWidget;
 
 namespace quorbel::charts {
 
-// A new widget, a child of `parent`, showing `spec`.
-QWidget* makeChart(const Spec& spec, QWidget* parent);
+// A new widget, a child of `parent`, showing `content`.
+QWidget* makeChart(const ChartData& content, QWidget* parent);
 
 // True once the module has been loaded in this run (for tests that check
 // nothing loads it before a chart is shown).

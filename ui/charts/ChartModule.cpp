@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The charts module, quorbel-charts.so: draws a Spec with Qt Charts. It is
+// The charts module, quorbel-charts.so: draws a ChartData with Qt Charts. It is
 // loaded at the first chart a window shows (see Chart.cpp), so that neither
 // it nor Qt Charts costs the program anything before then.
 //
@@ -26,7 +26,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ChartSpec.h"
+#include "ChartData.h"
 
 namespace quorbel::charts {
 namespace {
@@ -133,12 +133,12 @@ QAbstractSeries* histogram(const Series& s, double width) {
     return area;
 }
 
-void dataRange(const Spec& spec, double& xLow, double& xHigh, double& yLow, double& yHigh) {
+void dataRange(const ChartData& content, double& xLow, double& xHigh, double& yLow, double& yHigh) {
     xLow = yLow = std::numeric_limits<double>::infinity();
     xHigh = yHigh = -std::numeric_limits<double>::infinity();
-    for (const Series& s : spec.series) {
+    for (const Series& s : content.series) {
         const bool histogramSeries = s.style == Series::Style::Bars || s.style == Series::Style::Steps;
-        const double width = histogramSeries && spec.categories.isEmpty() ? spec.barWidth : 0;
+        const double width = histogramSeries && content.categories.isEmpty() ? content.barWidth : 0;
         for (const QPointF& p : s.points) {
             xLow = std::min(xLow, p.x()), xHigh = std::max(xHigh, p.x() + width);
             yLow = std::min(yLow, p.y()), yHigh = std::max(yHigh, p.y());
@@ -148,44 +148,44 @@ void dataRange(const Spec& spec, double& xLow, double& xHigh, double& yLow, doub
     }
 }
 
-void fillLineChart(QChart* chart, const Spec& spec, const QFont& font) {
+void fillLineChart(QChart* chart, const ChartData& content, const QFont& font) {
     double xLow, xHigh, yLow, yHigh;
-    dataRange(spec, xLow, xHigh, yLow, yHigh);
+    dataRange(content, xLow, xHigh, yLow, yHigh);
     // A single x (one game so far) gets room on both sides, or its point
     // would sit on an axis of no length and not be drawn at all.
-    Range x = spec.xRange.value_or(xLow <= xHigh ? Range{xLow, xHigh} : Range{0, 1});
+    Range x = content.xRange.value_or(xLow <= xHigh ? Range{xLow, xHigh} : Range{0, 1});
     if (x.high - x.low < 1e-9) x = {x.low - 1, x.high + 1};
     // Histograms stand on zero.
-    const bool bars = std::any_of(spec.series.begin(), spec.series.end(),
+    const bool bars = std::any_of(content.series.begin(), content.series.end(),
                                   [](const Series& s) { return s.style == Series::Style::Bars || s.style == Series::Style::Steps; });
-    const Range y = spec.yRange.value_or(fitted(yLow, yHigh, bars));
-    QValueAxis* xAxis = valueAxis(spec.xTitle, x, font, spec.integerX);
-    QValueAxis* yAxis = valueAxis(spec.yTitle, y, font, y.high - y.low >= 5);
+    const Range y = content.yRange.value_or(fitted(yLow, yHigh, bars));
+    QValueAxis* xAxis = valueAxis(content.xTitle, x, font, content.integerX);
+    QValueAxis* yAxis = valueAxis(content.yTitle, y, font, y.high - y.low >= 5);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
-    for (const Series& s : spec.series) {
+    for (const Series& s : content.series) {
         const bool histogramSeries = s.style == Series::Style::Bars || s.style == Series::Style::Steps;
-        QAbstractSeries* series = histogramSeries ? histogram(s, spec.barWidth) : lineOrPoints(s, s.points);
+        QAbstractSeries* series = histogramSeries ? histogram(s, content.barWidth) : lineOrPoints(s, s.points);
         chart->addSeries(series);
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     }
 }
 
-void fillBarChart(QChart* chart, const Spec& spec, const QFont& font) {
+void fillBarChart(QChart* chart, const ChartData& content, const QFont& font) {
     double xLow, xHigh, yLow, yHigh;
-    dataRange(spec, xLow, xHigh, yLow, yHigh);
+    dataRange(content, xLow, xHigh, yLow, yHigh);
     // Across, the first category is drawn at the bottom: the order is turned
     // so that the list reads from the top.
-    const bool across = spec.horizontal;
+    const bool across = content.horizontal;
     const auto inOrder = [across](auto list) {
         if (across) std::reverse(list.begin(), list.end());
         return list;
     };
     auto* categories = new QBarCategoryAxis;
-    categories->append(inOrder(spec.categories));
+    categories->append(inOrder(content.categories));
     categories->setLabelsFont(font);
-    categories->setTitleText(spec.xTitle);
+    categories->setTitleText(content.xTitle);
     QFont titleFont = font;
     titleFont.setBold(true);
     categories->setTitleFont(titleFont);
@@ -193,24 +193,24 @@ void fillBarChart(QChart* chart, const Spec& spec, const QFont& font) {
     categories->setGridLineVisible(false);
     // Many categories leave too little room for level labels: they stand
     // upright then, whole, rather than cut to an ellipsis.
-    if (!across && spec.categories.size() > 8) categories->setLabelsAngle(-90);
+    if (!across && content.categories.size() > 8) categories->setLabelsAngle(-90);
     // Names are shown whole; the axis takes the room they need. Many names
     // down the side are a size smaller, so that each keeps its row.
     categories->setTruncateLabels(false);
-    if (across && spec.categories.size() > 8) {
+    if (across && content.categories.size() > 8) {
         QFont small = font;
         if (font.pixelSize() > 0) small.setPixelSize(std::max(9, font.pixelSize() - 2));
         else small.setPointSizeF(std::max(7.0, font.pointSizeF() - 1.5));
         categories->setLabelsFont(small);
     }
-    const Range y = spec.yRange.value_or(fitted(yLow, yHigh, true));
-    QValueAxis* yAxis = valueAxis(spec.yTitle, y, font, y.high - y.low >= 5);
+    const Range y = content.yRange.value_or(fitted(yLow, yHigh, true));
+    QValueAxis* yAxis = valueAxis(content.yTitle, y, font, y.high - y.low >= 5);
     chart->addAxis(categories, across ? Qt::AlignLeft : Qt::AlignBottom);
     chart->addAxis(yAxis, across ? Qt::AlignBottom : Qt::AlignLeft);
     QAbstractBarSeries* bars = across ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
                                       : static_cast<QAbstractBarSeries*>(new QBarSeries);
     bars->setBarWidth(0.8);
-    for (const Series& s : spec.series) {
+    for (const Series& s : content.series) {
         if (s.style != Series::Style::Bars) continue;
         auto* set = new QBarSet(s.name);
         set->setColor(paletteColour(s.colour));
@@ -225,7 +225,7 @@ void fillBarChart(QChart* chart, const Spec& spec, const QFont& font) {
     } else {
         delete bars;
     }
-    for (const Series& s : spec.series) {
+    for (const Series& s : content.series) {
         if (s.style == Series::Style::Bars || across) continue; // lines go with upright bars only
         QList<QPointF> points;
         for (qsizetype i = 0; i < s.values.size(); ++i) points.append({static_cast<double>(i), s.values[i]});
@@ -238,7 +238,7 @@ void fillBarChart(QChart* chart, const Spec& spec, const QFont& font) {
 
 } // namespace
 
-QWidget* makeChartWidget(const Spec& spec, QWidget* parent) {
+QWidget* makeChartWidget(const ChartData& content, QWidget* parent) {
     const QFont font = parent ? parent->font() : QFont();
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -252,16 +252,16 @@ QWidget* makeChartWidget(const Spec& spec, QWidget* parent) {
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
     chart->setTitleBrush(Qt::black);
-    chart->setTitle(spec.title);
+    chart->setTitle(content.title);
     // Numbers as the player's language writes them (0,25 in German).
     chart->setLocalizeNumbers(true);
     chart->setLocale(parent ? parent->locale() : QLocale());
-    if (spec.categories.isEmpty())
-        fillLineChart(chart, spec, font);
+    if (content.categories.isEmpty())
+        fillLineChart(chart, content, font);
     else
-        fillBarChart(chart, spec, font);
+        fillBarChart(chart, content, font);
     QLegend* legend = chart->legend();
-    legend->setVisible(spec.legend);
+    legend->setVisible(content.legend);
     legend->setFont(font);
     legend->setLabelColor(Qt::black);
     legend->setAlignment(Qt::AlignBottom);
@@ -273,8 +273,8 @@ QWidget* makeChartWidget(const Spec& spec, QWidget* parent) {
     view->setBackgroundBrush(windowGrey);
     view->setFrameShape(QFrame::NoFrame);
     view->setFocusPolicy(Qt::NoFocus); // the numbers beside it are the keyboard's way in
-    view->setAccessibleName(spec.accessibleName);
-    view->setAccessibleDescription(spec.accessibleDescription);
+    view->setAccessibleName(content.accessibleName);
+    view->setAccessibleDescription(content.accessibleDescription);
     view->setMinimumSize(QSize(360, 220));
     return view;
 }
@@ -282,11 +282,11 @@ QWidget* makeChartWidget(const Spec& spec, QWidget* parent) {
 } // namespace quorbel::charts
 
 // The module's entry points, found by name when it is loaded.
-extern "C" __attribute__((visibility("default"))) int quorbel_charts_spec_version() {
-    return quorbel::charts::specVersion;
+extern "C" __attribute__((visibility("default"))) int quorbel_charts_data_version() {
+    return quorbel::charts::dataVersion;
 }
-extern "C" __attribute__((visibility("default"))) QWidget* quorbel_charts_make(const quorbel::charts::Spec* spec,
+extern "C" __attribute__((visibility("default"))) QWidget* quorbel_charts_make(const quorbel::charts::ChartData* content,
                                                                                QWidget* parent) {
-    if (!spec || spec->version != quorbel::charts::specVersion) return nullptr;
-    return quorbel::charts::makeChartWidget(*spec, parent);
+    if (!content || content->version != quorbel::charts::dataVersion) return nullptr;
+    return quorbel::charts::makeChartWidget(*content, parent);
 }

@@ -24,11 +24,11 @@ QList<double> curvePositions(const strategy::GameReview& review) {
     return x;
 }
 
-charts::Spec reviewChartSpec(const strategy::GameReview& review) {
-    charts::Spec spec;
-    spec.xTitle = QCoreApplication::translate("ReviewChart", "Turn");
-    spec.yTitle = QCoreApplication::translate("ReviewChart", "Points");
-    spec.integerX = true;
+charts::ChartData reviewChartData(const strategy::GameReview& review) {
+    charts::ChartData content;
+    content.xTitle = QCoreApplication::translate("ReviewChart", "Turn");
+    content.yTitle = QCoreApplication::translate("ReviewChart", "Points");
+    content.integerX = true;
     const QList<double> x = curvePositions(review);
     charts::Series curve{QCoreApplication::translate("ReviewChart", "Expected final score"),
                          charts::Series::Style::Line, {}, {}, 0};
@@ -46,14 +46,14 @@ charts::Spec reviewChartSpec(const strategy::GameReview& review) {
     for (std::size_t i = 0; i < review.decisions.size(); ++i)
         if (review.decisions[i].givenAway >= costlyLoss)
             costly.points << curve.points.value(static_cast<qsizetype>(2 * i + 2));
-    spec.series << curve << finalLine;
-    if (!costly.points.isEmpty()) spec.series << costly;
-    spec.xRange = charts::Range{0, std::max(1.0, end)};
+    content.series << curve << finalLine;
+    if (!costly.points.isEmpty()) content.series << costly;
+    content.xRange = charts::Range{0, std::max(1.0, end)};
     // Whole tens around the data, so the curve never touches the frame.
-    spec.yRange = charts::Range{std::floor(low / 10.0) * 10.0 - 10.0, std::ceil(high / 10.0) * 10.0 + 10.0};
-    spec.accessibleName = QCoreApplication::translate("ReviewChart", "Expected final score through the game");
-    spec.accessibleDescription = curveLines(review).join(QStringLiteral("; "));
-    return spec;
+    content.yRange = charts::Range{std::floor(low / 10.0) * 10.0 - 10.0, std::ceil(high / 10.0) * 10.0 + 10.0};
+    content.accessibleName = QCoreApplication::translate("ReviewChart", "Expected final score through the game");
+    content.accessibleDescription = curveLines(review).join(QStringLiteral("; "));
+    return content;
 }
 
 QStringList curveLines(const strategy::GameReview& review) {

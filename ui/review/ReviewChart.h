@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-#include "charts/ChartSpec.h"
+#include "charts/ChartData.h"
 #include "Review.h"
 
 namespace quorbel {
@@ -18,7 +18,7 @@ QList<double> curvePositions(const strategy::GameReview& review);
 // The chart: "Expected final score" as a line, "Final score" dashed across,
 // and each "Costly choice" (one that gave costlyLoss or more away) as a
 // point on the curve just after it.
-charts::Spec reviewChartSpec(const strategy::GameReview& review);
+charts::ChartData reviewChartData(const strategy::GameReview& review);
 
 // The curve as lines of text: "Start: 254.6", "Turn 1, after the 1st roll:
 // 251.3", "Turn 1, after hold 3 3: 251.3", ..., "Final score: 257".

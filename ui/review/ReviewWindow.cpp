@@ -168,11 +168,11 @@ void ReviewWindow::showReview(const strategy::Strategy& strategy) {
     box->setSpacing(8);
 
     summary = new ReviewSummary(*review_, content_);
-    const charts::Spec spec = reviewChartSpec(*review_);
-    chart = charts::makeChart(spec, nullptr);
+    const charts::ChartData content = reviewChartData(*review_);
+    chart = charts::makeChart(content, nullptr);
     chart->setObjectName(QStringLiteral("reviewChart"));
-    chart->setAccessibleName(spec.accessibleName);
-    chart->setAccessibleDescription(spec.accessibleDescription);
+    chart->setAccessibleName(content.accessibleName);
+    chart->setAccessibleDescription(content.accessibleDescription);
     chart->setFocusPolicy(Qt::TabFocus); // a screen reader reads its name and numbers
     numbers = new QPlainTextEdit(curveLines(*review_).join(QLatin1Char('\n')), nullptr);
     numbers->setObjectName(QStringLiteral("reviewNumbers"));

@@ -95,9 +95,9 @@ std::vector<Plot> StatisticsFigures::plots() const { return {scores(), spread(),
 Plot StatisticsFigures::scores() const {
     Plot plot;
     plot.caption = tr("&Scores");
-    charts::Spec& spec = plot.spec;
-    spec.xTitle = tr("Game");
-    spec.yTitle = tr("Points");
+    charts::ChartData& content = plot.content;
+    content.xTitle = tr("Game");
+    content.yTitle = tr("Points");
     Series points{tr("Score"), Series::Style::Points, {}, {}, 0};
     Series average{tr("Mean of the last 10"), Series::Style::Line, {}, {}, 1};
     points.points.reserve(static_cast<qsizetype>(stats_.scores.size()));
@@ -106,9 +106,9 @@ Plot StatisticsFigures::scores() const {
         points.points.append(QPointF(static_cast<double>(i + 1), stats_.scores[i]));
         average.points.append(QPointF(static_cast<double>(i + 1), stats_.movingAverage[i]));
     }
-    spec.series = {points, average};
-    spec.accessibleName = tr("The score of every game, with the mean of the last 10");
-    spec.accessibleDescription = tr("%1 games; the latest scored %2 points; the mean of the last 10 is %3.")
+    content.series = {points, average};
+    content.accessibleName = tr("The score of every game, with the mean of the last 10");
+    content.accessibleDescription = tr("%1 games; the latest scored %2 points; the mean of the last 10 is %3.")
                                      .arg(locale_.toString(stats_.games))
                                      .arg(stats_.scores.empty() ? QString() : locale_.toString(stats_.scores.back()),
                                           number(stats_.meanLast10));
@@ -142,9 +142,9 @@ Plot StatisticsFigures::spread() const {
     } else {
         plot.note = tr("The best play's figures could not be read.");
     }
-    charts::Spec& spec = plot.spec;
-    spec.xTitle = tr("Points");
-    spec.yTitle = tr("Share of games (%)");
+    charts::ChartData& content = plot.content;
+    content.xTitle = tr("Points");
+    content.yTitle = tr("Share of games (%)");
     Series mine{tr("Your games"), Series::Style::Bars, {}, {}, 0};
     Series best{tr("Best play"), Series::Style::Steps, {}, {}, 1};
     std::vector<double> mineShares, bestShares;
@@ -162,11 +162,11 @@ Plot StatisticsFigures::spread() const {
         }
     }
     // The player's bars, 10 points wide, with the best play's outline over them.
-    spec.barWidth = width;
-    spec.series = {mine};
-    if (!bestShares.empty()) spec.series.append(best);
-    spec.accessibleName = tr("The spread of the scores in bins of 10 points, beside the best play's");
-    spec.accessibleDescription = tr("From %1 to %2 points.").arg(locale_.toString(low), locale_.toString(high - 1));
+    content.barWidth = width;
+    content.series = {mine};
+    if (!bestShares.empty()) content.series.append(best);
+    content.accessibleName = tr("The spread of the scores in bins of 10 points, beside the best play's");
+    content.accessibleDescription = tr("From %1 to %2 points.").arg(locale_.toString(low), locale_.toString(high - 1));
     QStringList headings{tr("Points"), tr("Your games")};
     if (!bestShares.empty()) headings << tr("Best play");
     plot.table = {headings, static_cast<int>(mineShares.size()),
@@ -184,25 +184,25 @@ Plot StatisticsFigures::spread() const {
 Plot StatisticsFigures::categories() const {
     Plot plot;
     plot.caption = tr("Ca&tegories");
-    charts::Spec& spec = plot.spec;
-    spec.yTitle = tr("Mean points");
-    spec.horizontal = true; // the categories' names read across
+    charts::ChartData& content = plot.content;
+    content.yTitle = tr("Mean points");
+    content.horizontal = true; // the categories' names read across
     Series mine{tr("Your mean"), Series::Style::Bars, {}, {}, 0};
     Series best{tr("Best play"), Series::Style::Bars, {}, {}, 1};
     for (std::size_t c = 0; c < categoryCount; ++c) {
-        spec.categories.append(categoryCaption(static_cast<ScoreCategory>(c)));
+        content.categories.append(categoryCaption(static_cast<ScoreCategory>(c)));
         mine.values.append(stats_.categoryMeans[c]);
         if (optimal_) best.values.append(optimal_->categoryMeans[c]);
     }
-    spec.series = {mine};
-    if (optimal_) spec.series.append(best);
+    content.series = {mine};
+    if (optimal_) content.series.append(best);
     else plot.note = tr("The best play's figures could not be read.");
-    spec.accessibleName = tr("Each category's mean points, beside the best play's");
+    content.accessibleName = tr("Each category's mean points, beside the best play's");
     QStringList headings{tr("Category"), tr("Your mean")};
     if (optimal_) headings << tr("Best play");
-    plot.table = {headings, static_cast<int>(categoryCount), [this, spec](int row, int column) -> QString {
-                      if (column == 0) return spec.categories[row];
-                      return number(spec.series[column - 1].values[row]);
+    plot.table = {headings, static_cast<int>(categoryCount), [this, content](int row, int column) -> QString {
+                      if (column == 0) return content.categories[row];
+                      return number(content.series[column - 1].values[row]);
                   }};
     return plot;
 }
@@ -210,15 +210,15 @@ Plot StatisticsFigures::categories() const {
 Plot StatisticsFigures::givenAway() const {
     Plot plot;
     plot.caption = tr("&Given away");
-    charts::Spec& spec = plot.spec;
-    spec.xTitle = tr("Game");
-    spec.yTitle = tr("Points given away");
-    spec.legend = false;
+    charts::ChartData& content = plot.content;
+    content.xTitle = tr("Game");
+    content.yTitle = tr("Points given away");
+    content.legend = false;
     Series points{tr("Points given away"), Series::Style::Points, {}, {}, 0};
     for (const PlayerStatistics::GivenAway& g : stats_.givenAway)
         points.points.append(QPointF(g.game + 1, g.points));
-    spec.series = {points};
-    spec.accessibleName = tr("The points given away in each reviewed game");
+    content.series = {points};
+    content.accessibleName = tr("The points given away in each reviewed game");
     if (stats_.givenAway.empty()) {
         plot.empty = true;
         plot.note = tr("None of these games has a record of the points given away.");

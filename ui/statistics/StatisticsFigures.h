@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the statistics window shows of one player, in the player's language
-// and locale: the summary's lines, each plot's Spec and its numbers as a
+// and locale: the summary's lines, each plot's ChartData and its numbers as a
 // table (the plot's text alternative). No widgets: the window lays them out.
 
 #include <QCoreApplication>
@@ -17,7 +17,7 @@
 #include "OptimalScores.h"
 #include "GameRecord.h"
 #include "Statistics.h"
-#include "charts/ChartSpec.h"
+#include "charts/ChartData.h"
 
 namespace quorbel {
 
@@ -37,7 +37,7 @@ struct TextTable {
 // when part of it is missing (empty: none).
 struct Plot {
     QString caption;
-    charts::Spec spec;
+    charts::ChartData content;
     TextTable table;
     QString note;
     bool empty = false; // nothing to plot: the note says why

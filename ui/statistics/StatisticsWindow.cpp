@@ -87,7 +87,7 @@ QWidget* plotPage(const Plot& plot, QWidget* parent) {
         auto* view = new QTableView(page);
         view->setObjectName(QStringLiteral("numbers"));
         view->setModel(new TextTableModel(plot.table, view));
-        view->setAccessibleName(plot.spec.accessibleName);
+        view->setAccessibleName(plot.content.accessibleName);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -262,7 +262,7 @@ void StatisticsWindow::showChart(int tab) {
     if (tab < 0 || static_cast<std::size_t>(tab) >= plots_.size()) return;
     auto* room = tabs->widget(tab)->findChild<QWidget*>(QStringLiteral("chartRoom"));
     if (!room || !room->layout()->isEmpty()) return;
-    QWidget* chart = charts::makeChart(plots_[static_cast<std::size_t>(tab)].spec, room);
+    QWidget* chart = charts::makeChart(plots_[static_cast<std::size_t>(tab)].content, room);
     chart->setObjectName(QStringLiteral("chart"));
     room->layout()->addWidget(chart);
 }

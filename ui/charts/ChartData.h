@@ -8,7 +8,8 @@
 //  - a line chart (categories empty): each series is a polyline, a dashed
 //    line or a set of points over numeric x; a series of style Bars there
 //    is a histogram: each point (x, y) a bar from x to x + barWidth, filled
-//    half-transparent so that two histograms can be laid over each other;
+//    half-transparent (Bars) or drawn as its outline only (Steps), so that
+//    two histograms can be laid over each other;
 //  - a bar chart (categories given): each series gives one value per
 //    category, drawn as bars side by side; a series of style Line or Dashed
 //    in a bar chart is drawn as a line across the categories (value i at
@@ -25,7 +26,7 @@
 namespace quorbel::charts {
 
 // The version of this structure; the module refuses any other.
-inline constexpr int specVersion = 2;
+inline constexpr int dataVersion = 2;
 
 struct Range {
     double low = 0;
@@ -44,8 +45,8 @@ struct Series {
     int colour = 0;
 };
 
-struct Spec {
-    int version = specVersion;
+struct ChartData {
+    int version = dataVersion;
     QString title;           // empty: none
     QString xTitle, yTitle;  // the axes' titles; empty: none
     QStringList categories;  // non-empty: a bar chart over these
