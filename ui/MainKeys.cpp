@@ -120,7 +120,7 @@ bool TfrmMain::windowKey(QKeyEvent* event) {
         return once([this] { btnStatistics->click(); });
     case Qt::Key_F: // finishes the computer's turn at once
         return once([this] {
-            if (!underModal(this)) computer_->finishNow();
+            if (!underModal(this)) finishComputerTurn();
         });
     case Qt::Key_P: // the computer's pace
         return once([this] {

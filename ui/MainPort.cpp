@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "EndGame.h"
+#include "GameKeeping.h"
 #include "GameTexts.h"
 #include "HighScores.h"
 #include "KeyStore.h"
@@ -45,8 +46,6 @@ QString messageText(QString text) {
 } // namespace
 
 bool TfrmMain::askYesNo(Question question, std::optional<ScoreCategory> category) {
-    // The computer has decided before it chooses: nothing is asked.
-    if (computer_->computerOnTurn()) return true;
     flush();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Quorbel"),
                     messageText(questionText(question, category)), QMessageBox::Yes | QMessageBox::No, this);
@@ -79,9 +78,6 @@ void TfrmMain::showReadyNotice(const std::string& name) {
 }
 
 void TfrmMain::playSound(Sound sound) {
-    // The computer's turn finished at once plays silently: each sound would
-    // hold the window for its length.
-    if (computer_->hurrying()) return;
     // The timers the event has started are running before the sound blocks
     // the thread; one that comes due meanwhile fires once afterwards.
     syncTimers();
@@ -171,7 +167,9 @@ void TfrmMain::tellFailedPictures() {
 
 void TfrmMain::showCelebration() {
     flush();
-    TfrmQuorbel window(game_.pMute, [this] { playSound(Sound::Quorbel); }, this, celebrationIntervals);
+    // The computer's turn finished at once celebrates silently, as it plays.
+    TfrmQuorbel window(game_.pMute, [this] { if (!session_.hurrying()) playSound(Sound::Quorbel); }, this,
+                       celebrationIntervals);
     window.exec();
 }
 
@@ -186,8 +184,9 @@ void TfrmMain::showNewGameDialog() {
     // The seats Start took are the game's, even where the store then failed
     // and the dialog was closed another way.
     if (const auto& seats = dialog.seats()) {
-        game_.players.clear();
-        for (const ChosenSeat& seat : *seats) game_.players.push_back(Seat{seat.name, seat.kind});
+        std::vector<Seat> chosen;
+        for (const ChosenSeat& seat : *seats) chosen.push_back(Seat{seat.name, seat.kind});
+        session_.setSeats(std::move(chosen));
         renderedStandings_.reset(); // new seats: shown afresh
     }
     // Closed without Start, the game goes on with the names it held. Closed
@@ -207,46 +206,27 @@ void TfrmMain::focusButton1() {
 
 void TfrmMain::EndGame(const GameEnd& end) {
     flush();
-    // Every game is kept in the history, for everyone who played it, before
-    // the top ten and the result screen; one that cannot be kept is told once.
-    // With each seat's record of the game and, from the solved game when at
-    // hand, what their play gave away and their luck.
-    FinishedGame finished =
-        finishedGame(game_, end, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
-    keepLastGame(finished);
-    history_.record(this, finished);
-    if (!end.standings.empty()) {
-        // Each person's score is offered under their own name, in seat order;
-        // a store that cannot keep them says so once.
-        std::vector<Placing> bySeat = end.standings;
-        std::sort(bySeat.begin(), bySeat.end(), [](const Placing& a, const Placing& b) { return a.seat < b.seat; });
-        std::optional<KeyFault> fault;
-        for (const Placing& p : bySeat) {
-            if (isComputer(p.kind)) continue;
-            HighScoreResult r;
-            store_.record(this, [&](KeyStore& store) {
-                r = RecordHighScore(store, p.name, static_cast<std::uint16_t>(p.score));
-            });
-            if (r.fault && !fault) fault = r.fault;
-        }
-        if (fault) showMessage(StoreAccess::faultText(*fault));
+    // The session keeps the game in the history and offers the scores to
+    // the top ten; a keeper that cannot keep it tells the player once.
+    WindowKeepers keepers(this, store_, history_);
+    const GameOutcome outcome =
+        session_.finish(end, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), keepers);
+    if (!outcome.standings.empty()) {
+        if (outcome.fault) showMessage(StoreAccess::faultText(*outcome.fault));
         bool newGame = false;
         {
-            ResultsWindow window(end.standings, this);
+            ResultsWindow window(outcome.standings, this);
             // Every player's game can be reviewed from the results.
-            window.setReviews(lastGame_, [this]() -> strategy::StrategyProvider& { return strategyProvider(); });
+            window.setReviews(reviewableGames(), [this]() -> strategy::StrategyProvider& { return strategyProvider(); });
             newGame = window.exec() == QDialog::Accepted;
         }
         if (newGame)
-            game_.NewGame();
+            session_.startNewGame();
         else
             close();
         return;
     }
-    HighScoreResult result;
-    store_.record(this, [&](KeyStore& store) {
-        result = RecordHighScore(store, end.player, end.score);
-    });
+    const HighScoreResult& result = outcome.topTen;
     if (result.fault) showMessage(StoreAccess::faultText(*result.fault));
     if (!result.entered) return;
 
@@ -263,7 +243,7 @@ void TfrmMain::EndGame(const GameEnd& end) {
     }
 
     if (newGame)
-        game_.NewGame();
+        session_.startNewGame();
     else
         close();
 }
