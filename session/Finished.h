@@ -44,7 +44,7 @@ struct GameOutcome {
     std::vector<Placing> standings;
     // Solo: the top ten's answer to the score.
     HighScoreResult topTen;
-    // With others: the first fault met while offering the persons' scores.
+    // The first fault met while offering the persons' scores.
     std::optional<KeyFault> fault;
 };
 

@@ -13,7 +13,7 @@ namespace quorbel {
 // Yes without asking. While its turn is played at once nothing is heard.
 class Session::TableWindow : public GameWindow {
 public:
-    TableWindow(GameWindow& front, const Session& session) : front_(front), session_(session) {}
+    TableWindow(GameWindow& front, Session& session) : front_(front), session_(session) {}
     bool askYesNo(Question question, std::optional<ScoreCategory> category) override {
         if (session_.computerOnTurn()) return true;
         return front_.askYesNo(question, category);
@@ -21,7 +21,10 @@ public:
     void playSound(Sound sound) override {
         if (!session_.hurrying()) front_.playSound(sound);
     }
-    void showReadyNotice(const std::string& name) override { front_.showReadyNotice(name); }
+    void showReadyNotice(const std::string& name) override {
+        session_.tellChoice(); // the computer's choice that ended the turn, under the notice
+        front_.showReadyNotice(name);
+    }
     void showCelebration() override { front_.showCelebration(); }
     void showNewGameDialog() override { front_.showNewGameDialog(); }
     void repaint(Control control) override { front_.repaint(control); }
@@ -30,7 +33,7 @@ public:
 
 private:
     GameWindow& front_;
-    const Session& session_;
+    Session& session_;
 };
 
 Session::Session(GameWindow& window, std::uint64_t seed, std::function<strategy::StrategyProvider&()> strategy)
@@ -86,25 +89,33 @@ ComputerStep Session::computerStep() {
     const auto seat = static_cast<std::size_t>(*game_.playerOnTurn);
     if (driver(seat) != SeatDriver::Computer) return step;
     const ComputerAction action = computer_.next(game_);
-    step.news = action.news;
+    if (action.news) say(*action.news);
     switch (action.kind) {
     case ComputerAction::Kind::None: return step;
     case ComputerAction::Kind::Roll: roll(); break;
     case ComputerAction::Kind::Toggle: hold(action.die); break;
-    case ComputerAction::Kind::Choose: {
-        const std::string name = game_.players[seat].name;
-        const int before = game_.totals(seat).grandTotal;
+    case ComputerAction::Kind::Choose:
+        untoldChoice_ = UntoldChoice{seat, game_.totals(seat).grandTotal, action.category};
         step.committed = choose(action.category);
-        // The points the choice added, the bonus it completed included.
-        const int points = game_.totals(seat).grandTotal - before;
-        const bool givenUp = action.category == ScoreCategory::Quorbel && points == 0;
-        step.news = ComputerNews{givenUp ? ComputerNews::Kind::GivesUp : ComputerNews::Kind::Chooses,
-                                 name, {}, action.category, points, 0};
+        tellChoice();
         break;
-    }
     }
     step.acted = true;
     return step;
+}
+
+void Session::tellChoice() {
+    const std::optional<UntoldChoice> choice = std::exchange(untoldChoice_, std::nullopt);
+    if (!choice) return;
+    // The points the choice added, the bonus it completed included.
+    const int points = game_.totals(choice->seat).grandTotal - choice->before;
+    const bool givenUp = choice->category == ScoreCategory::Quorbel && points == 0;
+    say(ComputerNews{givenUp ? ComputerNews::Kind::GivesUp : ComputerNews::Kind::Chooses,
+                     game_.players[choice->seat].name, {}, choice->category, points, 0});
+}
+
+void Session::say(const ComputerNews& news) {
+    if (computerSaid) computerSaid(news);
 }
 
 // ---- The coach. ----
@@ -163,10 +174,24 @@ void Session::decided(std::size_t seat, const strategy::RecordedDecision& decisi
 // ---- The end of a game. ----
 
 GameOutcome Session::finish(const GameEnd& end, std::chrono::sys_seconds at, GameKeepers& keepers) {
+    // The score is kept before anything else: each person's in the top ten
+    // (in seat order, under their own name; solo, the one player's), then the
+    // game in the history for everyone who played it.
+    GameOutcome outcome;
+    outcome.standings = end.standings;
+    std::vector<Placing> bySeat = end.standings;
+    std::sort(bySeat.begin(), bySeat.end(), [](const Placing& a, const Placing& b) { return a.seat < b.seat; });
+    if (bySeat.empty()) bySeat.push_back(Placing{0, end.player, PlayerKind::Person, end.score, 1});
+    for (const Placing& p : bySeat) {
+        if (isComputer(p.kind)) continue;
+        outcome.topTen = keepers.offerTopTen(p.name, static_cast<std::uint16_t>(p.score));
+        if (outcome.topTen.fault && !outcome.fault) outcome.fault = outcome.topTen.fault;
+    }
+    // With each seat's record of the game and, from the solved game only when
+    // at hand, what their play gave away and their luck: nothing here waits
+    // for the table.
     FinishedGame finished = finishedGame(game_, end, at);
     std::vector<strategy::GameRecord> records = recorder_.records(game_);
-    // The review numbers only from a strategy at hand: the end of a game
-    // never waits for one being solved.
     const strategy::Strategy* strategy = provider_().status().strategy;
     lastGame_.clear();
     for (std::size_t s = 0; s < records.size() && s < finished.seats.size(); ++s) {
@@ -181,23 +206,7 @@ GameOutcome Session::finish(const GameEnd& end, std::chrono::sys_seconds at, Gam
         }
         lastGame_.push_back({seat.name, seat.kind, std::move(records[s])});
     }
-    // Every game is kept in the history, for everyone who played it, before
-    // the top ten and the result screen.
     keepers.keepInHistory(finished);
-    GameOutcome outcome;
-    if (end.standings.empty()) {
-        outcome.topTen = keepers.offerTopTen(end.player, end.score);
-        return outcome;
-    }
-    // Each person's score is offered under their own name, in seat order.
-    std::vector<Placing> bySeat = end.standings;
-    std::sort(bySeat.begin(), bySeat.end(), [](const Placing& a, const Placing& b) { return a.seat < b.seat; });
-    for (const Placing& p : bySeat) {
-        if (isComputer(p.kind)) continue;
-        const HighScoreResult r = keepers.offerTopTen(p.name, static_cast<std::uint16_t>(p.score));
-        if (r.fault && !outcome.fault) outcome.fault = r.fault;
-    }
-    outcome.standings = end.standings;
     return outcome;
 }
 

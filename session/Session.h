@@ -34,11 +34,10 @@ namespace quorbel {
 // Who sends a seat's commands.
 enum class SeatDriver { Here, Computer, Elsewhere };
 
-// What the computer's step did: the news to tell first, then what a choice
+// What the computer's step did: whether it acted, and what a choice
 // committed (its game end for the front end to run).
 struct ComputerStep {
     bool acted = false; // an action was taken; false: nothing to do now
-    std::optional<ComputerNews> news;
     Committed committed;
 };
 
@@ -79,7 +78,10 @@ public:
     // none while no computer is on turn or its turn is being finished at once.
     std::optional<int> computerDue() const;
     // Takes the computer's next action now; nothing while the dice tumble.
+    // What it did is told through computerSaid as it happens: a choice once
+    // its score is on the card, before a hand-over notice that follows it.
     ComputerStep computerStep();
+    std::function<void(const ComputerNews&)> computerSaid;
     ComputerSeats::Pace pace() const { return computer_.pace(); }
     void setPace(ComputerSeats::Pace pace) { computer_.setPace(pace); }
     // While the front end plays the computer's turn at once: no sound plays
@@ -119,6 +121,14 @@ private:
     // seats and passed on to the front end for its people.
     class TableWindow;
     void decided(std::size_t seat, const strategy::RecordedDecision& decision);
+    void say(const ComputerNews& news);
+    // The computer's choice under way: told once, when its score is on the card.
+    struct UntoldChoice {
+        std::size_t seat;
+        int before; // the seat's grand total before it
+        ScoreCategory category;
+    };
+    void tellChoice();
     // The situation a hint was given in: turn, roll, seat and holds.
     using Situation = std::tuple<int, int, int, std::array<bool, 5>>;
     Situation situation() const;
@@ -131,6 +141,7 @@ private:
     std::vector<bool> elsewhere_;
     ComputerSeats computer_;
     bool hurrying_ = false;
+    std::optional<UntoldChoice> untoldChoice_;
     strategy::TableRecorder recorder_;
     bool coachOn_ = false;
     HintMarks hintMarks_;

@@ -27,6 +27,7 @@
 #include "Registry.h"
 #include "SoundPlayer.h"
 #include "WindowCommon.h"
+#include "play/ComputerWords.h"
 
 namespace quorbel {
 
@@ -44,6 +45,8 @@ TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     connect(computerTimer_, &QTimer::timeout, this, [this] {
         if (!computerStep()) pokeComputer();
     });
+    // What the computer did, on the panel and to the screen reader.
+    session_.computerSaid = [this](const ComputerNews& news) { announce(computerNewsText(news)); };
     // The coach's verdict after each of a person's decisions.
     session_.coachSaid = [this](const strategy::ReviewedDecision& reviewed) {
         if (built()) tellCoach(Coach::costLine(reviewed), false);

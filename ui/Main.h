@@ -14,12 +14,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "ErrorBox.h"
 #include "Game.h"
@@ -282,7 +284,8 @@ private:
     QTimer* computerTimer_ = nullptr; // the computer's next step, when due
     PlayersPanel* playersPanel_ = nullptr;
     std::optional<std::pair<int, int>> announcedTurn_; // (TurnNumber, seat) told last
-    using StandingsKey = std::tuple<int, int, bool>;   // (TurnNumber, seat on turn, game over)
+    // (TurnNumber, seat on turn, game over, every seat's grand total)
+    using StandingsKey = std::tuple<int, int, bool, std::vector<int>>;
     std::optional<StandingsKey> renderedStandings_;    // the standings last shown
     QStringList untoldPictures_;           // the messages still to show
     std::array<QWidget*, 5> diceMarks_{};  // the hint's marks around the dice

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <utility>
+#include <vector>
+
 #include "Main.h"
 #include "MainLook.h"
 #include "Paths.h"
 #include "PressAccessible.h"
-#include "play/ComputerWords.h"
 #include "play/PlayersPanel.h"
 
 namespace quorbel {
@@ -36,7 +38,6 @@ bool TfrmMain::computerStep() {
     handleEvent([this, &acted] {
         const ComputerStep step = session_.computerStep();
         acted = step.acted;
-        if (step.news) announce(computerNewsText(*step.news));
         if (step.committed.gameEnd) EndGame(*step.committed.gameEnd);
     });
     return acted;
@@ -104,9 +105,12 @@ void TfrmMain::renderPlayers() {
     if (!playersPanel_) return;
     playersPanel_->setVisible(others);
     if (!others) return;
-    // The totals and the player on turn change only with a turn (or a new
-    // game's seats): a tumble tick renders nothing here.
-    const StandingsKey key{game_.TurnNumber, game_.playerOnTurn.value_or(-1), game_.gameOver()};
+    // The totals and the player on turn change only with a choice (or a new
+    // game's seats): a tumble tick renders nothing here. A choice's total is
+    // shown as soon as it is on the card, under a hand-over notice too.
+    std::vector<int> totals;
+    for (std::size_t s = 0; s < game_.players.size(); ++s) totals.push_back(game_.totals(s).grandTotal);
+    const StandingsKey key{game_.TurnNumber, game_.playerOnTurn.value_or(-1), game_.gameOver(), std::move(totals)};
     if (renderedStandings_ != key) {
         renderedStandings_ = key;
         playersPanel_->render(game_);

@@ -206,13 +206,15 @@ void TfrmMain::focusButton1() {
 
 void TfrmMain::EndGame(const GameEnd& end) {
     flush();
-    // The session keeps the game in the history and offers the scores to
-    // the top ten; a keeper that cannot keep it tells the player once.
+    // The session keeps the score first (the top ten), then the game in the
+    // history; a store or history that cannot keep them says so once. Then
+    // the result screen.
     WindowKeepers keepers(this, store_, history_);
     const GameOutcome outcome =
         session_.finish(end, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), keepers);
+    if (outcome.fault) showMessage(StoreAccess::faultText(*outcome.fault));
+
     if (!outcome.standings.empty()) {
-        if (outcome.fault) showMessage(StoreAccess::faultText(*outcome.fault));
         bool newGame = false;
         {
             ResultsWindow window(outcome.standings, this);
@@ -220,31 +222,29 @@ void TfrmMain::EndGame(const GameEnd& end) {
             window.setReviews(reviewableGames(), [this]() -> strategy::StrategyProvider& { return strategyProvider(); });
             newGame = window.exec() == QDialog::Accepted;
         }
-        if (newGame)
-            session_.startNewGame();
-        else
-            close();
+        // Closed, the finished table stays: its review, the statistics and
+        // the top ten are still at hand; only the main window ends the program.
+        if (newGame) session_.startNewGame();
         return;
     }
     const HighScoreResult& result = outcome.topTen;
-    if (result.fault) showMessage(StoreAccess::faultText(*result.fault));
     if (!result.entered) return;
 
     const ResultScreen& screen = end.screen;
-    bool newGame = false;
+    int choice = QDialog::Rejected;
     {
         TfrmHighScores window([this](const QString& text) { showMessage(text); }, this, store_);
         const ResultCaption caption = resultCaption(screen);
         window.setPlayerScore(caption.name, caption.rest);
         window.NewTopScorePlace = result.place;
         window.btnClose->show();
-        window.clearBorderIcons(); // the two buttons are the way out
-        newGame = window.exec() == QDialog::Accepted;
+        window.clearBorderIcons(); // the two buttons choose; Escape returns to the table
+        choice = window.exec();
     }
 
-    if (newGame)
+    if (choice == QDialog::Accepted)
         session_.startNewGame();
-    else
+    else if (choice == QDialog::Rejected)
         close();
 }
 

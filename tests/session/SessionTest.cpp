@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,11 @@ public:
         askedSeats.push_back(game_->playerSlot());
         return true;
     }
-    void showReadyNotice(const std::string& name) override { readyNotices.push_back(name); }
+    void showReadyNotice(const std::string& name) override {
+        readyNotices.push_back(name);
+        if (onReady) onReady(name);
+    }
+    std::function<void(const std::string&)> onReady;
     void showCelebration() override {}
     void showNewGameDialog() override {}
     void playSound(Sound) override { ++sounds; }
@@ -96,6 +101,7 @@ GameEnd playToTheEnd(Table& t, std::uint64_t seed, std::vector<ComputerNews>& ne
     std::vector<std::unique_ptr<strategy::Player>> people(seats.size());
     for (std::size_t i = 0; i < seats.size(); ++i)
         if (!isComputer(seats[i].kind)) people[i] = playerFor(t.provider.wait(), i, seed);
+    s.computerSaid = [&news](const ComputerNews& n) { news.push_back(n); };
     std::optional<GameEnd> end;
     std::optional<std::pair<int, int>> turn;
     for (int guard = 0; !g.gameOver() && guard < 10000; ++guard) {
@@ -109,7 +115,6 @@ GameEnd playToTheEnd(Table& t, std::uint64_t seed, std::vector<ComputerNews>& ne
             EXPECT_EQ(s.computerDue(), ComputerSeats::pauseOf(s.pace()));
             const ComputerStep step = s.computerStep();
             EXPECT_TRUE(step.acted);
-            if (step.news) news.push_back(*step.news);
             if (step.committed.gameEnd) end = step.committed.gameEnd;
             continue;
         }
@@ -151,7 +156,17 @@ TEST(Session, FourSeatGamesOfPeopleAndComputersComeOutAsThroughTheEngine) {
         s.startNewGame();
 
         std::vector<ComputerNews> news;
+        // Lena follows Robo: under her hand-over notice, what Robo chose is told already.
+        int handOvers = 0;
+        t.window.onReady = [&](const std::string& name) {
+            if (name != "Lena") return;
+            ++handOvers;
+            ASSERT_FALSE(news.empty());
+            EXPECT_EQ(news.back().who, "Robo");
+            EXPECT_NE(news.back().kind, ComputerNews::Kind::Holds);
+        };
         const GameEnd end = playToTheEnd(t, seed, news);
+        EXPECT_GT(handOvers, 0);
         Keepers keepers;
         const GameOutcome outcome = s.finish(end, std::chrono::sys_seconds{std::chrono::seconds{1'800'000'000}}, keepers);
 
