@@ -69,6 +69,7 @@ void TfrmMain::showMessage(const QString& text) {
 }
 
 void TfrmMain::showReadyNotice(const std::string& name) {
+    tellChoice(); // the computer's choice that ended the turn, under the notice
     flush();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(readyNoticeText(name)),
                     QMessageBox::Ok, this);

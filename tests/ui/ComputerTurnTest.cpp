@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 
 #include "MainImage.h"
 #include "MainTestSupport.h"
 #include "play/PlayersPanel.h"
+#include "standings/StandingsList.h"
 
 using namespace maintest;
 using quorbel::PlayerKind;
@@ -126,6 +128,44 @@ TEST_F(ComputerTurnTest, TheLastChoiceIsToldBeforeTheResults) {
         << heard.toStdString();
     // Once the game is over it is nobody's turn.
     EXPECT_FALSE(said().contains(QStringLiteral("'s turn"))) << said().toStdString();
+}
+
+TEST_F(ComputerTurnTest, TheStandingsAndTheNewsAreCurrentUnderEveryHandOverNotice) {
+    w.game().players = {Seat{"Ann"}, Seat{"Robo", PlayerKind::Casual}, Seat{"Bob"}};
+    script.then([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    w.game().NewGame();
+    QApplication::processEvents();
+    // Under each notice: every standing is its card's total, and the news
+    // says what the player before did when that was the computer.
+    QStringList seen; // each notice, and what was found under it
+    const auto underNotice = [&](QWidget* notice) {
+        const QString text = static_cast<QMessageBox*>(notice)->text();
+        const auto& rows = w.playersPanel()->standings->rows();
+        bool current = rows.size() == w.game().players.size();
+        for (std::size_t s = 0; current && s < rows.size(); ++s) current = rows[s].total == w.game().totals(s).grandTotal;
+        const bool robo = text.startsWith(QStringLiteral("Bob")) && w.game().storedScore(ScoreCategory::Quorbel, 1) <= 0;
+        const bool told =
+            said().startsWith(QStringLiteral("Robo chooses ")) || said().startsWith(QStringLiteral("Robo gives up "));
+        seen << text + (current ? QStringLiteral(": standings current") : QStringLiteral(": standings behind")) +
+                    (robo && !told ? QStringLiteral(", untold: ") + said() : QString());
+        ModalScript::clickButton(notice, QMessageBox::Ok);
+    };
+    script.answerAllYes = true; // the notices are answered below
+    for (int round = 0; round < 2; ++round) {
+        click(w.imgDiceRoll);             // Ann's turn, then Robo's: no notice
+        finishRoll(w);
+        if (w.game().playerOnTurn == 0) click(w.box(round == 0 ? ScoreCategory::Chance : ScoreCategory::Six));
+        script.then(underNotice);
+        key(&w, Qt::Key_F);               // Robo chooses; "Bob Ready"
+        ASSERT_EQ(w.game().playerOnTurn, 2);
+        script.then(underNotice);         // "Ann Ready"
+        click(w.imgDiceRoll);
+        finishRoll(w);
+        if (w.game().playerOnTurn != 2) continue; // a five of a kind ended the turn
+        click(w.box(round == 0 ? ScoreCategory::Chance : ScoreCategory::Six));
+    }
+    ASSERT_GE(seen.size(), 3);
+    for (const QString& line : seen) EXPECT_TRUE(line.endsWith(QStringLiteral("Ready: standings current"))) << line.toStdString();
 }
 
 TEST_F(ComputerTurnTest, ASoloGameKeepsTheDesignWindow) {
