@@ -297,6 +297,7 @@ private:
     bool coachLoaded_ = false;             // read from the store once, when first shown
     HintMarks hintMarks_;
     std::optional<HintKey> hintShownAt_;   // the line holds a hint given then
+    std::optional<std::pair<int, int>> lineShownAt_; // (TurnNumber, roll phase) the line was told at
     std::array<QWidget*, 5> diceMarks_{};  // the hint's marks around the dice
     QWidget* boxMark_ = nullptr;           // and around a box
 };
