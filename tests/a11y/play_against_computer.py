@@ -7,7 +7,8 @@ with Down, goes on with Tab to the second seat's list of who plays, takes
 "Computer (Casual)" with Down, and Enter starts. S switches the sound off.
 Each of the person's turns is played as play_by_keys.py plays one; at the
 start of each of the computer's turns F finishes it at once. At the
-"Quorbel - Results" window Tab and Enter press Close and the program ends.
+"Quorbel - Results" window Tab and Enter press Close, which returns to the
+finished table, where V opens the review of the game.
 Exits 0 when all is right, 1 with the reason otherwise. Every wait is bounded.
 
 How the two final totals are checked against the cards. The card on screen is
@@ -257,7 +258,14 @@ def check():
 
     close_by_keys(result, "result window")
     print("%s; %s" % (heading[0], ", ".join("%s %d" % (n, p) for n, p, _ in rows)))
-    wait_for("the program to end", lambda: application() is None)
+    # Closed, the results leave the finished table, whose review still opens.
+    wait_for("the results to close", lambda: results_window() is None)
+    if application() is None or window("Quorbel") is None:
+        raise Failed("closing the results ended the program")
+    key("v")
+    wait_for("the review of the finished game", lambda: window("Quorbel - Review"))
+    key("Escape")
+    wait_for("the review to close", lambda: window("Quorbel - Review") is None)
 
 
 if __name__ == "__main__":
