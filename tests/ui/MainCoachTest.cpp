@@ -274,6 +274,41 @@ TEST_F(MainCoach, ASoloGameByAPersonIsRecordedAsPlayed) {
     EXPECT_NE(said(), "No game has ended yet.");
 }
 
+TEST_F(MainCoach, EverySoloGameOfTheRunIsRecordedHoweverItIsPlayed) {
+    // The first game of the run, begun from the first New Game dialog, and
+    // the next, begun from the results' New Game.
+    waitFor([this] { return w.strategyProvider().status().strategy != nullptr; });
+    script.answerAllYes = true;
+    std::mt19937 random(26);
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        script.then([game](QWidget* window) {
+            auto* hs = qobject_cast<quorbel::TfrmHighScores*>(window);
+            ASSERT_NE(hs, nullptr);
+            (game == 0 ? hs->btnNewGame : hs->btnClose)->click();
+        });
+        if (game == 0) script.then(startAs(QStringLiteral("Mira")));
+        for (int turn = 0; turn < 20 && !w.game().gameOver(); ++turn) {
+            personPlaysAnyhow(random);
+            if (HasFatalFailure()) return;
+            if (game == 0 && w.game().TurnNumber == 1) break; // a new game began
+        }
+        if (game == 0) {
+            ASSERT_EQ(w.game().TurnNumber, 1);
+            quorbel::History history(quorbel::History::defaultPath());
+            const auto games = history.readAll();
+            ASSERT_EQ(games.size(), 1u);
+            EXPECT_TRUE(games[0].game.seats[0].record.has_value());
+            EXPECT_TRUE(games[0].game.seats[0].givenAway.has_value());
+            EXPECT_TRUE(games[0].game.seats[0].luck.has_value());
+            ASSERT_EQ(w.lastGame().size(), 1u);
+            continue;
+        }
+        ASSERT_TRUE(w.game().gameOver());
+        checkRecords();
+    }
+}
+
 // Without a table beside the program or in the cache the game is solved
 // anew, which takes seconds: the hint says so at once, and the game's end
 // keeps the record without waiting for the review's numbers.

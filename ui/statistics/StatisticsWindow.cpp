@@ -271,8 +271,14 @@ void StatisticsWindow::addReviewButton(QWidget* page, const Plot& plot) {
     auto* view = page->findChild<QTableView*>(QStringLiteral("numbers"));
     if (!view) return; // no games listed
     QPushButton* reviewButton = button(page, "btnReview", tr("Re&view Game"), reviewSize);
+    // Why a game cannot be reviewed, beside the button, for every player.
+    auto* why = new QLabel(page);
+    why->setObjectName(QStringLiteral("reviewNote"));
+    why->setFont(tahoma(13));
+    why->setWordWrap(true);
+    why->setTextFormat(Qt::PlainText);
     auto* row = new QHBoxLayout;
-    row->addStretch(1);
+    row->addWidget(why, 1);
     row->addWidget(reviewButton);
     static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
 
@@ -283,13 +289,14 @@ void StatisticsWindow::addReviewButton(QWidget* page, const Plot& plot) {
         const QModelIndex current = view->currentIndex();
         return current.isValid() ? std::optional(gameOfRow(current.row())) : std::nullopt;
     };
-    const auto follow = [this, view, reviewButton, chosen] {
+    const auto follow = [this, view, reviewButton, why, chosen] {
         const std::optional<std::size_t> game = chosen();
         if (game) view->selectRow(view->currentIndex().row());
-        const QString why = game ? figures_->unreviewable(*game) : tr("Choose a game in the table to review it.");
-        reviewButton->setEnabled(why.isEmpty());
-        reviewButton->setToolTip(why);
-        reviewButton->setAccessibleDescription(why);
+        const QString reason = game ? figures_->unreviewable(*game) : tr("Choose a game in the table to review it.");
+        reviewButton->setEnabled(reason.isEmpty());
+        reviewButton->setToolTip(reason);
+        reviewButton->setAccessibleDescription(reason);
+        why->setText(reason);
     };
     follow();
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, reviewButton, follow);
