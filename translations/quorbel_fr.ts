@@ -384,7 +384,7 @@
     <name>PlayerWords</name>
     <message>
         <source>Casual</source>
-        <translation>Détendu</translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Strong</source>

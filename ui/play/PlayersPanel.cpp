@@ -20,7 +20,6 @@ PlayersPanel::PlayersPanel(QWidget* parent) : QFrame(parent) {
 
     standings = new StandingsList(this);
     standings->move(8, 8);
-    standings->resize(width - 16, standings->sizeHint().height());
 
     status = new QLabel(this);
     status->setObjectName(QStringLiteral("computerStatus"));
@@ -45,6 +44,9 @@ void PlayersPanel::render(const Game& game) {
                         game.playerOnTurn == static_cast<int>(s) && !game.gameOver()});
     }
     standings->setRows(rows);
+    // Long names make the standings taller: what follows moves down.
+    status->move(8, standings->geometry().bottom() + 12);
+    paceButton->move(8, status->geometry().bottom() + 8);
 }
 
 void PlayersPanel::announceAction(const QString& text) {
