@@ -21,8 +21,9 @@ read while its player is on turn:
   summed, and the card's totals must agree with its boxes.
 - The computer: at the start of each of its turns, before F, its card is
   read; its totals must agree with its boxes and with its total in the
-  "Standings" list. After F the standings must have grown by the points the
-  computer announced for the box it chose (a box open on the card just
+  "Standings" list. After F the panel's spoken name must carry its choice
+  as the screen shows it, and the standings must have grown by the points
+  the computer announced for the box it chose (a box open on the card just
   read), or by a five of a kind's in the Quorbel box. So its final total is
   the card read at its last turn plus its last, announced choice.
 Both final totals must then read the same in the "Standings" list and in the
@@ -176,11 +177,34 @@ def computer_turn(panel, card, seen):
     if len(new) + len(grown) > 1 or grown not in ([], [QUORBEL]) or grand < seen[1]:
         raise Failed("the computer's card went from %s to %s" % (seen, (points, grand)))
     said = panel.news()
-    if said != "%s's turn" % COMPUTER and not said.startswith(COMPUTER + " "):
+    if said.split("\n")[-1] != "%s's turn" % COMPUTER:
         raise Failed("the status reads %r on the computer's turn" % said)
     key("f")
     wait_for("the computer's turn to end", lambda: results_window() or panel.on_turn(PERSON), seconds=15)
+    if not results_window():
+        chosen_as_told(panel, points, grand)
     return points, grand
+
+
+def chosen_as_told(panel, points, grand):
+    """After the computer's turn the panel's spoken name carries what the
+    screen shows: its choice, then whose turn it is. A told choice accounts
+    for the computer's new total (a five of a kind ends a turn untold)."""
+    said = panel.news()
+    lines = said.split("\n")
+    if lines[-1] != "%s's turn" % PERSON:
+        raise Failed("the status reads %r after the computer's turn" % said)
+    choice = CHOICE.match(lines[0]) if len(lines) == 2 else None
+    chosen = choice and (choice.group(1) or choice.group(3))
+    total = panel.standings()[COMPUTER][0]
+    if chosen not in [c for i, c in enumerate(CAPTIONS) if i not in points]:
+        # No choice of this turn told (the line may still say the last
+        # turn's): only a five of a kind ends a turn so.
+        if total - grand not in (50, 100):
+            raise Failed("the computer's choice is not read from the panel: %r" % said)
+        return
+    if total - grand != int(choice.group(2) or 0):
+        raise Failed("the computer's total went from %d to %d after %r" % (grand, total, said))
 
 
 def last_choice(panel, seen):
@@ -190,7 +214,7 @@ def last_choice(panel, seen):
     points, grand = seen
     total = panel.standings()[COMPUTER][0]
     said = panel.news()
-    choice = CHOICE.match(said)
+    choice = CHOICE.match(said.split("\n")[0])
     chosen = choice and (choice.group(1) or choice.group(3))
     if chosen in [c for i, c in enumerate(CAPTIONS) if i not in points]:
         if total - grand != int(choice.group(2) or 0):
@@ -222,7 +246,7 @@ def check():
     for turn in range(1, TURNS + 1):
         wait_for("the person's turn %d" % turn, lambda: panel.on_turn(PERSON))
         said = panel.news()
-        if said != "%s's turn" % PERSON:
+        if said.split("\n")[-1] != "%s's turn" % PERSON:
             raise Failed("the status reads %r on the person's turn %d" % (said, turn))
         grand = check_person_card(card, offered)
         if panel.standings()[PERSON][0] != grand:

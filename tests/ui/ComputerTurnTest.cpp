@@ -85,8 +85,8 @@ TEST_F(ComputerTurnTest, ThePersonsControlsWaitWhileTheComputerPlaysAndFFinishes
     // What the computer did, then whose turn it is.
     EXPECT_TRUE(said().startsWith(QStringLiteral("Robo "))) << said().toStdString();
     EXPECT_TRUE(said().endsWith(QStringLiteral("\nAnn's turn"))) << said().toStdString();
-    // The screen reader hears them in that order: whose turn it is last.
-    EXPECT_EQ(w.playersPanel()->status->accessibleName(), QStringLiteral("Ann's turn"));
+    // The screen reader reads what the screen shows: whose turn it is last.
+    EXPECT_EQ(w.playersPanel()->status->accessibleName(), said());
     EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 1 - Ann"));
     // No question was put to anyone for the computer's choice.
     for (const std::string& line : script.log) EXPECT_EQ(line.rfind("ask:", 0) == 0 && line.find("Robo") != std::string::npos, false);
@@ -166,6 +166,24 @@ TEST_F(ComputerTurnTest, TheStandingsAndTheNewsAreCurrentUnderEveryHandOverNotic
     }
     ASSERT_GE(seen.size(), 3);
     for (const QString& line : seen) EXPECT_TRUE(line.endsWith(QStringLiteral("Ready: standings current"))) << line.toStdString();
+}
+
+TEST_F(ComputerTurnTest, NoFocusFrameSitsOnTheComputersCardWhileItPlays) {
+    script.answerAllYes = true;
+    click(w.imgDiceRoll);
+    finishRoll(w);
+    ASSERT_EQ(w.game().playerOnTurn, 0);
+    key(&w, Qt::Key_Up); // the last open box, chosen from the keyboard: it keeps the focus
+    QWidget* chosen = w.focusWidget();
+    key(&w, Qt::Key_Return);
+    ASSERT_EQ(w.game().playerOnTurn, 1);
+    auto* frame = w.findChild<QWidget*>(QStringLiteral("focusOutline"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(w.focusWidget(), chosen);
+    EXPECT_FALSE(frame->isVisible());
+    key(&w, Qt::Key_F);
+    ASSERT_EQ(w.game().playerOnTurn, 0);
+    EXPECT_TRUE(frame->isVisible()); // back with Ann's turn
 }
 
 TEST_F(ComputerTurnTest, ASoloGameKeepsTheDesignWindow) {

@@ -63,10 +63,10 @@ void PlayersPanel::announceTurn(const QString& text) {
 
 void PlayersPanel::tell(const QString& news) {
     status->setText(action_.isEmpty() ? turn_ : turn_.isEmpty() ? action_ : action_ + QLatin1Char('\n') + turn_);
+    // A screen reader reads what the screen shows, both lines.
+    status->setAccessibleName(status->text());
     if (news.isEmpty()) return; // a line taken away is not spoken
-    // Screen readers speak an alert as it comes, wherever the focus is: the
-    // news alone, so nothing is read twice.
-    status->setAccessibleName(news);
+    // Screen readers speak an alert as it comes, wherever the focus is.
     QAccessibleEvent alert(status, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
