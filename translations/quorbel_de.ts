@@ -749,6 +749,14 @@
         <source>Statistics (T)</source>
         <translation>Statistik (T)</translation>
     </message>
+    <message>
+        <source>ROLLING</source>
+        <translation>ES ROLLT</translation>
+    </message>
+    <message>
+        <source>ROLL</source>
+        <translation>WÜRFELN</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ResultsTable</name>
@@ -1233,6 +1241,10 @@
     <message>
         <source>Remove Player</source>
         <translation>Spieler entfernen</translation>
+    </message>
+    <message>
+        <source>THE FIVE DICE GAME</source>
+        <translation>DAS SPIEL MIT FÜNF WÜRFELN</translation>
     </message>
 </context>
 <context>

@@ -749,6 +749,14 @@
         <source>Statistics (T)</source>
         <translation>Statistiques (T)</translation>
     </message>
+    <message>
+        <source>ROLLING</source>
+        <translation>ÇA ROULE</translation>
+    </message>
+    <message>
+        <source>ROLL</source>
+        <translation>LANCER</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ResultsTable</name>
@@ -1233,6 +1241,10 @@
     <message>
         <source>Remove Player</source>
         <translation>Retirer un joueur</translation>
+    </message>
+    <message>
+        <source>THE FIVE DICE GAME</source>
+        <translation>LE JEU DES CINQ DÉS</translation>
     </message>
 </context>
 <context>

@@ -6,14 +6,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
+#include <string_view>
 
 #include "EndGame.h"
 #include "GameTexts.h"
 #include "HighScores.h"
 #include "KeyStore.h"
+#include "Lettering.h"
 
 #include "Main.h"
 #include "MainImage.h"
@@ -115,7 +118,19 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
     // plainly, the roll picture a plain frame; the file is told once in the run.
     const auto decode = [&](QSize place) {
         try {
-            return pictures.load(path, place);
+            QImage picture = pictures.load(path, place);
+            // The roll pictures carry no words: each language draws its own.
+            if (target == ImageTarget::DiceRoll) {
+                const bool rolling = std::string_view(path).ends_with("/Images/DiceRoll2.jpg");
+                if (rolling || std::string_view(path).ends_with(rollPictureIdle)) {
+                    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                    QPainter painter(&picture);
+                    painter.scale(picture.width() / double(lettering::rollPictureSide),
+                                  picture.height() / double(lettering::rollPictureSide));
+                    lettering::paintRollWord(painter, rolling ? tr("ROLLING") : tr("ROLL"), rolling);
+                }
+            }
+            return picture;
         } catch (const PictureError& error) {
             pictureFailed(path, error);
             const bool die = target != ImageTarget::DiceRoll;
