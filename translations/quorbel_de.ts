@@ -1199,8 +1199,8 @@
         <translation>Version: 0.2</translation>
     </message>
     <message>
-        <source>With Friends</source>
-        <translation>Mit Freunden</translation>
+        <source>&amp;With Friends</source>
+        <translation>&amp;Mit Freunden</translation>
     </message>
     <message>
         <source>Require a name for Player %1</source>

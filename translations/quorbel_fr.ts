@@ -1199,8 +1199,8 @@
         <translation>Version 0.2</translation>
     </message>
     <message>
-        <source>With Friends</source>
-        <translation>Entre amis</translation>
+        <source>&amp;With Friends</source>
+        <translation>&amp;Entre amis</translation>
     </message>
     <message>
         <source>Require a name for Player %1</source>

@@ -102,7 +102,7 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     player1Limit_ = new NameLimit(maxNameLength, edtPlayer1);
     edtPlayer1->setValidator(player1Limit_);
 
-    rdoPlayer2 = new QRadioButton(tr("With Friends"), playerGroup);
+    rdoPlayer2 = new QRadioButton(tr("&With Friends"), playerGroup);
     rdoPlayer2->setObjectName(QStringLiteral("rdoPlayer2"));
     rdoPlayer2->setGeometry(45, 119, 196, 17);
     rdoPlayer2->setCursor(Qt::PointingHandCursor);

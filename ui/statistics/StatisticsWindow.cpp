@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <sstream>
 
 #include "Fonts.h"
@@ -60,6 +61,28 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QSiz
     return b;
 }
 
+// The columns share the table's width, except the widest, which keeps the
+// room of its texts (a date): sized from the heading and the first and last
+// rows, so a long history costs nothing.
+void fitColumns(QTableView* view, const TextTable& table) {
+    QHeaderView* header = view->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    const QFontMetrics cells(view->font());
+    constexpr int sampled = 50, padding = 16;
+    int widest = -1, room = 0;
+    for (int c = 0; c < static_cast<int>(table.headings.size()); ++c) {
+        int w = header->fontMetrics().horizontalAdvance(table.headings[c]);
+        for (int r = 0; r < table.rows; ++r) {
+            if (r == sampled && table.rows > 2 * sampled) r = table.rows - sampled;
+            w = std::max(w, cells.horizontalAdvance(table.cell(r, c)));
+        }
+        if (w > room) widest = c, room = w;
+    }
+    if (widest < 0) return;
+    header->setSectionResizeMode(widest, QHeaderView::Fixed);
+    header->resizeSection(widest, room + padding);
+}
+
 // One plot's tab: a note when part of the plot is missing and its numbers
 // as a table; the chart goes above them when the tab is first shown.
 QWidget* plotPage(const Plot& plot, QWidget* parent) {
@@ -95,7 +118,7 @@ QWidget* plotPage(const Plot& plot, QWidget* parent) {
         view->verticalHeader()->setVisible(false);
         view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        fitColumns(view, plot.table);
         view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
                              tableRows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());
         layout->addWidget(view);
