@@ -207,10 +207,12 @@ void paintBannerSubtitle(QPainter& painter, const QString& text) {
     sub.setLetterSpacing(QFont::AbsoluteSpacing, 5);
     QPainterPath subPath;
     subPath.addText(0, 0, sub, text);
-    // The words and their ornaments (60 pixels either side) within the
-    // banner, narrowed about the subtitle's centre where they would not be.
-    constexpr double centre = 300, ornaments = 2 * 66, margin = 12;
-    const double narrow = narrowing(subPath.boundingRect().width() + ornaments, 2 * (centre - margin));
+    // No wider than the design's own subtitle, whose room the picture
+    // leaves between its dice: a longer one is narrowed about its centre.
+    QPainterPath design;
+    design.addText(0, 0, sub, QStringLiteral("THE FIVE DICE GAME"));
+    constexpr double centre = 300;
+    const double narrow = narrowing(subPath.boundingRect().width(), design.boundingRect().width());
     subPath.translate(-subPath.boundingRect().center().x(), 0);
     subPath = QTransform::fromScale(narrow, 1).map(subPath);
     subPath.translate(centre, 212);
