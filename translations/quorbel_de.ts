@@ -749,6 +749,14 @@
         <source>Statistics (T)</source>
         <translation>Statistik (T)</translation>
     </message>
+    <message>
+        <source>ROLLING</source>
+        <translation>ES ROLLT</translation>
+    </message>
+    <message>
+        <source>ROLL</source>
+        <translation>WÜRFELN</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ResultsTable</name>
@@ -1191,8 +1199,8 @@
         <translation>Version: 0.2</translation>
     </message>
     <message>
-        <source>With Friends</source>
-        <translation>Mit Freunden</translation>
+        <source>&amp;With Friends</source>
+        <translation>&amp;Mit Freunden</translation>
     </message>
     <message>
         <source>Require a name for Player %1</source>
@@ -1233,6 +1241,10 @@
     <message>
         <source>Remove Player</source>
         <translation>Spieler entfernen</translation>
+    </message>
+    <message>
+        <source>THE FIVE DICE GAME</source>
+        <translation>DAS SPIEL MIT FÜNF WÜRFELN</translation>
     </message>
 </context>
 <context>

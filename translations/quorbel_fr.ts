@@ -384,7 +384,7 @@
     <name>PlayerWords</name>
     <message>
         <source>Casual</source>
-        <translation>Détendu</translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Strong</source>
@@ -748,6 +748,14 @@
     <message>
         <source>Statistics (T)</source>
         <translation>Statistiques (T)</translation>
+    </message>
+    <message>
+        <source>ROLLING</source>
+        <translation>ÇA ROULE</translation>
+    </message>
+    <message>
+        <source>ROLL</source>
+        <translation>LANCER</translation>
     </message>
 </context>
 <context>
@@ -1191,8 +1199,8 @@
         <translation>Version 0.2</translation>
     </message>
     <message>
-        <source>With Friends</source>
-        <translation>Entre amis</translation>
+        <source>&amp;With Friends</source>
+        <translation>&amp;Entre amis</translation>
     </message>
     <message>
         <source>Require a name for Player %1</source>
@@ -1233,6 +1241,10 @@
     <message>
         <source>Remove Player</source>
         <translation>Retirer un joueur</translation>
+    </message>
+    <message>
+        <source>THE FIVE DICE GAME</source>
+        <translation>LE JEU DES CINQ DÉS</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@ TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
 void TfrmMain::buildWindow() {
     if (built()) return;
     installMainAccessibility();
+    forgetAccessible(this); // made afresh by the window's own factory, without the focus sink
     createControls();
     connectHandlers();
     // The roll picture the creation sequence loaded before the controls existed.

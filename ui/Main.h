@@ -13,12 +13,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "ErrorBox.h"
 #include "Game.h"
@@ -237,6 +239,7 @@ private:
     void computerChooses(ScoreCategory category, const std::function<void()>& told) override;
     void finishTumble() override;
     void announce(const QString& text) override;
+    void tellChoice(); // the computer's choice under way, told once
     // The side panel for a game with others (none solo), and whose turn it
     // is told as it changes.
     void renderPlayers();
@@ -281,8 +284,12 @@ private:
     ComputerTurn* computer_ = nullptr;
     PlayersPanel* playersPanel_ = nullptr;
     std::optional<std::pair<int, int>> announcedTurn_; // (TurnNumber, seat) told last
-    using StandingsKey = std::tuple<int, int, bool>;   // (TurnNumber, seat on turn, game over)
+    // (TurnNumber, seat on turn, game over, every seat's grand total)
+    using StandingsKey = std::tuple<int, int, bool, std::vector<int>>;
     std::optional<StandingsKey> renderedStandings_;    // the standings last shown
+    // What the computer's choice under way scored, told once its score is on
+    // the card: before a hand-over notice that follows it, else after it.
+    const std::function<void()>* untoldChoice_ = nullptr;
     QStringList untoldPictures_;           // the messages still to show
     strategy::TableRecorder recorder_;     // every seat's decisions, as made
     std::vector<ReviewableGame> lastGame_;
@@ -290,6 +297,7 @@ private:
     bool coachLoaded_ = false;             // read from the store once, when first shown
     HintMarks hintMarks_;
     std::optional<HintKey> hintShownAt_;   // the line holds a hint given then
+    std::optional<std::pair<int, int>> lineShownAt_; // (TurnNumber, roll phase) the line was told at
     std::array<QWidget*, 5> diceMarks_{};  // the hint's marks around the dice
     QWidget* boxMark_ = nullptr;           // and around a box
 };

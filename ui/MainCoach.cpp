@@ -147,6 +147,7 @@ void TfrmMain::coachDecided(std::size_t seat, const strategy::RecordedDecision& 
 
 void TfrmMain::tellCoach(const QString& text, bool isHint) {
     hintShownAt_ = isHint ? std::optional(hintKey()) : std::nullopt;
+    lineShownAt_ = text.isEmpty() ? std::nullopt : std::optional(std::pair<int, int>(game_.TurnNumber, static_cast<int>(game_.rollPhase)));
     if (!isHint) hintMarks_ = {};
     lblCoach->setText(text);
     for (std::size_t i = 0; i < diceMarks_.size(); ++i)
@@ -162,6 +163,10 @@ void TfrmMain::tellCoach(const QString& text, bool isHint) {
 void TfrmMain::renderCoach() {
     // A hint holds until the table changes: a roll, a hold, a choice, a turn.
     if (hintShownAt_ && *hintShownAt_ != hintKey()) tellCoach({}, false);
+    // Any other line (the coach's verdict) goes with the next roll, the
+    // computer's too: it speaks of the decision just made, not of a turn to come.
+    if (lineShownAt_ && *lineShownAt_ != std::pair<int, int>(game_.TurnNumber, static_cast<int>(game_.rollPhase)))
+        tellCoach({}, false);
     // The switch as the coach is (Qt flips it at a click refused under a
     // question).
     if (btnCoach->isChecked() != coachOn_) btnCoach->setChecked(coachOn_);

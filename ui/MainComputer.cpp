@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <utility>
+#include <vector>
+
 #include "Main.h"
 #include "MainLook.h"
 #include "Paths.h"
@@ -39,10 +42,16 @@ void TfrmMain::computerChooses(ScoreCategory category, const std::function<void(
     // (askYesNo), and the focus stays where the person left it. What it
     // scored is told before whose turn it is now, and before the results.
     handleEvent([this, category, &told] {
+        untoldChoice_ = &told;
         const Committed committed = recorder_.choose(game_, category);
-        told();
+        tellChoice();
         if (committed.gameEnd) EndGame(*committed.gameEnd);
     });
+    untoldChoice_ = nullptr;
+}
+
+void TfrmMain::tellChoice() {
+    if (const auto* told = std::exchange(untoldChoice_, nullptr)) (*told)();
 }
 
 void TfrmMain::finishTumble() {
@@ -86,9 +95,12 @@ void TfrmMain::renderPlayers() {
     if (!playersPanel_) return;
     playersPanel_->setVisible(others);
     if (!others) return;
-    // The totals and the player on turn change only with a turn (or a new
-    // game's seats): a tumble tick renders nothing here.
-    const StandingsKey key{game_.TurnNumber, game_.playerOnTurn.value_or(-1), game_.gameOver()};
+    // The totals and the player on turn change only with a choice (or a new
+    // game's seats): a tumble tick renders nothing here. A choice's total is
+    // shown as soon as it is on the card, under a hand-over notice too.
+    std::vector<int> totals;
+    for (std::size_t s = 0; s < game_.players.size(); ++s) totals.push_back(game_.totals(s).grandTotal);
+    const StandingsKey key{game_.TurnNumber, game_.playerOnTurn.value_or(-1), game_.gameOver(), std::move(totals)};
     if (renderedStandings_ != key) {
         renderedStandings_ = key;
         playersPanel_->render(game_);

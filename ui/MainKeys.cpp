@@ -197,8 +197,10 @@ void TfrmMain::focusBox(int at) {
 }
 
 void TfrmMain::updateFocusOutline() {
+    // The computer's card is its own while it plays: no frame of the person's
+    // keyboard on it (it comes back with the person's turn).
     QWidget* focused = focusWidget();
-    focusOutline_->surround(cardIndex(focused) >= 0 ? focused : nullptr);
+    focusOutline_->surround(cardIndex(focused) >= 0 && !computer_->computerOnTurn() ? focused : nullptr);
 }
 
 void TfrmMain::enterCard(bool first) {

@@ -6,14 +6,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
+#include <string_view>
 
 #include "EndGame.h"
 #include "GameTexts.h"
 #include "HighScores.h"
 #include "KeyStore.h"
+#include "Lettering.h"
 
 #include "Main.h"
 #include "MainImage.h"
@@ -69,6 +72,7 @@ void TfrmMain::showMessage(const QString& text) {
 }
 
 void TfrmMain::showReadyNotice(const std::string& name) {
+    tellChoice(); // the computer's choice that ended the turn, under the notice
     flush();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(readyNoticeText(name)),
                     QMessageBox::Ok, this);
@@ -114,7 +118,19 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
     // plainly, the roll picture a plain frame; the file is told once in the run.
     const auto decode = [&](QSize place) {
         try {
-            return pictures.load(path, place);
+            QImage picture = pictures.load(path, place);
+            // The roll pictures carry no words: each language draws its own.
+            if (target == ImageTarget::DiceRoll) {
+                const bool rolling = std::string_view(path).ends_with("/Images/DiceRoll2.jpg");
+                if (rolling || std::string_view(path).ends_with(rollPictureIdle)) {
+                    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                    QPainter painter(&picture);
+                    painter.scale(picture.width() / double(lettering::rollPictureSide),
+                                  picture.height() / double(lettering::rollPictureSide));
+                    lettering::paintRollWord(painter, rolling ? tr("ROLLING") : tr("ROLL"), rolling);
+                }
+            }
+            return picture;
         } catch (const PictureError& error) {
             pictureFailed(path, error);
             const bool die = target != ImageTarget::DiceRoll;
@@ -207,29 +223,31 @@ void TfrmMain::focusButton1() {
 
 void TfrmMain::EndGame(const GameEnd& end) {
     flush();
-    // Every game is kept in the history, for everyone who played it, before
-    // the top ten and the result screen; one that cannot be kept is told once.
-    // With each seat's record of the game and, from the solved game when at
-    // hand, what their play gave away and their luck.
+    // The score is kept before anything else: each person's in the top ten
+    // (in seat order, under their own name; solo, the one player's), then the
+    // game in the history for everyone who played it, with each seat's record
+    // and, from the solved game only when at hand, what their play gave away
+    // and their luck: nothing here waits for the table. A store or history
+    // that cannot keep them says so once; then the result screen.
+    std::vector<Placing> bySeat = end.standings;
+    std::sort(bySeat.begin(), bySeat.end(), [](const Placing& a, const Placing& b) { return a.seat < b.seat; });
+    if (bySeat.empty()) bySeat.push_back(Placing{0, end.player, PlayerKind::Person, end.score, 1});
+    std::optional<KeyFault> fault;
+    HighScoreResult result; // solo: the one player's
+    for (const Placing& p : bySeat) {
+        if (isComputer(p.kind)) continue;
+        store_.record(this, [&](KeyStore& store) {
+            result = RecordHighScore(store, p.name, static_cast<std::uint16_t>(p.score));
+        });
+        if (result.fault && !fault) fault = result.fault;
+    }
     FinishedGame finished =
         finishedGame(game_, end, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
     keepLastGame(finished);
     history_.record(this, finished);
+    if (fault) showMessage(StoreAccess::faultText(*fault));
+
     if (!end.standings.empty()) {
-        // Each person's score is offered under their own name, in seat order;
-        // a store that cannot keep them says so once.
-        std::vector<Placing> bySeat = end.standings;
-        std::sort(bySeat.begin(), bySeat.end(), [](const Placing& a, const Placing& b) { return a.seat < b.seat; });
-        std::optional<KeyFault> fault;
-        for (const Placing& p : bySeat) {
-            if (isComputer(p.kind)) continue;
-            HighScoreResult r;
-            store_.record(this, [&](KeyStore& store) {
-                r = RecordHighScore(store, p.name, static_cast<std::uint16_t>(p.score));
-            });
-            if (r.fault && !fault) fault = r.fault;
-        }
-        if (fault) showMessage(StoreAccess::faultText(*fault));
         bool newGame = false;
         {
             ResultsWindow window(end.standings, this);
@@ -237,34 +255,28 @@ void TfrmMain::EndGame(const GameEnd& end) {
             window.setReviews(lastGame_, [this]() -> strategy::StrategyProvider& { return strategyProvider(); });
             newGame = window.exec() == QDialog::Accepted;
         }
-        if (newGame)
-            game_.NewGame();
-        else
-            close();
+        // Closed, the finished table stays: its review, the statistics and
+        // the top ten are still at hand; only the main window ends the program.
+        if (newGame) game_.NewGame();
         return;
     }
-    HighScoreResult result;
-    store_.record(this, [&](KeyStore& store) {
-        result = RecordHighScore(store, end.player, end.score);
-    });
-    if (result.fault) showMessage(StoreAccess::faultText(*result.fault));
     if (!result.entered) return;
 
     const ResultScreen& screen = end.screen;
-    bool newGame = false;
+    int choice = QDialog::Rejected;
     {
         TfrmHighScores window([this](const QString& text) { showMessage(text); }, this, store_);
         const ResultCaption caption = resultCaption(screen);
         window.setPlayerScore(caption.name, caption.rest);
         window.NewTopScorePlace = result.place;
         window.btnClose->show();
-        window.clearBorderIcons(); // the two buttons are the way out
-        newGame = window.exec() == QDialog::Accepted;
+        window.clearBorderIcons(); // the two buttons choose; Escape returns to the table
+        choice = window.exec();
     }
 
-    if (newGame)
+    if (choice == QDialog::Accepted)
         game_.NewGame();
-    else
+    else if (choice == QDialog::Rejected)
         close();
 }
 

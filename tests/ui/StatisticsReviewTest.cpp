@@ -5,6 +5,7 @@
 // and opens that game's review; the solved game is asked for only then.
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -86,6 +87,10 @@ TEST_F(StatisticsReviewTest, ARecordedGameIsReviewedAgain) {
         EXPECT_EQ(buttonIn(c.tab)->isEnabled(), c.why.isEmpty());
         EXPECT_EQ(buttonIn(c.tab)->toolTip(), c.why);
         EXPECT_EQ(buttonIn(c.tab)->accessibleDescription(), c.why);
+        // Said beside the button too, for every player.
+        const auto* line = w.tabs->widget(c.tab)->findChild<QLabel*>(QStringLiteral("reviewNote"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(), c.why);
     }
     EXPECT_EQ(asked, 0); // not before a review opens
 

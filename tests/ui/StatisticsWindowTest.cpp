@@ -159,6 +159,31 @@ TEST_F(StatisticsWindowTest, NumbersAndDatesFollowTheLanguage) {
     quorbel::removeTranslations();
 }
 
+// The tables of games show every date whole, in every language.
+TEST_F(StatisticsWindowTest, EveryDateInTheTablesShowsWhole) {
+    seed();
+    for (const char* locale : {"en_US", "de_DE", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        quorbel::installTranslations(QLocale(QString::fromLatin1(locale)));
+        StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+        w.show();
+        QApplication::processEvents();
+        for (int tab : {0, 3}) {
+            w.tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            const auto* view = w.tabs->widget(tab)->findChild<QTableView*>(QStringLiteral("numbers"));
+            ASSERT_NE(view, nullptr);
+            const QAbstractItemModel* m = view->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    const QString cell = m->index(r, c).data().toString();
+                    EXPECT_LE(view->fontMetrics().horizontalAdvance(cell) + 6, view->columnWidth(c)) << cell.toStdString();
+                }
+        }
+        quorbel::removeTranslations();
+    }
+}
+
 TEST_F(StatisticsWindowTest, TheChooserOffersEveryoneAndSwitchesPlayers) {
     seed();
     StatisticsWindow w(history, QStringLiteral("Ben"), nullptr, bestPlay());

@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <sstream>
 
 #include "Fonts.h"
@@ -60,6 +61,28 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QSiz
     return b;
 }
 
+// The columns share the table's width, except the widest, which keeps the
+// room of its texts (a date): sized from the heading and the first and last
+// rows, so a long history costs nothing.
+void fitColumns(QTableView* view, const TextTable& table) {
+    QHeaderView* header = view->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    const QFontMetrics cells(view->font());
+    constexpr int sampled = 50, padding = 16;
+    int widest = -1, room = 0;
+    for (int c = 0; c < static_cast<int>(table.headings.size()); ++c) {
+        int w = header->fontMetrics().horizontalAdvance(table.headings[c]);
+        for (int r = 0; r < table.rows; ++r) {
+            if (r == sampled && table.rows > 2 * sampled) r = table.rows - sampled;
+            w = std::max(w, cells.horizontalAdvance(table.cell(r, c)));
+        }
+        if (w > room) widest = c, room = w;
+    }
+    if (widest < 0) return;
+    header->setSectionResizeMode(widest, QHeaderView::Fixed);
+    header->resizeSection(widest, room + padding);
+}
+
 // One plot's tab: a note when part of the plot is missing and its numbers
 // as a table; the chart goes above them when the tab is first shown.
 QWidget* plotPage(const Plot& plot, QWidget* parent) {
@@ -95,7 +118,7 @@ QWidget* plotPage(const Plot& plot, QWidget* parent) {
         view->verticalHeader()->setVisible(false);
         view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        fitColumns(view, plot.table);
         view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
                              tableRows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());
         layout->addWidget(view);
@@ -271,8 +294,14 @@ void StatisticsWindow::addReviewButton(QWidget* page, const Plot& plot) {
     auto* view = page->findChild<QTableView*>(QStringLiteral("numbers"));
     if (!view) return; // no games listed
     QPushButton* reviewButton = button(page, "btnReview", tr("Re&view Game"), reviewSize);
+    // Why a game cannot be reviewed, beside the button, for every player.
+    auto* why = new QLabel(page);
+    why->setObjectName(QStringLiteral("reviewNote"));
+    why->setFont(tahoma(13));
+    why->setWordWrap(true);
+    why->setTextFormat(Qt::PlainText);
     auto* row = new QHBoxLayout;
-    row->addStretch(1);
+    row->addWidget(why, 1);
     row->addWidget(reviewButton);
     static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
 
@@ -283,13 +312,14 @@ void StatisticsWindow::addReviewButton(QWidget* page, const Plot& plot) {
         const QModelIndex current = view->currentIndex();
         return current.isValid() ? std::optional(gameOfRow(current.row())) : std::nullopt;
     };
-    const auto follow = [this, view, reviewButton, chosen] {
+    const auto follow = [this, view, reviewButton, why, chosen] {
         const std::optional<std::size_t> game = chosen();
         if (game) view->selectRow(view->currentIndex().row());
-        const QString why = game ? figures_->unreviewable(*game) : tr("Choose a game in the table to review it.");
-        reviewButton->setEnabled(why.isEmpty());
-        reviewButton->setToolTip(why);
-        reviewButton->setAccessibleDescription(why);
+        const QString reason = game ? figures_->unreviewable(*game) : tr("Choose a game in the table to review it.");
+        reviewButton->setEnabled(reason.isEmpty());
+        reviewButton->setToolTip(reason);
+        reviewButton->setAccessibleDescription(reason);
+        why->setText(reason);
     };
     follow();
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, reviewButton, follow);
