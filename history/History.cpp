@@ -126,7 +126,7 @@ std::filesystem::path History::defaultPath() {
     return ownerOnlyFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share", "quorbel") / "history.db";
 }
 
-History::History(std::filesystem::path file) : file_(std::move(file)) {
+History::History(std::filesystem::path file, Use use) : file_(std::move(file)), onlyRead_(use == Use::Read) {
     createOwnerOnlyFile(file_);
     // A file the account cannot write opens read-only by itself (SQLite falls back).
     connect(SQLITE_OPEN_READWRITE, false);
@@ -197,7 +197,9 @@ void History::exec(const char* sql) {
 void History::initialise() {
     const std::string name = file_.string();
     // Read-only checks first: nothing is written to a file that is not ours.
-    const bool empty = sql::examine(db_, file_, "History", applicationId, std::nullopt, {"games", "results"}, true);
+    // Opened to read, the pages are checked as they are read.
+    const bool empty = sql::examine(db_, file_, "History", applicationId, std::nullopt, {"games", "results"}, true,
+                                    !onlyRead_);
     const std::int64_t version = empty ? schemaVersion : userVersion(db_, name);
     if (version > schemaVersion)
         throw StoreError("History \"" + name + "\" is of a later layout (version " + std::to_string(version) +
@@ -206,6 +208,11 @@ void History::initialise() {
     if (version < 1)
         throw StoreError("History \"" + name + "\" has another layout (version " + std::to_string(version) + ")",
                          Problem::NotAStore, file_);
+    if (onlyRead_) {
+        noTables_ = empty;
+        layout1_ = version < schemaVersion;
+        return;
+    }
     // A read-only file of the first layout cannot be upgraded to be read.
     if (readOnly_) {
         if (empty || version < schemaVersion) throw refusal();
@@ -249,7 +256,7 @@ void History::upgrade(std::int64_t fromVersion) {
 
 void History::record(const FinishedGame& game) {
     const std::string name = file_.string();
-    if (readOnly_) throw refusal();
+    if (readOnly_ || onlyRead_) throw refusal();
     std::string insert = "INSERT INTO results(game, " + resultColumns() + ") VALUES (?1";
     for (int i = 2; i <= resultColumnCount + 1; ++i) insert += ", ?" + std::to_string(i);
     insert += ")";
@@ -360,61 +367,83 @@ void History::forEachGame(const std::function<void(const RecordedGame&)>& each, 
     // a few code points), the record no longer than a game's record can be;
     // the game's date and the kind no longer than they can be either. A
     // record not asked for is only looked at.
-    std::string select = "SELECT g.id, substr(g.finished_at, 1, 32), g.players, r.seat, typeof(r.name), "
-                         "substr(r.name, 1, " +
-                         std::to_string(nameLimit * 16) + "), substr(r.kind, 1, 16)";
-    for (std::string_view c : history::categoryColumns) select += ", r." + std::string(c);
-    select += ", r.bonus, r.final_score, r.five_of_a_kinds, r.place, r.given_away, r.luck, ";
-    select += withRecords ? "substr(r.record, 1, 65536)" : "CASE typeof(r.record) WHEN 'text' THEN '' ELSE r.record END";
-    select += " FROM games AS g JOIN results AS r ON r.game = g.id";
-    if (player) select += " WHERE g.id IN (SELECT game FROM results WHERE name = ?1)";
-    select += " ORDER BY g.id, r.seat";
+    // The games and their lines are read side by side, each in the order of
+    // its key: no search for each game's lines.
+    std::string games = "SELECT id, substr(finished_at, 1, 32), players FROM games";
+    std::string select = "SELECT game, seat, typeof(name), substr(name, 1, " + std::to_string(nameLimit * 16) +
+                         "), substr(kind, 1, 16)";
+    for (std::string_view c : history::categoryColumns) select += ", " + std::string(c);
+    select += ", bonus, final_score, five_of_a_kinds, place, given_away, luck, ";
+    if (layout1_) select += "NULL";
+    else select += withRecords ? "substr(record, 1, 65536)" : "CASE typeof(record) WHEN 'text' THEN '' ELSE record END";
+    select += " FROM results";
+    if (player) {
+        const std::string chosen = " IN (SELECT game FROM results WHERE name = ?1)";
+        games += " WHERE id" + chosen;
+        select += " WHERE game" + chosen;
+    }
+    games += " ORDER BY id";
+    select += " ORDER BY game, seat";
 
     unreadable_ = 0;
+    if (noTables_) return;
     // One snapshot: a game recorded meanwhile by another copy is wholly in or out.
     exec("BEGIN");
     try {
+        sql::Statement gameRows(db_, name, games.c_str());
         sql::Statement rows(db_, name, select.c_str());
-        if (player) rows.bind(1, *player);
+        if (player) {
+            gameRows.bind(1, *player);
+            rows.bind(1, *player);
+        }
         RecordedGame game;
         std::size_t lines = 0; // the game's lines read so far
         bool whole = false;    // every line of the game read so far is one a game can have
         std::int64_t players = 0;
-        bool any = false;
+        bool current = false;  // `game` is the game of the lines being read
+        bool moreGames = true; // the games' cursor is on a game
+        std::optional<std::int64_t> gameId; // the games' cursor's game
         // A game is passed on once all its lines are read and it has one
         // line for each of its seats, in order.
         const auto finish = [&] {
-            if (!any) return;
             game.game.seats.resize(lines);
             if (whole && static_cast<std::int64_t>(lines) == players) each(game);
             else ++unreadable_;
         };
         while (rows.step()) {
             const std::int64_t id = rows.integer(0);
-            if (!any || id != game.id) {
-                finish();
-                any = true;
+            if (!current || id != game.id) {
+                if (current) finish();
+                current = false;
+                // The game of these lines; games without lines are passed by,
+                // lines of no game too.
+                while (moreGames && (!gameId || *gameId < id)) {
+                    moreGames = gameRows.step();
+                    if (moreGames) gameId = gameRows.integer(0);
+                }
+                if (!moreGames || *gameId != id) continue;
+                current = true;
                 game.id = id;
                 lines = 0;
                 const std::optional<std::chrono::sys_seconds> at =
-                    rows.type(1) == SQLITE_TEXT ? parseIsoTime(rows.text(1)) : std::nullopt;
-                const std::optional<std::int64_t> count = wholeNumber(rows, 2);
+                    gameRows.type(1) == SQLITE_TEXT ? parseIsoTime(gameRows.text(1)) : std::nullopt;
+                const std::optional<std::int64_t> count = wholeNumber(gameRows, 2);
                 whole = at && count && *count >= 1 && *count <= static_cast<std::int64_t>(maxPlayers);
                 players = whole ? *count : 0;
                 if (at) game.game.finishedAt = *at;
             }
             if (!whole) continue;
             // Seats 1, 2, ... in order, no more than the game's players.
-            const std::optional<std::int64_t> seat = wholeNumber(rows, 3);
+            const std::optional<std::int64_t> seat = wholeNumber(rows, 1);
             if (!seat || *seat != static_cast<std::int64_t>(lines) + 1 || *seat > players) {
                 whole = false;
                 continue;
             }
             if (game.game.seats.size() <= lines) game.game.seats.emplace_back();
             SeatResult& r = game.game.seats[lines++];
-            whole = readLine(rows, 4, withRecords, r) && history::possibleLine(r, static_cast<int>(players));
+            whole = readLine(rows, 2, withRecords, r) && history::possibleLine(r, static_cast<int>(players));
         }
-        finish();
+        if (current) finish();
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

@@ -78,10 +78,17 @@ public:
     // folder that cannot be made throws a FolderNotCreated StoreError.
     static std::filesystem::path defaultPath();
 
+    // What a History is opened for: to keep games (and read them), or only
+    // to read them, as the statistics do.
+    enum class Use { Keep, Read };
+
     // Opens the history, creating the file (0600) and its tables when it does
     // not exist. Throws the StoreError of the fault: nothing is written to a
-    // file that is not a history of this game or that is damaged.
-    explicit History(std::filesystem::path file);
+    // file that is not a history of this game or that is damaged. Opened to
+    // Read, nothing is ever written (record() refuses) and the whole file's
+    // check is left to the reading, which still throws the Damaged
+    // StoreError of a broken page it meets.
+    explicit History(std::filesystem::path file, Use use = Use::Keep);
     ~History();
     History(const History&) = delete;
     History& operator=(const History&) = delete;
@@ -126,6 +133,9 @@ private:
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
+    bool onlyRead_ = false;  // opened to Read
+    bool layout1_ = false;   // of the first layout: no records
+    bool noTables_ = false;  // opened to Read on an empty file
     std::optional<StoreError> full_; // the disk was full when the history was opened
     std::size_t unreadable_ = 0;
 };

@@ -113,7 +113,7 @@ std::string Statement::text(int column) const {
 
 bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, std::int64_t applicationId,
              std::optional<std::int64_t> userVersion, std::initializer_list<const char*> tables,
-             bool rowsReadWithCare) {
+             bool rowsReadWithCare, bool checkPages) {
     using Problem = StoreError::Problem;
     const std::string name = file.string();
     const std::string what = std::string(kind) + " \"" + name + "\"";
@@ -136,7 +136,7 @@ bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, s
     if (userVersion && version != *userVersion)
         throw StoreError(what + " has another layout (version " + std::to_string(version) + ")", Problem::NotAStore,
                          file);
-    Statement check(db, name, "PRAGMA quick_check");
+    Statement check(db, name, checkPages ? "PRAGMA quick_check" : "SELECT 'ok'");
     std::string verdict = "ok";
     try {
         // Each line of the check names a fault; a row that breaks its table's

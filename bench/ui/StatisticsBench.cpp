@@ -99,7 +99,7 @@ int child(int argc, char** argv) {
     const long peak = peakKiB();
 
     clock.restart();
-    quorbel::History opened(quorbel::History::defaultPath());
+    quorbel::History opened(quorbel::History::defaultPath(), quorbel::History::Use::Read);
     const quorbel::HistoryLines lines = quorbel::readLines(opened);
     const double read = msSince(clock);
     clock.restart();

@@ -92,8 +92,10 @@ TEST(HistoryDamagedLines, EachLeavesOutItsGameAndTheRestIsReadAndKept) {
         History history(file);
         EXPECT_EQ(idsOf(history.readAll()), (std::vector<std::int64_t>{1, 3}));
         EXPECT_EQ(history.unreadable(), 1u);
-        // The statistics' reading and the export leave it out the same way.
-        const HistoryLines lines = readLines(history);
+        // The statistics' reading (opened only to read) and the export leave
+        // it out the same way.
+        History reader(file, History::Use::Read);
+        const HistoryLines lines = readLines(reader);
         EXPECT_EQ(lines.lines.size(), 2u);
         EXPECT_EQ(lines.unreadable, 1u);
         std::ostringstream out;

@@ -240,7 +240,7 @@ StatisticsWindow::Reading StatisticsWindow::read(std::filesystem::path file, con
                                                  RecordSource records) {
     Reading r;
     try {
-        r.history = std::make_unique<History>(file);
+        r.history = std::make_unique<History>(file, History::Use::Read);
         r.lines = readLines(*r.history);
     } catch (const StoreError& e) {
         r.history.reset();
