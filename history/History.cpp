@@ -172,7 +172,9 @@ void History::connect(int flags, bool immutable) {
         }
         name = uri + "?immutable=1";
     }
-    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    // One connection is used by one thread at a time: SQLite need not lock
+    // it at every call.
+    if (sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const std::string cause = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;
@@ -329,7 +331,9 @@ template <typename T> bool readNumber(const sql::Statement& rows, int column, T&
 // a number out of reach, an unknown kind).
 bool readLine(const sql::Statement& rows, int c, bool withRecord, SeatResult& r) {
     if (rows.text(c++) != "text") return false; // the name's type, then the name cut in the query
-    r.name = firstCharacters(rows.text(c++), nameLimit);
+    r.name = rows.text(c++);
+    // No more bytes than characters allowed: nothing to cut (and no cost).
+    if (r.name.size() > nameLimit) r.name = firstCharacters(r.name, nameLimit);
     const std::optional<PlayerKind> kind = kindFromWord(rows.text(c++));
     if (!kind) return false;
     r.kind = *kind;

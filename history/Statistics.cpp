@@ -41,13 +41,13 @@ int binOf(int score) {
 
 namespace {
 
-// The players of a list of (name, kind) pairs, persons first.
+// The players of a list of (name, kind, games) entries, persons first.
 template <typename Each> std::vector<HistoryPlayer> playersOf(Each&& forEachSeat) {
     std::map<std::string, HistoryPlayer> byName;
-    forEachSeat([&byName](const std::string& name, PlayerKind kind) {
+    forEachSeat([&byName](const std::string& name, PlayerKind kind, int games) {
         auto [it, added] = byName.try_emplace(name, HistoryPlayer{name, kind, 0});
         if (kind == PlayerKind::Person) it->second.kind = PlayerKind::Person;
-        ++it->second.games;
+        it->second.games += games;
     });
     std::vector<HistoryPlayer> players;
     for (auto& [name, player] : byName) players.push_back(std::move(player));
@@ -85,20 +85,29 @@ HistoryLines readLines(History& history) {
         },
         false);
     read.unreadable = history.unreadable();
-    read.lines.shrink_to_fit();
     return read;
 }
 
 std::vector<HistoryPlayer> playersIn(const std::vector<RecordedGame>& games) {
     return playersOf([&games](auto&& add) {
         for (const RecordedGame& g : games)
-            for (const SeatResult& s : g.game.seats) add(s.name, s.kind);
+            for (const SeatResult& s : g.game.seats) add(s.name, s.kind, 1);
     });
 }
 
 std::vector<HistoryPlayer> playersIn(const HistoryLines& history) {
-    return playersOf([&history](auto&& add) {
-        for (const HistoryLines::Line& l : history.lines) add(history.names[l.name], l.kind);
+    // Counted by the names' numbers first: one entry for each name, not each line.
+    std::vector<int> games(history.names.size(), 0);
+    std::vector<bool> person(history.names.size(), false);
+    std::vector<PlayerKind> kind(history.names.size(), PlayerKind::Person);
+    for (const HistoryLines::Line& l : history.lines) {
+        ++games[l.name];
+        person[l.name] = person[l.name] || l.kind == PlayerKind::Person;
+        kind[l.name] = l.kind;
+    }
+    return playersOf([&](auto&& add) {
+        for (std::size_t n = 0; n < history.names.size(); ++n)
+            add(history.names[n], person[n] ? PlayerKind::Person : kind[n], games[n]);
     });
 }
 

@@ -74,10 +74,10 @@ int child(int argc, char** argv) {
     quorbel::HistoryAccess history;
     QElapsedTimer clock;
     // The event loop's longest hold: the longest time between two ticks of
-    // a timer that asks to run every millisecond, from the asking on.
+    // a timer that asks to run every 5 ms, from the asking on.
     double lastTick = 0, longestHold = 0;
     QTimer ticks;
-    ticks.setInterval(1);
+    ticks.setInterval(5);
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         const double now = msSince(clock);
         longestHold = std::max(longestHold, now - lastTick);
