@@ -248,10 +248,6 @@
         <source>Your games will not be kept in your history.</source>
         <translation>Ihre Partien werden nicht in Ihrem Spielverlauf festgehalten.</translation>
     </message>
-    <message>
-        <source>Your history cannot be read.</source>
-        <translation>Ihr Spielverlauf kann nicht gelesen werden.</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -569,6 +565,14 @@
     <message>
         <source>The file “%1” is damaged. The game leaves it as it is; to start afresh, quit the game and move the file away.</source>
         <translation>Die Datei „%1“ ist beschädigt. Das Spiel lässt sie unverändert; um neu anzufangen, beenden Sie das Spiel und verschieben Sie die Datei an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>The file “%1” was written by a newer version of Quorbel. The game leaves it as it is.</source>
+        <translation>Die Datei „%1“ wurde von einer neueren Version von Quorbel geschrieben. Das Spiel lässt sie unverändert.</translation>
+    </message>
+    <message>
+        <source>The disk that holds “%1” is full.</source>
+        <translation>Der Datenträger mit „%1“ ist voll.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1128,22 @@
     <message>
         <source>Choose a game in the table to review it.</source>
         <translation>Wählen Sie eine Partie in der Tabelle, um sie auszuwerten.</translation>
+    </message>
+    <message>
+        <source>Reading your history…</source>
+        <translation>Ihr Spielverlauf wird gelesen …</translation>
+    </message>
+    <message>
+        <source>1 game in the history cannot be read and is left out.</source>
+        <translation>1 Partie im Spielverlauf kann nicht gelesen werden und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 games in the history cannot be read and are left out.</source>
+        <translation>%1 Partien im Spielverlauf können nicht gelesen werden und werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Your history cannot be read.</source>
+        <translation>Ihr Spielverlauf kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -248,10 +248,6 @@
         <source>Your games will not be kept in your history.</source>
         <translation>Vos parties ne seront pas conservées dans votre historique.</translation>
     </message>
-    <message>
-        <source>Your history cannot be read.</source>
-        <translation>Votre historique ne peut pas être lu.</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -569,6 +565,14 @@
     <message>
         <source>The file “%1” is damaged. The game leaves it as it is; to start afresh, quit the game and move the file away.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» est endommagé. Le jeu le laisse tel quel&#xa0;; pour repartir à zéro, quittez le jeu et déplacez le fichier ailleurs.</translation>
+    </message>
+    <message>
+        <source>The file “%1” was written by a newer version of Quorbel. The game leaves it as it is.</source>
+        <translation>Le fichier « %1 » a été écrit par une version plus récente de Quorbel. Le jeu le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>The disk that holds “%1” is full.</source>
+        <translation>Le disque qui contient « %1 » est plein.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1128,22 @@
     <message>
         <source>Choose a game in the table to review it.</source>
         <translation>Choisissez une partie dans le tableau pour l’analyser.</translation>
+    </message>
+    <message>
+        <source>Reading your history…</source>
+        <translation>Lecture de votre historique…</translation>
+    </message>
+    <message>
+        <source>1 game in the history cannot be read and is left out.</source>
+        <translation>1 partie de l’historique ne peut pas être lue et est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>%1 games in the history cannot be read and are left out.</source>
+        <translation>%1 parties de l’historique ne peuvent pas être lues et sont laissées de côté.</translation>
+    </message>
+    <message>
+        <source>Your history cannot be read.</source>
+        <translation>Votre historique ne peut pas être lu.</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "SeededHistory.h"
 #include "SendKey.h"
 #include "review/ReviewWindow.h"
+#include "StatisticsLoaded.h"
 #include "statistics/StatisticsWindow.h"
 
 namespace {
@@ -62,6 +63,7 @@ TEST_F(StatisticsReviewTest, ARecordedGameIsReviewedAgain) {
                            ++asked;
                            return provider();
                        });
+    quorbel::test::loaded(w);
     const auto tableIn = [&](int tab) { return w.tabs->widget(tab)->findChild<QTableView*>(QStringLiteral("numbers")); };
     const auto buttonIn = [&](int tab) { return w.tabs->widget(tab)->findChild<QPushButton*>(QStringLiteral("btnReview")); };
     for (int tab : {0, 3}) { // the scores and the points given away list games; nothing is current yet
