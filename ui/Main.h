@@ -87,6 +87,11 @@ public:
 
     // The sounds' player (its timing, for the benchmarks).
     const SoundPlayer& soundPlayer() const { return *sound_; }
+    // Plays through the sound module at `path` instead of the one beside the
+    // program (tests).
+    void useSoundModule(const std::string& path);
+    // Why there is no sound, once a sound has met it (empty while sound works).
+    const QString& soundFault() const { return soundFault_; }
 
     // The folder, with its trailing '/', the pictures, glyphs and sounds are
     // read from; empty (the default) means the folder of the program file.
@@ -261,6 +266,8 @@ private:
     void renderDicePanel();
     void renderClearHolds();
     void renderSoundSwitch();
+    // A sound module that cannot be used: kept, told once, shown on the switch.
+    void noteSoundFault();
     void syncTimers();
 
     SeededRandom random_;
@@ -269,6 +276,7 @@ private:
     HistoryAccess history_; // opened when the first game ends
     bool quitting_ = false;
     std::unique_ptr<SoundPlayer> sound_;
+    QString soundFault_;                   // why there is no sound; empty while there is
     std::optional<QImage> pendingRollPicture_; // loaded before the controls were built
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
     std::string spoken_;              // the spoken name being built

@@ -157,5 +157,44 @@ TEST_F(DiskAudio, ModuleBesideTheProgramPlaysAndAMissingOneIsSilence)
     EXPECT_GT(player.lastStartDelay(), 0ns);
 }
 
+// A module the game cannot use is never called, says why, and leaves every
+// sound silence at once.
+TEST_F(DiskAudio, AModuleThatCannotBeUsedIsRefusedWithItsReason)
+{
+    using Kind = SoundPlayer::Fault::Kind;
+    writeFile(scratch.file("tone.wav"), wavFile(44100, 1, 16, toneSamples(44100, 1, 16, 0.2)));
+    writeFile(scratch.file("text.so"), "not a module\n");
+    const struct {
+        const char* what;
+        std::string path;
+        Kind kind;
+    } cases[] = {
+        {"missing", scratch.file("quorbel-sound.so"), Kind::Missing},
+        {"not a module", scratch.file("text.so"), Kind::Unloadable},
+        {"a folder", scratch.path().string(), Kind::Unloadable},
+        {"an older back end without a version", QUORBEL_STALE_SOUND, Kind::OtherVersion},
+        {"another version", QUORBEL_OTHER_SOUND, Kind::OtherVersion},
+        {"a program, not a module", QUORBEL_FOLDER_PROBE, Kind::Unloadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoundPlayer player(c.path);
+        player.prepare();
+        EXPECT_FALSE(player.available());
+        const SoundPlayer::Fault fault = player.fault();
+        EXPECT_EQ(fault.kind, c.kind);
+        EXPECT_EQ(fault.path, c.path);
+        if (c.kind == Kind::Unloadable) {
+            EXPECT_NE(fault.detail, "");
+        }
+        EXPECT_LT(secondsToPlay(player, scratch.file("tone.wav")), 0.05);
+        EXPECT_EQ(player.lastStartDelay(), 0ns);
+    }
+    EXPECT_FALSE(test::fs::exists(output)) << "no device was opened";
+
+    SoundPlayer shipped; // quorbel-sound.so beside this test program
+    EXPECT_EQ(shipped.fault().kind, Kind::None);
+}
+
 } // namespace
 } // namespace quorbel
