@@ -131,6 +131,7 @@ public:
     void btnHighScoresClick();
     void btnMuteClick();
     void btnAboutClick();
+    void btnHelpClick();
 
     // ---- The coach (MainCoach.cpp). ----
     // Hint: marks the best move for the person on turn and says it, with
@@ -183,13 +184,14 @@ public:
     QPushButton *btnClearHolds = nullptr, *Button1 = nullptr, *btnNew = nullptr,
                 *btnHighScores = nullptr, *btnMute = nullptr, *btnAbout = nullptr;
     QPushButton *btnHint = nullptr, *btnCoach = nullptr, *btnReview = nullptr, *btnStatistics = nullptr;
+    QPushButton* btnHelp = nullptr; // the help window (F1)
     QLabel* lblCoach = nullptr; // the hint's and the coach's line
 
     CategoryBox* box(ScoreCategory c) { return scoreBoxes[index(c)]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The keys of the window (R, 1 to 5, C, N, H, S, A, I, O, V, T; Up and Down into the
+    // The keys of the window (R, 1 to 5, C, N, H, S, A, I, O, V, T, F1; Up and Down into the
     // scorecard) and the tab order through the scorecard.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;

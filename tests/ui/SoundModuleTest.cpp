@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "MainImage.h"
 #include "MainTestSupport.h"
 
 namespace {
@@ -26,8 +27,8 @@ class SoundModule : public MainFixture {};
 
 TEST_F(SoundModule, OneThatCannotBeUsedIsToldOnceAndPlayGoesOn) {
     QTemporaryDir scratch;
-    const QString text = scratch.filePath(QStringLiteral("text.so"));
-    QFile file(text);
+    const QString notAModule = scratch.filePath(QStringLiteral("text.so"));
+    QFile file(notAModule);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a module\n");
     file.close();
@@ -37,7 +38,7 @@ TEST_F(SoundModule, OneThatCannotBeUsedIsToldOnceAndPlayGoesOn) {
         const char* reason;
     } cases[] = {
         {"missing", scratch.filePath(QStringLiteral("quorbel-sound.so")), "is missing."},
-        {"not a module", text, "cannot be loaded ("},
+        {"not a module", notAModule, "cannot be loaded ("},
         {"another version", QStringLiteral(QUORBEL_OTHER_SOUND), "belongs to another version of Quorbel."},
         {"an older one without a version", QStringLiteral(QUORBEL_STALE_SOUND),
          "belongs to another version of Quorbel."},
