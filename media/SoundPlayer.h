@@ -61,7 +61,7 @@ public:
     };
     Fault fault();
 
-    // Frames per buffer handed to the device: about 23 ms at 44.1 kHz, the
+    // Frames per buffer handed to the device: about 12 ms at 44.1 kHz, the
     // most a sound can start late or end late.
     static constexpr int bufferFrames = soundBufferFrames;
 

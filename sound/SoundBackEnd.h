@@ -54,8 +54,11 @@ inline constexpr int soundInterfaceVersion = 2;
 // audio stopped, so that an idle game's threads sleep.
 inline constexpr std::chrono::milliseconds soundIdleClose{1500};
 
-// Frames per buffer handed to the device: about 23 ms at 44.1 kHz, the most a
+// Frames per buffer handed to the device: about 12 ms at 44.1 kHz, the most a
 // sound can start late or end late.
-inline constexpr int soundBufferFrames = 1024;
+// A freshly opened device hands over one buffer of silence before the
+// first sound's (SDL opens it paused), so this is also what the first sound
+// after a quiet spell waits for.
+inline constexpr int soundBufferFrames = 512;
 
 } // namespace quorbel

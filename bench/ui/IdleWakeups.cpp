@@ -95,10 +95,12 @@ public:
         const double calledAt = now();
         TfrmMain::playSound(sound);
         lastSoundEnded = now();
-        if ((sound == quorbel::Sound::DiceRattle1 || sound == quorbel::Sound::DiceRattle2) && rattleStarted < 0)
-            rattleStarted = calledAt + static_cast<double>(soundPlayer().lastStartDelay().count()) / 1e6;
+        if ((sound == quorbel::Sound::DiceRattle1 || sound == quorbel::Sound::DiceRattle2) && rattleStarted < 0) {
+            deviceDelay = static_cast<double>(soundPlayer().lastStartDelay().count()) / 1e6;
+            rattleStarted = calledAt + deviceDelay;
+        }
     }
-    double lastSoundEnded = -1, rattleStarted = -1;
+    double lastSoundEnded = -1, rattleStarted = -1, deviceDelay = -1;
 };
 
 bool painted(QWidget* w) { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
@@ -144,7 +146,9 @@ int main(int argc, char** argv) {
 
     const double clickAt = now();
     w.imgDiceRoll->onClick();
-    std::printf("first roll's click to its rattle's first frame: %.1f ms (target <= 30)\n", w.rattleStarted - clickAt);
+    std::printf("first roll's click to its rattle's first frame: %.1f ms (target <= 30), of which the sound's own "
+                "start (file, device) %.1f ms\n",
+                w.rattleStarted - clickAt, w.deviceDelay);
     std::fflush(stdout);
     std::_Exit(0);
 }
