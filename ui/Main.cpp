@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "About.h"
+#include "CaretRest.h"
 #include "HighScores.h"
 #include "KeyStore.h"
 #include "MainImage.h"
@@ -27,12 +28,14 @@
 #include "Registry.h"
 #include "SoundPlayer.h"
 #include "WindowCommon.h"
+#include "help/HelpWindow.h"
 
 namespace quorbel {
 
 TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     : QWidget(parent), random_(seed), game_(*this, random_), sound_(std::make_unique<SoundPlayer>()) {
     registerDesignResources();
+    installCaretRest(); // an idle dialog does not wake to blink its caret
     setUpWindow();
     // The strategy is opened only when a computer first plays.
     computer_ = new ComputerTurn(*this, [this]() -> strategy::StrategyProvider& { return strategyProvider(); }, this);
@@ -101,6 +104,7 @@ void TfrmMain::connectHandlers() {
     connect(btnMute, &QPushButton::clicked, this, command([this] { handleEvent([this] { btnMuteClick(); }); }));
     connect(btnAbout, &QPushButton::clicked, this,
             command([this] { handleEvent([this] { btnAboutClick(); }); }));
+    connect(btnHelp, &QPushButton::clicked, this, command([this] { handleEvent([this] { btnHelpClick(); }); }));
     connectCoach();
 }
 
@@ -183,6 +187,9 @@ void TfrmMain::btnMuteClick() {
     btnMute->setToolTip(tr("Sound On/Off (S)"));
     game_.pMute = !muted;
 }
+
+// The help stays open beside the game.
+void TfrmMain::btnHelpClick() { showHelp(this); }
 
 void TfrmMain::btnAboutClick() {
     flush();

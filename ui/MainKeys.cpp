@@ -8,6 +8,7 @@
 //   C       Clear All Holds           N H S A New Game, High Scores, Sound, About
 //   I       a hint                    O       the coach on or off
 //   V       the last game's review    T       the statistics
+//   F1      the help
 //   F       finish the computer's turn at once; P its pace (Normal, Fast)
 //   Up Down (and Tab, Shift+Tab) move over the thirteen category boxes;
 //   Enter or Space on a box          a click on it
@@ -118,6 +119,8 @@ bool TfrmMain::windowKey(QKeyEvent* event) {
         return once([this] { btnReview->click(); });
     case Qt::Key_T:
         return once([this] { btnStatistics->click(); });
+    case Qt::Key_F1:
+        return once([this] { btnHelp->click(); });
     case Qt::Key_F: // finishes the computer's turn at once
         return once([this] {
             if (!underModal(this)) computer_->finishNow();

@@ -90,6 +90,7 @@ void TfrmMain::playSound(Sound sound) {
     // the thread; one that comes due meanwhile fires once afterwards.
     syncTimers();
     sound_->play(programFolderPath() + std::string(soundLiteral(sound)));
+    noteSoundFault();
 }
 
 void TfrmMain::repaint(Control control) {
@@ -176,7 +177,8 @@ void TfrmMain::tellFailedPictures() {
     // hold the tick that met the picture while the other dice finish the
     // roll without it.
     if (game_.dice.anyTimerRunning()) return;
-    // Taken first: events handled while a box is open may add their own.
+    // Taken first: events handled while a box is open may add their own
+    // (a sound module that cannot be used is told here too).
     const QStringList untold = std::exchange(untoldPictures_, {});
     for (const QString& text : untold) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorbel"), text, QMessageBox::Ok, this);

@@ -204,7 +204,7 @@ TEST_F(MainCoach, TheCoachLineFollowsAPersonsChoiceAndTheSwitchIsRemembered) {
 
 TEST_F(MainCoach, TheCoachsControlsCoverNothing) {
     const auto inWindow = [&](QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
-    std::vector<QWidget*> others{w.btnNew, w.btnHighScores, w.btnMute, w.btnAbout, w.btnClearHolds,
+    std::vector<QWidget*> others{w.btnNew, w.btnHighScores, w.btnMute, w.btnAbout, w.btnHelp, w.btnClearHolds,
                                  w.imgDiceRoll, w.lowerSection, w.upperSection};
     for (std::size_t i = 0; i < 5; ++i) others.insert(others.end(), {w.imgDice[i], w.spdDice[i], w.shpDice[i]});
     const std::vector<QWidget*> mine{w.btnHint, w.btnCoach, w.btnReview, w.btnStatistics, w.lblCoach};
