@@ -5,18 +5,29 @@
 // as does closing the first New Game dialog without a name. Only what the New
 // Game dialog's first paint needs is done before it: the main window's
 // controls, the icon and the sound module follow once it is on screen.
+//
+// The command line is read first, before anything needs a display: --help
+// and --version answer without a window, and a missing display is told in
+// one line (CommandLine.h).
 
 #include <QApplication>
 #include <QStyleFactory>
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
+#include "CommandLine.h"
 #include "Language.h"
 #include "Main.h"
 
 int main(int argc, char** argv) {
+    if (const auto request = quorbel::readCommandLine(argc, argv); request != quorbel::CommandLineRequest::Play)
+        return quorbel::answerCommandLine(request);
+    if (quorbel::toldNoDisplay(argc, argv)) return 1;
+    std::optional<quorbel::DisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     quorbel::installTranslations(); // the desktop's language, or English

@@ -2,12 +2,14 @@
 // The history as CSV, as RFC 4180 writes it: fields separated by commas,
 // records ended by CRLF, and a field that holds a comma, a double quote, a CR
 // or an LF enclosed in double quotes with each quote inside doubled. Names
-// are written exactly as stored (UTF-8), so a spreadsheet reads back the name
-// the player typed.
+// are written as stored (UTF-8), but a name a spreadsheet would take for a
+// formula (one beginning with =, +, -, @, a tab or a CR) is written with an
+// apostrophe before it and quoted, so that the spreadsheet shows it as text.
 
 #include <charconv>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "Columns.h"
 #include "History.h"
@@ -16,9 +18,9 @@ namespace quorbel {
 
 namespace {
 
-std::string field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
+std::string field(const std::string& text, bool guarded = false) {
+    if (!guarded && text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = guarded ? "\"'" : "\"";
     for (char c : text) {
         if (c == '"') quoted += '"';
         quoted += c;
@@ -33,18 +35,24 @@ std::string number(double value) {
     return std::string(text, end);
 }
 
+// A text a spreadsheet would run as a formula, or as the start of one.
+bool looksLikeFormula(const std::string& text) {
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+std::string csvName(const std::string& name) { return field(name, looksLikeFormula(name)); }
+
 } // namespace
 
 void History::exportCsv(std::ostream& out) {
-    const std::vector<RecordedGame> games = readAll();
     out << "game,finished_at,players,seat,name,kind";
     for (std::string_view c : history::categoryColumns) out << ',' << c;
     out << ",bonus,final_score,five_of_a_kinds,place,given_away,luck\r\n";
-    for (const RecordedGame& g : games) {
+    forEachGame([&out](const RecordedGame& g) {
         int seat = 0;
         for (const SeatResult& r : g.game.seats) {
             out << g.id << ',' << utcIsoTime(g.game.finishedAt) << ',' << g.game.seats.size() << ',' << ++seat << ','
-                << field(r.name) << ',' << kindWord(r.kind);
+                << csvName(r.name) << ',' << kindWord(r.kind);
             for (std::int16_t score : r.card) {
                 out << ',';
                 if (score >= 0) out << score;
@@ -55,7 +63,7 @@ void History::exportCsv(std::ostream& out) {
             if (r.luck) out << number(*r.luck);
             out << "\r\n";
         }
-    }
+    }, false);
 }
 
 } // namespace quorbel

@@ -4,11 +4,15 @@
 #include "History.h"
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
+#include "Characters.h"
 #include "Columns.h"
+#include "Lines.h"
 #include "OwnerFiles.h"
 #include "Sql.h"
+#include "TopTen.h"
 
 namespace quorbel {
 
@@ -122,19 +126,29 @@ std::filesystem::path History::defaultPath() {
     return ownerOnlyFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share", "quorbel") / "history.db";
 }
 
-History::History(std::filesystem::path file) : file_(std::move(file)) {
+History::History(std::filesystem::path file, Use use) : file_(std::move(file)), onlyRead_(use == Use::Read) {
     createOwnerOnlyFile(file_);
     // A file the account cannot write opens read-only by itself (SQLite falls back).
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        const std::string cause = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        throw StoreError("History \"" + file_.string() + "\": cannot open the file: " + cause,
-                         Problem::FileNotOpened, file_, cause);
-    }
-    sqlite3_busy_timeout(db_, busyTimeoutMs);
-    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    connect(SQLITE_OPEN_READWRITE, false);
     try {
         initialise();
+    } catch (const StoreError& e) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        if (e.problem != Problem::DiskFull) throw;
+        // On a full disk the games already kept are still read; nothing new
+        // is kept until there is room again.
+        // Read as a file nobody changes: no file beside it (the log's shared
+        // index) has to grow to read it. Games another running copy still
+        // holds in its log are not seen; on a full disk none can be added.
+        connect(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, true);
+        full_ = e;
+        try {
+            initialise();
+        } catch (...) {
+            sqlite3_close(db_);
+            throw;
+        }
     } catch (...) {
         sqlite3_close(db_);
         throw;
@@ -142,7 +156,40 @@ History::History(std::filesystem::path file) : file_(std::move(file)) {
     narrowToOwner(file_);
 }
 
+void History::connect(int flags, bool immutable) {
+    std::string name = file_.string();
+    if (immutable) {
+        // A URI: the path with its % ? # written as escapes.
+        std::string uri = "file:";
+        for (char c : name) {
+            if (c == '%' || c == '?' || c == '#') {
+                char escape[4];
+                std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned char>(c));
+                uri += escape;
+            } else {
+                uri += c;
+            }
+        }
+        name = uri + "?immutable=1";
+    }
+    // One connection is used by one thread at a time: SQLite need not lock
+    // it at every call.
+    if (sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const std::string cause = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw StoreError("History \"" + file_.string() + "\": cannot open the file: " + cause,
+                         Problem::FileNotOpened, file_, cause);
+    }
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+}
+
 History::~History() { sqlite3_close(db_); }
+
+StoreError History::refusal() const {
+    return full_ ? *full_ : sql::unwritableError(file_, "the history is read-only");
+}
 
 void History::exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -152,14 +199,25 @@ void History::exec(const char* sql) {
 void History::initialise() {
     const std::string name = file_.string();
     // Read-only checks first: nothing is written to a file that is not ours.
-    const bool empty = sql::examine(db_, file_, "History", applicationId, std::nullopt, {"games", "results"});
+    // Opened to read, the pages are checked as they are read.
+    const bool empty = sql::examine(db_, file_, "History", applicationId, std::nullopt, {"games", "results"}, true,
+                                    !onlyRead_);
     const std::int64_t version = empty ? schemaVersion : userVersion(db_, name);
-    if (version < 1 || version > schemaVersion)
+    if (version > schemaVersion)
+        throw StoreError("History \"" + name + "\" is of a later layout (version " + std::to_string(version) +
+                             "), written by a newer version of the game",
+                         Problem::Newer, file_);
+    if (version < 1)
         throw StoreError("History \"" + name + "\" has another layout (version " + std::to_string(version) + ")",
                          Problem::NotAStore, file_);
+    if (onlyRead_) {
+        noTables_ = empty;
+        layout1_ = version < schemaVersion;
+        return;
+    }
     // A read-only file of the first layout cannot be upgraded to be read.
     if (readOnly_) {
-        if (empty || version < schemaVersion) throw sql::unwritableError(file_, "the history is read-only");
+        if (empty || version < schemaVersion) throw refusal();
         return;
     }
     exec("PRAGMA journal_mode = WAL");
@@ -200,7 +258,7 @@ void History::upgrade(std::int64_t fromVersion) {
 
 void History::record(const FinishedGame& game) {
     const std::string name = file_.string();
-    if (readOnly_) throw sql::unwritableError(file_, "the history is read-only");
+    if (readOnly_ || onlyRead_) throw refusal();
     std::string insert = "INSERT INTO results(game, " + resultColumns() + ") VALUES (?1";
     for (int i = 2; i <= resultColumnCount + 1; ++i) insert += ", ?" + std::to_string(i);
     insert += ")";
@@ -240,56 +298,170 @@ void History::record(const FinishedGame& game) {
     }
 }
 
-std::vector<RecordedGame> History::readAll() { return read(std::nullopt); }
+std::vector<RecordedGame> History::readAll() {
+    std::vector<RecordedGame> games;
+    forEachGame([&games](const RecordedGame& g) { games.push_back(g); }, true);
+    return games;
+}
 
-std::vector<RecordedGame> History::readPlayer(const std::string& player) { return read(player); }
+std::vector<RecordedGame> History::readPlayer(const std::string& player) {
+    std::vector<RecordedGame> games;
+    forEachGame([&games](const RecordedGame& g) { games.push_back(g); }, true, player);
+    return games;
+}
 
-std::vector<RecordedGame> History::read(const std::optional<std::string>& player) {
+namespace {
+
+// A whole number of the line at its full width, when the cell holds one.
+std::optional<std::int64_t> wholeNumber(const sql::Statement& rows, int column) {
+    if (rows.type(column) != SQLITE_INTEGER) return std::nullopt;
+    return rows.integer(column);
+}
+
+// A whole number that fits `T` and is not below `low`.
+template <typename T> bool readNumber(const sql::Statement& rows, int column, T& into, std::int64_t low = 0) {
+    const std::optional<std::int64_t> n = wholeNumber(rows, column);
+    if (!n || *n < low || *n > std::numeric_limits<T>::max()) return false;
+    into = static_cast<T>(*n);
+    return true;
+}
+
+// The seat's line as the row holds it, columns from `c` on (after the
+// game's own); false when a cell holds what no line can (the wrong type,
+// a number out of reach, an unknown kind).
+bool readLine(const sql::Statement& rows, int c, bool withRecord, SeatResult& r) {
+    if (rows.text(c++) != "text") return false; // the name's type, then the name cut in the query
+    r.name = rows.text(c++);
+    // No more bytes than characters allowed: nothing to cut (and no cost).
+    if (r.name.size() > nameLimit) r.name = firstCharacters(r.name, nameLimit);
+    const std::optional<PlayerKind> kind = kindFromWord(rows.text(c++));
+    if (!kind) return false;
+    r.kind = *kind;
+    for (std::int16_t& score : r.card) {
+        if (rows.type(c) == SQLITE_NULL) score = -1;
+        else if (!readNumber(rows, c, score)) return false;
+        ++c;
+    }
+    if (!readNumber(rows, c++, r.bonus) || !readNumber(rows, c++, r.finalScore) || !readNumber(rows, c++, r.fives) ||
+        !readNumber(rows, c++, r.place))
+        return false;
+    r.givenAway.reset();
+    if (rows.type(c) != SQLITE_NULL) {
+        int points = 0;
+        if (!readNumber(rows, c, points)) return false;
+        r.givenAway = points;
+    }
+    ++c;
+    r.luck.reset();
+    if (rows.type(c) == SQLITE_INTEGER || rows.type(c) == SQLITE_FLOAT) r.luck = rows.real(c);
+    else if (rows.type(c) != SQLITE_NULL) return false;
+    ++c;
+    r.record.reset();
+    if (rows.type(c) == SQLITE_TEXT) r.record = withRecord ? rows.text(c) : std::string();
+    else if (rows.type(c) != SQLITE_NULL) return false;
+    return true;
+}
+
+} // namespace
+
+void History::forEachGame(const std::function<void(const RecordedGame&)>& each, bool withRecords,
+                          const std::optional<std::string>& player) {
     const std::string name = file_.string();
-    std::string select = "SELECT g.id, g.finished_at, " + resultColumns() +
-                         " FROM games AS g JOIN results AS r ON r.game = g.id";
-    if (player) select += " WHERE g.id IN (SELECT game FROM results WHERE name = ?1)";
-    select += " ORDER BY g.id, r.seat";
+    // The name is read no longer than a name can be shown (a character takes
+    // a few code points), the record no longer than a game's record can be;
+    // the game's date and the kind no longer than they can be either. A
+    // record not asked for is only looked at.
+    // The games and their lines are read side by side, each in the order of
+    // its key: no search for each game's lines.
+    std::string games = "SELECT id, substr(finished_at, 1, 32), players FROM games";
+    std::string select = "SELECT game, seat, typeof(name), substr(name, 1, " + std::to_string(nameLimit * 16) +
+                         "), substr(kind, 1, 16)";
+    for (std::string_view c : history::categoryColumns) select += ", " + std::string(c);
+    select += ", bonus, final_score, five_of_a_kinds, place, given_away, luck, ";
+    if (layout1_) select += "NULL";
+    else select += withRecords ? "substr(record, 1, 65536)" : "CASE typeof(record) WHEN 'text' THEN '' ELSE record END";
+    select += " FROM results";
+    if (player) {
+        const std::string chosen = " IN (SELECT game FROM results WHERE name = ?1)";
+        games += " WHERE id" + chosen;
+        select += " WHERE game" + chosen;
+    }
+    games += " ORDER BY id";
+    select += " ORDER BY game, seat";
+
+    unreadable_ = 0;
+    if (noTables_) return;
     // One snapshot: a game recorded meanwhile by another copy is wholly in or out.
     exec("BEGIN");
-    std::vector<RecordedGame> games;
     try {
+        sql::Statement gameRows(db_, name, games.c_str());
         sql::Statement rows(db_, name, select.c_str());
-        if (player) rows.bind(1, *player);
+        if (player) {
+            gameRows.bind(1, *player);
+            rows.bind(1, *player);
+        }
+        RecordedGame game;
+        std::size_t lines = 0; // the game's lines read so far
+        bool whole = false;    // every line of the game read so far is one a game can have
+        std::int64_t players = 0;
+        bool current = false;  // `game` is the game of the lines being read
+        bool moreGames = true; // the games' cursor is on a game
+        std::optional<std::int64_t> gameId; // the games' cursor's game
+        // A game is passed on once all its lines are read and it has one
+        // line for each of its seats, in order.
+        const auto finish = [&] {
+            game.game.seats.resize(lines);
+            if (whole && static_cast<std::int64_t>(lines) == players) each(game);
+            else ++unreadable_;
+        };
         while (rows.step()) {
             const std::int64_t id = rows.integer(0);
-            if (games.empty() || games.back().id != id) {
-                const std::optional<std::chrono::sys_seconds> at = parseIsoTime(rows.text(1));
-                if (!at) throw StoreError("History \"" + name + "\" is damaged: a date", Problem::Damaged, file_);
-                games.push_back({id, {*at, {}}});
+            if (!current || id != game.id) {
+                if (current) finish();
+                current = false;
+                // The game of these lines; games without lines are passed by,
+                // lines of no game too.
+                while (moreGames && (!gameId || *gameId < id)) {
+                    moreGames = gameRows.step();
+                    if (moreGames) gameId = gameRows.integer(0);
+                }
+                if (!moreGames || *gameId != id) continue;
+                current = true;
+                game.id = id;
+                lines = 0;
+                const std::optional<std::chrono::sys_seconds> at =
+                    gameRows.type(1) == SQLITE_TEXT ? parseIsoTime(gameRows.text(1)) : std::nullopt;
+                const std::optional<std::int64_t> count = wholeNumber(gameRows, 2);
+                whole = at && count && *count >= 1 && *count <= static_cast<std::int64_t>(maxPlayers);
+                players = whole ? *count : 0;
+                if (at) game.game.finishedAt = *at;
             }
-            SeatResult r;
-            int c = 3; // after id, finished_at and seat
-            r.name = rows.text(c++);
-            const std::optional<PlayerKind> kind = kindFromWord(rows.text(c++));
-            if (!kind) throw StoreError("History \"" + name + "\" is damaged: a kind", Problem::Damaged, file_);
-            r.kind = *kind;
-            for (std::int16_t& score : r.card) {
-                score = rows.type(c) == SQLITE_NULL ? std::int16_t{-1} : static_cast<std::int16_t>(rows.integer(c));
-                ++c;
+            if (!whole) continue;
+            // Seats 1, 2, ... in order, no more than the game's players.
+            const std::optional<std::int64_t> seat = wholeNumber(rows, 1);
+            if (!seat || *seat != static_cast<std::int64_t>(lines) + 1 || *seat > players) {
+                whole = false;
+                continue;
             }
-            r.bonus = static_cast<int>(rows.integer(c++));
-            r.finalScore = static_cast<int>(rows.integer(c++));
-            r.fives = static_cast<int>(rows.integer(c++));
-            r.place = static_cast<int>(rows.integer(c++));
-            if (rows.type(c) != SQLITE_NULL) r.givenAway = static_cast<int>(rows.integer(c));
-            ++c;
-            if (rows.type(c) != SQLITE_NULL) r.luck = rows.real(c);
-            ++c;
-            if (rows.type(c) != SQLITE_NULL) r.record = rows.text(c);
-            games.back().game.seats.push_back(std::move(r));
+            if (game.game.seats.size() <= lines) game.game.seats.emplace_back();
+            SeatResult& r = game.game.seats[lines++];
+            whole = readLine(rows, 2, withRecords, r) && history::possibleLine(r, static_cast<int>(players));
         }
+        if (current) finish();
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
     exec("COMMIT");
-    return games;
+}
+
+std::optional<std::string> History::recordOf(std::int64_t game, int seat) {
+    sql::Statement read(db_, file_.string(),
+                        "SELECT substr(record, 1, 65536) FROM results WHERE game = ?1 AND seat = ?2 "
+                        "AND typeof(record) = 'text'");
+    read.bind(1, game).bind(2, std::int64_t{seat});
+    if (!read.step()) return std::nullopt;
+    return read.text(0);
 }
 
 } // namespace quorbel

@@ -8,8 +8,10 @@
 //
 // Faults are StoreErrors, as the config store gives them: unwritable() for a
 // folder that cannot be made, a read-only file or folder, a folder in the
-// file's place; damaged() for a file that is not a history of this game or
-// whose contents are broken, which is then never written.
+// file's place, a full disk (the history then opens to be read); damaged()
+// for a file that is not a history of this game or whose contents are
+// broken, which is then never written; Newer for a history of a later
+// layout, which is neither read nor written.
 //
 // One History is one connection; use it from one thread. Standard C++ and
 // SQLite only.
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -41,7 +44,8 @@ struct SeatResult {
     std::optional<int> givenAway; // points given away against the best play, when known
     std::optional<double> luck;   // the dice's luck, when known
     // The seat's decisions as the strategy's record text, when recorded
-    // (games of a history's first layout have none).
+    // (games of a history's first layout have none). Read without the
+    // records, an empty text stands for a record that is there.
     std::optional<std::string> record;
 
     bool operator==(const SeatResult&) const = default;
@@ -74,10 +78,17 @@ public:
     // folder that cannot be made throws a FolderNotCreated StoreError.
     static std::filesystem::path defaultPath();
 
+    // What a History is opened for: to keep games (and read them), or only
+    // to read them, as the statistics do.
+    enum class Use { Keep, Read };
+
     // Opens the history, creating the file (0600) and its tables when it does
     // not exist. Throws the StoreError of the fault: nothing is written to a
-    // file that is not a history of this game or that is damaged.
-    explicit History(std::filesystem::path file);
+    // file that is not a history of this game or that is damaged. Opened to
+    // Read, nothing is ever written (record() refuses) and the whole file's
+    // check is left to the reading, which still throws the Damaged
+    // StoreError of a broken page it meets.
+    explicit History(std::filesystem::path file, Use use = Use::Keep);
     ~History();
     History(const History&) = delete;
     History& operator=(const History&) = delete;
@@ -89,24 +100,44 @@ public:
     // keeps what it held before.
     void record(const FinishedGame& game);
 
-    // Every game, oldest first, each with its players in seat order.
+    // Every game that can be read, oldest first, each with its players in
+    // seat order. A game is left out (and counted by unreadable()) when a
+    // line of it holds what no game can: a value of the wrong type, a
+    // number out of its reach (the game's scoring sets each box's), a
+    // place or a seat beyond its players, a missing seat. Names are read cut
+    // to the game's 30 characters: a name stored by other means is never
+    // read whole. A broken file still throws its Damaged StoreError.
     std::vector<RecordedGame> readAll();
     // The games in which a player of this name (exactly as written) played.
     std::vector<RecordedGame> readPlayer(const std::string& name);
+    // The same, each game passed to `each` as it is read (the game passed
+    // is reused for the next), with its records only `withRecords`.
+    void forEachGame(const std::function<void(const RecordedGame&)>& each, bool withRecords,
+                     const std::optional<std::string>& player = std::nullopt);
+    // The games the last reading left out.
+    std::size_t unreadable() const { return unreadable_; }
+    // The record of a seat of a game, when the history holds one.
+    std::optional<std::string> recordOf(std::int64_t game, int seat);
 
     // The history as CSV (RFC 4180, UTF-8, CRLF line ends): a header, then one
     // row per player per game, oldest game first, seats in order.
     void exportCsv(std::ostream& out);
 
 private:
+    void connect(int flags, bool immutable);
     void initialise();
+    StoreError refusal() const; // why nothing can be written
     void upgrade(std::int64_t fromVersion); // to the current layout, in one transaction
     void exec(const char* sql);
-    std::vector<RecordedGame> read(const std::optional<std::string>& player);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
+    bool onlyRead_ = false;  // opened to Read
+    bool layout1_ = false;   // of the first layout: no records
+    bool noTables_ = false;  // opened to Read on an empty file
+    std::optional<StoreError> full_; // the disk was full when the history was opened
+    std::size_t unreadable_ = 0;
 };
 
 // The kinds' words as the history and its CSV spell them.

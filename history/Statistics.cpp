@@ -7,6 +7,8 @@
 #include <map>
 #include <numeric>
 
+#include "Evaluate.h"
+
 namespace quorbel {
 
 namespace {
@@ -37,14 +39,16 @@ int binOf(int score) {
 
 } // namespace
 
-std::vector<HistoryPlayer> playersIn(const std::vector<RecordedGame>& games) {
+namespace {
+
+// The players of a list of (name, kind, games) entries, persons first.
+template <typename Each> std::vector<HistoryPlayer> playersOf(Each&& forEachSeat) {
     std::map<std::string, HistoryPlayer> byName;
-    for (const RecordedGame& g : games)
-        for (const SeatResult& s : g.game.seats) {
-            auto [it, added] = byName.try_emplace(s.name, HistoryPlayer{s.name, s.kind, 0});
-            if (s.kind == PlayerKind::Person) it->second.kind = PlayerKind::Person;
-            ++it->second.games;
-        }
+    forEachSeat([&byName](const std::string& name, PlayerKind kind, int games) {
+        auto [it, added] = byName.try_emplace(name, HistoryPlayer{name, kind, 0});
+        if (kind == PlayerKind::Person) it->second.kind = PlayerKind::Person;
+        it->second.games += games;
+    });
     std::vector<HistoryPlayer> players;
     for (auto& [name, player] : byName) players.push_back(std::move(player));
     std::stable_partition(players.begin(), players.end(),
@@ -52,11 +56,91 @@ std::vector<HistoryPlayer> playersIn(const std::vector<RecordedGame>& games) {
     return players;
 }
 
+} // namespace
+
+HistoryLines readLines(History& history) {
+    HistoryLines read;
+    std::map<std::string, std::uint32_t, std::less<>> known;
+    history.forEachGame(
+        [&](const RecordedGame& g) {
+            std::uint8_t seat = 0;
+            for (const SeatResult& s : g.game.seats) {
+                auto [it, added] = known.try_emplace(s.name, static_cast<std::uint32_t>(read.names.size()));
+                if (added) read.names.push_back(s.name);
+                HistoryLines::Line line;
+                line.game = g.id;
+                line.finishedAt = g.game.finishedAt.time_since_epoch().count();
+                line.card = s.card;
+                line.finalScore = static_cast<std::int16_t>(s.finalScore);
+                line.givenAway = s.givenAway ? *s.givenAway : HistoryLines::noPoints;
+                line.name = it->second;
+                line.kind = s.kind;
+                line.seat = ++seat;
+                line.place = static_cast<std::uint8_t>(s.place);
+                line.fives = static_cast<std::uint8_t>(s.fives);
+                line.bonus = s.bonus > 0;
+                line.recorded = s.record.has_value();
+                read.lines.push_back(line);
+            }
+        },
+        false);
+    read.unreadable = history.unreadable();
+    return read;
+}
+
+std::vector<HistoryPlayer> playersIn(const std::vector<RecordedGame>& games) {
+    return playersOf([&games](auto&& add) {
+        for (const RecordedGame& g : games)
+            for (const SeatResult& s : g.game.seats) add(s.name, s.kind, 1);
+    });
+}
+
+std::vector<HistoryPlayer> playersIn(const HistoryLines& history) {
+    // Counted by the names' numbers first: one entry for each name, not each line.
+    std::vector<int> games(history.names.size(), 0);
+    std::vector<bool> person(history.names.size(), false);
+    std::vector<PlayerKind> kind(history.names.size(), PlayerKind::Person);
+    for (const HistoryLines::Line& l : history.lines) {
+        ++games[l.name];
+        person[l.name] = person[l.name] || l.kind == PlayerKind::Person;
+        kind[l.name] = l.kind;
+    }
+    return playersOf([&](auto&& add) {
+        for (std::size_t n = 0; n < history.names.size(); ++n)
+            add(history.names[n], person[n] ? PlayerKind::Person : kind[n], games[n]);
+    });
+}
+
 std::vector<PlayedGame> gamesOf(const std::vector<RecordedGame>& games, const std::string& name) {
     std::vector<PlayedGame> played;
-    for (const RecordedGame& g : games)
-        for (const SeatResult& s : g.game.seats)
-            if (s.name == name) played.push_back({g.id, g.game.finishedAt, s});
+    for (const RecordedGame& g : games) {
+        int seat = 0;
+        for (const SeatResult& s : g.game.seats) {
+            ++seat;
+            if (s.name == name) played.push_back({g.id, g.game.finishedAt, s, seat, s.record.has_value()});
+        }
+    }
+    return played;
+}
+
+std::vector<PlayedGame> gamesOf(const HistoryLines& history, const std::string& name) {
+    const auto known = std::find(history.names.begin(), history.names.end(), name);
+    std::vector<PlayedGame> played;
+    if (known == history.names.end()) return played;
+    const auto index = static_cast<std::uint32_t>(known - history.names.begin());
+    for (const HistoryLines::Line& l : history.lines) {
+        if (l.name != index) continue;
+        SeatResult r;
+        r.kind = l.kind;
+        r.card = l.card;
+        r.bonus = l.bonus ? upperBonus : 0;
+        r.finalScore = l.finalScore;
+        r.fives = l.fives;
+        r.place = l.place;
+        if (l.givenAway != HistoryLines::noPoints) r.givenAway = l.givenAway;
+        played.push_back({l.game, std::chrono::sys_seconds{std::chrono::seconds{l.finishedAt}}, std::move(r), l.seat,
+                          l.recorded});
+    }
     return played;
 }
 

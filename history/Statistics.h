@@ -9,6 +9,7 @@
 // the categories' means and the bonus's add up to the mean score.
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,22 +27,55 @@ struct HistoryPlayer {
     bool operator==(const HistoryPlayer&) const = default;
 };
 
+// The history as the statistics read it: every line of every game that can
+// be read, oldest first, without the records' texts and with each name kept
+// once. About 64 bytes a line, so that 100,000 games fit in a few megabytes.
+struct HistoryLines {
+    struct Line {
+        std::int64_t game = 0;       // the game's number in the history
+        std::int64_t finishedAt = 0; // seconds since 1970, UTC
+        Card card = emptyCard();
+        std::int16_t finalScore = 0;
+        std::int32_t givenAway = noPoints; // noPoints when not known
+        std::uint32_t name = 0;            // in `names`
+        PlayerKind kind = PlayerKind::Person;
+        std::uint8_t seat = 1;
+        std::uint8_t place = 1;
+        std::uint8_t fives = 0;
+        bool bonus = false;
+        bool recorded = false; // the history holds a record of the seat's decisions
+    };
+    static constexpr std::int32_t noPoints = INT32_MIN;
+
+    std::vector<std::string> names;
+    std::vector<Line> lines;
+    std::size_t unreadable = 0; // the games left out: a line of theirs holds what no game can
+};
+
+// Reads the history's lines (throws its StoreError as History does).
+HistoryLines readLines(History& history);
+
 // Every name that played a game of `games`, with its number of games:
 // persons first, then the computer players, each group in byte order of the
 // names. A name is one player whoever played it; one that a person played at
 // least once is a person's.
 std::vector<HistoryPlayer> playersIn(const std::vector<RecordedGame>& games);
+std::vector<HistoryPlayer> playersIn(const HistoryLines& history);
 
-// One game of the player: its number in the history, when it ended and the
-// player's line of it.
+// One game of the player: its number in the history, when it ended, the
+// player's seat and line of it. The line's record may be left out (the
+// history's recordOf() reads it); `recorded` says whether there is one.
 struct PlayedGame {
     std::int64_t id = 0;
     std::chrono::sys_seconds finishedAt{};
     SeatResult result;
+    int seat = 1;
+    bool recorded = false;
 };
 
 // The player's lines, oldest first: every seat of that exact name.
 std::vector<PlayedGame> gamesOf(const std::vector<RecordedGame>& games, const std::string& name);
+std::vector<PlayedGame> gamesOf(const HistoryLines& history, const std::string& name);
 
 struct PlayerStatistics {
     static constexpr int recentShort = 10;  // "the last 10"

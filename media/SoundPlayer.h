@@ -4,9 +4,9 @@
 // played to its end. The playing itself is done by the sound back end in the
 // module quorbel-sound.so (SoundBackEnd.h), loaded when the first sound is
 // due, or earlier in the background once prepare() has been called. Nothing
-// is ever reported: without the module, without an audio device, or with a
-// file that is missing or not a playable WAV, play() returns at once and
-// prints nothing.
+// is printed: without the module, without an audio device, or with a file
+// that is missing or not a playable WAV, play() returns at once. Why the
+// module could not be used is kept (fault()), for the game to tell.
 //
 // The caller applies the mute rule: a muted game never calls play().
 
@@ -46,7 +46,22 @@ public:
     // need be); false means every sound is silence.
     bool available();
 
-    // Frames per buffer handed to the device: about 23 ms at 44.1 kHz, the
+    // Why the module cannot be used (loading it now if need be).
+    struct Fault {
+        enum class Kind {
+            None,         // loaded, of this version
+            Missing,      // no file at the module's path
+            Unloadable,   // not a module the system can load (`detail`: the loader's words)
+            OtherVersion, // a module of another version of the game, or an older one without a version
+            NoBackEnd,    // a module without the back end's entry, or one that gave none
+        };
+        Kind kind = Kind::None;
+        std::string path;   // the module's file
+        std::string detail; // for Unloadable
+    };
+    Fault fault();
+
+    // Frames per buffer handed to the device: about 12 ms at 44.1 kHz, the
     // most a sound can start late or end late.
     static constexpr int bufferFrames = soundBufferFrames;
 
@@ -56,6 +71,7 @@ private:
     LazyModule module_;
     std::once_flag made_;
     std::unique_ptr<SoundBackEnd> backEnd_;
+    Fault fault_;
 };
 
 } // namespace quorbel

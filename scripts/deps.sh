@@ -16,11 +16,12 @@ packages=(
   xvfb xauth
 )
 if [[ ${1:-} == --test ]]; then
-  # The fuzz targets need clang and its sanitizer runtime; the package check
+  # The three builds share compiled objects through ccache; the fuzz targets
+  # need clang and its sanitizer runtime; the package check
   # needs dpkg-shlibdeps, lintian, man, strace and the desktop and AppStream
   # validators; the accessibility check needs the accessibility bus and its
   # Python client.
-  packages+=(clang libclang-rt-14-dev dpkg-dev lintian man-db strace desktop-file-utils appstream
+  packages+=(ccache clang libclang-rt-14-dev dpkg-dev lintian man-db strace desktop-file-utils appstream
              python3-pyatspi at-spi2-core dbus-daemon)
 fi
 

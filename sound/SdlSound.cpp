@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -64,6 +65,9 @@ bool sameFormat(const SDL_AudioSpec& audioSpec, const WavSound& sound)
 } // namespace
 
 struct SdlSound::Device {
+    // Held by play() for a whole sound and by the idle closer while it
+    // closes: SDL is used by one thread at a time.
+    std::mutex use;
     Playback playback;
     bool audioStarted = false;
     bool audioFailed = false; // no audio subsystem for this run
@@ -73,11 +77,54 @@ struct SdlSound::Device {
     bool hasFailedSpec = false;
     std::chrono::nanoseconds startDelay {0};
 
+    // The idle closer: once no sound has played for soundIdleClose, it
+    // closes the device and stops SDL's audio, whose threads otherwise wake
+    // for every buffer (silence included) and to look for new devices. It
+    // sleeps without waking while nothing is due.
+    std::condition_variable closeDue;
+    std::optional<Clock::time_point> closeAt; // under `use`
+    bool ending = false;                      // under `use`
+    std::thread closer;                       // made last: it uses the members above
+
+    Device() : closer([this] { closeWhenIdle(); }) {}
+
     ~Device()
+    {
+        {
+            const std::lock_guard lock(use);
+            ending = true;
+        }
+        closeDue.notify_one();
+        closer.join();
+        rest();
+    }
+
+    void closeWhenIdle()
+    {
+        std::unique_lock lock(use);
+        while (!ending) {
+            if (!closeAt) {
+                closeDue.wait(lock);
+                continue;
+            }
+            const Clock::time_point due = *closeAt;
+            closeDue.wait_until(lock, due);
+            // A sound since then has set a later time, or none while it plays.
+            if (closeAt && Clock::now() >= *closeAt) {
+                closeAt.reset();
+                rest();
+            }
+        }
+    }
+
+    // Under `use`: the device closed and SDL's audio stopped; the next sound
+    // starts them again.
+    void rest()
     {
         close();
         if (audioStarted)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioStarted = false;
     }
 
     bool startAudio()
@@ -127,9 +174,19 @@ struct SdlSound::Device {
 
     void play(const WavSound& sound, Clock::time_point calledAt)
     {
+        const std::lock_guard lock(use);
         startDelay = {};
+        closeAt.reset();
         if (!playable(sound) || !startAudio() || !openFor(sound))
             return;
+        playOpen(sound, calledAt);
+        closeAt = Clock::now() + soundIdleClose;
+        closeDue.notify_one();
+    }
+
+    // Under `use`, on the open device.
+    void playOpen(const WavSound& sound, Clock::time_point calledAt)
+    {
         {
             const std::lock_guard lock(playback.mutex);
             playback.data = sound.data.data();

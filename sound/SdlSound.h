@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The sound back end on SDL's audio subsystem. One audio device stays open
-// between sounds while they share a format; a sound of another format
-// reopens it. SDL's audio subsystem starts at the first sound.
+// The sound back end on SDL's audio subsystem. SDL's audio subsystem starts
+// at the first sound, and one audio device stays open between sounds while
+// they share a format (a sound of another format reopens it). After
+// soundIdleClose without a sound a thread of the back end closes the device
+// and stops SDL's audio, so that nothing wakes while the game is idle; the
+// next sound starts them again.
 
 #include <memory>
 

@@ -34,14 +34,31 @@ public:
     virtual std::chrono::nanoseconds lastStartDelay() const = 0;
 };
 
-// The module's file name, and its one entry: a function of type
-// MakeSoundBackEnd giving a new back end, which the caller owns.
+// The module's file name and its two entries: the version of this interface
+// it was built with (a function of type SoundInterfaceVersion), and a
+// function of type MakeSoundBackEnd giving a new back end, which the caller
+// owns. The program calls the second only when the first answers
+// soundInterfaceVersion: a module of another version, or an older one
+// without the version entry, is refused, never called.
 inline constexpr const char* soundModuleFile = "quorbel-sound.so";
+inline constexpr const char* soundVersionEntry = "quorbel_sound_interface_version";
 inline constexpr const char* soundBackEndEntry = "quorbel_sound_back_end";
+using SoundInterfaceVersion = int();
 using MakeSoundBackEnd = SoundBackEnd*();
 
-// Frames per buffer handed to the device: about 23 ms at 44.1 kHz, the most a
+// Raise whenever SoundBackEnd, WavSound or an entry changes in any way.
+inline constexpr int soundInterfaceVersion = 2;
+
+// How long the audio device stays open after a sound: the sounds of one
+// action (a hold, then a roll) reuse it; afterwards it is closed and SDL's
+// audio stopped, so that an idle game's threads sleep.
+inline constexpr std::chrono::milliseconds soundIdleClose{1500};
+
+// Frames per buffer handed to the device: about 12 ms at 44.1 kHz, the most a
 // sound can start late or end late.
-inline constexpr int soundBufferFrames = 1024;
+// A freshly opened device hands over one buffer of silence before the
+// first sound's (SDL opens it paused), so this is also what the first sound
+// after a quiet spell waits for.
+inline constexpr int soundBufferFrames = 512;
 
 } // namespace quorbel

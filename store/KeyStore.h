@@ -29,13 +29,16 @@ namespace quorbel {
 // reached) on this account, with `place` the file or folder at fault and
 // `cause` the system's reason where it gave one. NotAStore and Damaged mean
 // that the file, `place`, cannot serve as the store at all and must be left
-// as it is. Messages never quote SQL.
+// as it is; Newer that it must be left as it is too, but is sound. Messages
+// never quote SQL.
 struct StoreError : std::runtime_error {
     enum class Problem {
         Refused,          // a failed read or write of a sound store (busy, full, out of memory)
         NotAStore,        // `place`: the file is not a store of this game (no database, another program's)
         Damaged,          // `place`: the store file, whose contents are broken: a table or a
                           // value missing, a value of the other type, a failed integrity check
+        Newer,            // `place`: the file, of a later layout than this game's (a newer
+                          // version of the game wrote it): neither read nor written
         FolderNotCreated, // `place`: the folder that cannot be created
         FileNotCreated,   // `place`: the store file that cannot be created
         FileNotOpened,    // `place`: the store file that cannot be opened, not even to read
@@ -43,6 +46,7 @@ struct StoreError : std::runtime_error {
         FolderReadOnly,   // `place`: the store's folder, in which no file can be made
         NotWritable,      // `place`: the store file, whose writes are refused otherwise
         NotAFile,         // `place`: the store's path, which is a folder
+        DiskFull,         // `place`: the store file, on a disk that is full
     };
     explicit StoreError(const std::string& what, Problem kind = Problem::Refused, std::filesystem::path where = {},
                         std::string why = {})

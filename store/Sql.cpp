@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sql.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,9 +9,20 @@
 
 namespace quorbel::sql {
 
+namespace {
+
+// Whether the file system of `file` has no room left for it.
+bool diskFull(const std::string& file) {
+    struct statvfs room {};
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    return ::statvfs(folder.empty() ? "." : folder.c_str(), &room) == 0 && room.f_bavail == 0;
+}
+
+} // namespace
+
 void fail(sqlite3* db, const std::string& file, const std::string& what) {
     std::string message = "Store \"" + file + "\": " + what;
-    if (db == nullptr) throw StoreError(message);
+    if (db == nullptr) throw StoreError(message, StoreError::Problem::Refused, file);
     const std::string reason = sqlite3_errmsg(db);
     message += ": " + reason;
     switch (sqlite3_extended_errcode(db) & 0xff) {
@@ -18,6 +30,15 @@ void fail(sqlite3* db, const std::string& file, const std::string& what) {
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
         throw unwritableError(file, reason);
+    case SQLITE_FULL:
+        throw StoreError(message, StoreError::Problem::DiskFull, file, reason);
+    // The system's own fault: a full disk shows as one when a file (such as
+    // the shared memory beside a database) cannot grow.
+    case SQLITE_IOERR:
+        if (sqlite3_system_errno(db) == ENOSPC || sqlite3_extended_errcode(db) == SQLITE_IOERR_SHMSIZE ||
+            diskFull(file))
+            throw StoreError(message, StoreError::Problem::DiskFull, file, reason);
+        throw StoreError(message, StoreError::Problem::Refused, file, reason);
     case SQLITE_NOTADB:
         throw StoreError(message, StoreError::Problem::NotAStore, file);
     // The store's tables or data are not what the game made: a table or
@@ -29,7 +50,7 @@ void fail(sqlite3* db, const std::string& file, const std::string& what) {
     case SQLITE_CONSTRAINT:
         throw StoreError(message, StoreError::Problem::Damaged, file);
     default:
-        throw StoreError(message);
+        throw StoreError(message, StoreError::Problem::Refused, file, reason);
     }
 }
 
@@ -91,7 +112,8 @@ std::string Statement::text(int column) const {
 }
 
 bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, std::int64_t applicationId,
-             std::optional<std::int64_t> userVersion, std::initializer_list<const char*> tables) {
+             std::optional<std::int64_t> userVersion, std::initializer_list<const char*> tables,
+             bool rowsReadWithCare, bool checkPages) {
     using Problem = StoreError::Problem;
     const std::string name = file.string();
     const std::string what = std::string(kind) + " \"" + name + "\"";
@@ -114,10 +136,22 @@ bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, s
     if (userVersion && version != *userVersion)
         throw StoreError(what + " has another layout (version " + std::to_string(version) + ")", Problem::NotAStore,
                          file);
-    Statement check(db, name, "PRAGMA quick_check");
-    std::string verdict;
+    Statement check(db, name, checkPages ? "PRAGMA quick_check" : "SELECT 'ok'");
+    std::string verdict = "ok";
     try {
-        if (check.step()) verdict = check.text(0);
+        // Each line of the check names a fault; a row that breaks its table's
+        // rules (a CHECK, a NULL, a value of the wrong type) is the row's
+        // fault, not the file's, when the caller reads rows with care.
+        const auto rowFault = [](const std::string& line) {
+            return line.rfind("CHECK constraint failed in ", 0) == 0 || line.rfind("NULL value in ", 0) == 0 ||
+                   (line.rfind("non-", 0) == 0 && line.find(" value in ") != std::string::npos);
+        };
+        while (check.step()) {
+            const std::string line = check.text(0);
+            if (line == "ok" || (rowsReadWithCare && rowFault(line))) continue;
+            verdict = line;
+            break;
+        }
     } catch (const StoreError& e) {
         if (e.unwritable()) throw;
         verdict = sqlite3_errmsg(db);

@@ -34,8 +34,14 @@ StoreError unwritableError(const std::filesystem::path& file, const std::string&
 // every one of `tables`. Throws NotAStore for a file that is no database or
 // another program's (or another layout's), Damaged for a failed check or a
 // missing table, each naming `file` and starting with `kind` ("Store").
+// With `rowsReadWithCare`, rows that break their tables' rules (CHECK
+// constraints, NULLs, types) pass the check: the caller reads each row's
+// values with care and treats such a row as that row's damage. Without
+// `checkPages` the integrity check is left out: the caller only reads, and
+// SQLite reports a broken page it meets then.
 bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, std::int64_t applicationId,
-             std::optional<std::int64_t> userVersion, std::initializer_list<const char*> tables);
+             std::optional<std::int64_t> userVersion, std::initializer_list<const char*> tables,
+             bool rowsReadWithCare = false, bool checkPages = true);
 
 class Statement {
 public:

@@ -243,14 +243,269 @@
     </message>
 </context>
 <context>
+    <name>HelpText</name>
+    <message>
+        <source>The game</source>
+        <translation>Das Spiel</translation>
+    </message>
+    <message>
+        <source>A game is thirteen turns. In each turn roll the five dice up to three times by clicking the roll picture. Between rolls click a die (or its Hold button) to keep it out of the next roll; Clear All Holds releases them all.</source>
+        <translation>Ein Spiel hat dreizehn Züge. In jedem Zug würfeln Sie die fünf Würfel bis zu dreimal, indem Sie das Würfelbild anklicken. Zwischen den Würfen halten Sie einen Würfel mit einem Klick auf ihn (oder auf seine Schaltfläche „Halten“) aus dem nächsten Wurf heraus; „Alle lösen“ gibt alle wieder frei.</translation>
+    </message>
+    <message>
+        <source>After every roll the empty boxes of the scorecard show in aqua what each category would score. Click a box to score it: the points turn black and the turn ends. Every box is filled once; the highest total wins.</source>
+        <translation>Nach jedem Wurf zeigen die leeren Felder des Spielblocks in Türkis, was jede Kategorie zählen würde. Ein Klick auf ein Feld trägt die Punkte ein: Sie werden schwarz, und der Zug endet. Jedes Feld wird einmal gefüllt; die höchste Summe gewinnt.</translation>
+    </message>
+    <message>
+        <source>The boxes</source>
+        <translation>Die Felder</translation>
+    </message>
+    <message>
+        <source>the dice showing 1, added</source>
+        <translation>die Würfel mit einer 1, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>the dice showing 2, added</source>
+        <translation>die Würfel mit einer 2, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>the dice showing 3, added</source>
+        <translation>die Würfel mit einer 3, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>the dice showing 4, added</source>
+        <translation>die Würfel mit einer 4, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>the dice showing 5, added</source>
+        <translation>die Würfel mit einer 5, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>the dice showing 6, added</source>
+        <translation>die Würfel mit einer 6, zusammengezählt</translation>
+    </message>
+    <message>
+        <source>at least three dice alike: the sum of all five</source>
+        <translation>mindestens drei gleiche Würfel: die Summe aller fünf</translation>
+    </message>
+    <message>
+        <source>at least four dice alike: the sum of all five</source>
+        <translation>mindestens vier gleiche Würfel: die Summe aller fünf</translation>
+    </message>
+    <message>
+        <source>three dice alike and the other two alike</source>
+        <translation>drei gleiche Würfel und die anderen zwei gleich</translation>
+    </message>
+    <message>
+        <source>four faces in a row: 1-2-3-4, 2-3-4-5 or 3-4-5-6</source>
+        <translation>vier Augenzahlen in Folge: 1-2-3-4, 2-3-4-5 oder 3-4-5-6</translation>
+    </message>
+    <message>
+        <source>five faces in a row: 1-2-3-4-5 or 2-3-4-5-6</source>
+        <translation>fünf Augenzahlen in Folge: 1-2-3-4-5 oder 2-3-4-5-6</translation>
+    </message>
+    <message>
+        <source>five of a kind, scored at once (see below)</source>
+        <translation>fünf gleiche Würfel, sofort gewertet (siehe unten)</translation>
+    </message>
+    <message>
+        <source>any dice: the sum of all five</source>
+        <translation>beliebige Würfel: die Summe aller fünf</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Zählt</translation>
+    </message>
+    <message>
+        <source>Example roll</source>
+        <translation>Beispielwurf</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>A roll that does not fit a box scores 0 there: a click on a box that shows nothing asks whether to enter 0 for it.</source>
+        <translation>Ein Wurf, der nicht zu einem Feld passt, zählt dort 0: Ein Klick auf ein Feld, das nichts anzeigt, fragt, ob Sie dort 0 eintragen möchten.</translation>
+    </message>
+    <message>
+        <source>Upper bonus: when Ones to Sixes add up to %1 or more, they earn a bonus of %2 points.</source>
+        <translation>Bonus oben: Ergeben Einser bis Sechser zusammen %1 oder mehr, gibt es einen Bonus von %2 Punkten.</translation>
+    </message>
+    <message>
+        <source>The Quorbel box</source>
+        <translation>Das Quorbel-Feld</translation>
+    </message>
+    <message>
+        <source>Five of a kind is celebrated and scored in the Quorbel box at once, after whichever roll of the turn shows it, and the turn ends: %1 points the first time, and %2 more for each further five of a kind. A further five of a kind uses one of your thirteen turns, so one box fewer is filled; a box left empty at the end counts 0.</source>
+        <translation>Fünf gleiche Würfel werden gefeiert und sofort im Quorbel-Feld gewertet, nach welchem Wurf des Zuges sie auch fallen, und der Zug endet: %1 Punkte beim ersten Mal und %2 mehr für jedes weitere Mal. Ein weiteres Quorbel verbraucht einen Ihrer dreizehn Züge, sodass ein Feld weniger gefüllt wird; ein am Ende leeres Feld zählt 0.</translation>
+    </message>
+    <message>
+        <source>You may give the Quorbel box up: click it while it is empty and answer Yes to “Enter 0 for your Quorbel?”. From then on five of a kind is not celebrated; it scores like any other roll, for example as Four of a Kind, Full House or Chance.</source>
+        <translation>Sie können das Quorbel-Feld aufgeben: Klicken Sie es an, solange es leer ist, und antworten Sie mit Ja auf die Frage, ob Sie bei „Quorbel“ 0 Punkte eintragen möchten. Danach werden fünf gleiche Würfel nicht mehr gefeiert; sie zählen wie jeder andere Wurf, zum Beispiel als Viererpasch, Full House oder Chance.</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Rückfragen</translation>
+    </message>
+    <message>
+        <source>A click on a box before the third roll asks whether you want to finish your turn early; %1 take a score they show at once, after any roll.</source>
+        <translation>Ein Klick auf ein Feld vor dem dritten Wurf fragt, ob Sie Ihren Zug vorzeitig beenden möchten; %1 nehmen eine angezeigte Punktzahl nach jedem Wurf sofort an.</translation>
+    </message>
+    <message>
+        <source>With friends, the players take turns in seat order, thirteen each; the computer plays its turns on the same dice.</source>
+        <translation>Mit Freunden spielen die Spieler reihum in der Reihenfolge ihrer Plätze, jeder dreizehn Züge; der Computer spielt seine Züge mit denselben Würfeln.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>roll the dice</source>
+        <translation>würfeln</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 bis 5</translation>
+    </message>
+    <message>
+        <source>hold or release die 1 to 5</source>
+        <translation>Würfel 1 bis 5 halten oder lösen</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Clear All Holds</source>
+        <translation>Alle lösen</translation>
+    </message>
+    <message>
+        <source>Down, Up (or Tab, Shift+Tab)</source>
+        <translation>Ab, Auf (oder Tab, Umschalt+Tab)</translation>
+    </message>
+    <message>
+        <source>move over the scorecard&apos;s boxes; from outside it, Down goes to the first open box and Up to the last</source>
+        <translation>über die Felder des Spielblocks gehen; von außerhalb geht Ab zum ersten offenen Feld und Auf zum letzten</translation>
+    </message>
+    <message>
+        <source>Enter or Space</source>
+        <translation>Eingabe oder Leertaste</translation>
+    </message>
+    <message>
+        <source>choose the box with the focus (as a click on it)</source>
+        <translation>das Feld mit dem Fokus wählen (wie ein Klick darauf)</translation>
+    </message>
+    <message>
+        <source>N, H, S, A</source>
+        <translation>N, H, S, A</translation>
+    </message>
+    <message>
+        <source>New Game, View High Scores, Sound On/Off, About</source>
+        <translation>Neues Spiel, Bestenliste anzeigen, Ton ein/aus, Über Quorbel</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>a hint: the best move for the dice on the table</source>
+        <translation>ein Tipp: der beste Zug für die Würfel auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>the coach on or off</source>
+        <translation>den Trainer ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>V, T</source>
+        <translation>V, T</translation>
+    </message>
+    <message>
+        <source>the review of the last game of the run, the statistics</source>
+        <translation>die Auswertung des letzten Spiels dieser Sitzung, die Statistik</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>finish the computer&apos;s turn at once</source>
+        <translation>den Zug des Computers sofort beenden</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s pace: Normal or Fast</source>
+        <translation>das Tempo des Computers: Normal oder Schnell</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>diese Hilfe</translation>
+    </message>
+    <message>
+        <source>Enter, Escape, Y, N</source>
+        <translation>Eingabe, Esc, J, N</translation>
+    </message>
+    <message>
+        <source>answer a question Yes, No, Yes, No</source>
+        <translation>eine Frage mit Ja, Nein, Ja, Nein beantworten</translation>
+    </message>
+    <message>
+        <source>Escape or Alt+C</source>
+        <translation>Esc oder Alt+S</translation>
+    </message>
+    <message>
+        <source>close this help (Up, Down, Page Up and Page Down scroll it)</source>
+        <translation>diese Hilfe schließen (Auf, Ab, Bild auf und Bild ab blättern darin)</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Does</source>
+        <translation>Bewirkt</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s words</source>
+        <translation>Was der Trainer sagt</translation>
+    </message>
+    <message>
+        <source>Expected final score: the points the game is worth on average from where it stands, if every decision from here on is the best one. A hint (I) names the best move with it, and what the next two options would cost.</source>
+        <translation>Erwartetes Endergebnis: die Punkte, die das Spiel vom jetzigen Stand aus im Mittel bringt, wenn jede weitere Entscheidung die beste ist. Ein Tipp (I) nennt damit den besten Zug und was die nächsten zwei Möglichkeiten kosten würden.</translation>
+    </message>
+    <message>
+        <source>Points given away: how much lower the expected final score is after your keep or choice than after the best one. With the coach on (O), it says after each of your decisions what it cost, and nothing when it was the best.</source>
+        <translation>Verschenkte Punkte: um wie viel das erwartete Endergebnis nach Ihrem Halten oder Ihrer Wahl niedriger ist als nach der besten. Ist der Trainer an (O), sagt er nach jeder Ihrer Entscheidungen, was sie gekostet hat, und nichts, wenn sie die beste war.</translation>
+    </message>
+    <message>
+        <source>Luck of the dice: what the rolls gave beyond what was expected, added over the game: after each roll, the expected final score then less the one before it. The review (V) explains a final score as expected at the start + luck of the dice − points given away.</source>
+        <translation>Glück mit den Würfeln: was die Würfe über das Erwartete hinaus gebracht haben, über das Spiel zusammengezählt: nach jedem Wurf das erwartete Endergebnis danach weniger dem davor. Die Auswertung (V) erklärt ein Endergebnis als erwartet zu Beginn + Glück mit den Würfeln − verschenkte Punkte.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryAccess</name>
     <message>
         <source>Your games will not be kept in your history.</source>
         <translation>Ihre Partien werden nicht in Ihrem Spielverlauf festgehalten.</translation>
-    </message>
-    <message>
-        <source>Your history cannot be read.</source>
-        <translation>Ihr Spielverlauf kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -570,6 +825,14 @@
         <source>The file “%1” is damaged. The game leaves it as it is; to start afresh, quit the game and move the file away.</source>
         <translation>Die Datei „%1“ ist beschädigt. Das Spiel lässt sie unverändert; um neu anzufangen, beenden Sie das Spiel und verschieben Sie die Datei an einen anderen Ort.</translation>
     </message>
+    <message>
+        <source>The file “%1” was written by a newer version of Quorbel. The game leaves it as it is.</source>
+        <translation>Die Datei „%1“ wurde von einer neueren Version von Quorbel geschrieben. Das Spiel lässt sie unverändert.</translation>
+    </message>
+    <message>
+        <source>The disk that holds “%1” is full.</source>
+        <translation>Der Datenträger mit „%1“ ist voll.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -749,6 +1012,68 @@
         <source>Statistics (T)</source>
         <translation>Statistik (T)</translation>
     </message>
+    <message>
+        <source>ROLLING</source>
+        <translation>ES ROLLT</translation>
+    </message>
+    <message>
+        <source>ROLL</source>
+        <translation>WÜRFELN</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Hilfe (F1)</translation>
+    </message>
+    <message>
+        <source>The game goes on without sound.</source>
+        <translation>Das Spiel geht ohne Ton weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::CommandLine</name>
+    <message>
+        <source>Quorbel cannot open its window: the display “%1” cannot be reached.</source>
+        <translation>Quorbel kann sein Fenster nicht öffnen: Die Anzeige „%1“ ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [OPTION]
+A dice game for one to four players, people or the computer.
+
+  -h, --help     show this help and end
+      --version  show the version and end
+
+Without an option the game opens its window. F1 in the game shows
+the rules and the keys; the manual page quorbel(6) has them too.
+</source>
+        <translation>Aufruf: quorbel [OPTION]
+Ein Würfelspiel für einen bis vier Spieler, Menschen oder den Computer.
+
+  -h, --help     diese Hilfe zeigen und beenden
+      --version  die Version zeigen und beenden
+
+Ohne Option öffnet das Spiel sein Fenster. F1 im Spiel zeigt die Regeln
+und die Tasten; die Handbuchseite quorbel(6) enthält sie auch.
+</translation>
+    </message>
+    <message>
+        <source>Quorbel needs a display to open its window, and none is set (neither DISPLAY nor WAYLAND_DISPLAY).</source>
+        <translation>Quorbel braucht eine Anzeige für sein Fenster, und keine ist gesetzt (weder DISPLAY noch WAYLAND_DISPLAY).</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::HelpWindow</name>
+    <message>
+        <source>Quorbel - Help</source>
+        <translation>Quorbel - Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ResultsTable</name>
@@ -890,6 +1215,25 @@
     <message>
         <source>Show &amp;Numbers</source>
         <translation>&amp;Zahlen zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::SoundFault</name>
+    <message>
+        <source>Sound is not available: the sound module “%1” is missing.</source>
+        <translation>Kein Ton: Das Tonmodul „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>Sound is not available: the sound module “%1” cannot be loaded (%2).</source>
+        <translation>Kein Ton: Das Tonmodul „%1“ lässt sich nicht laden (%2).</translation>
+    </message>
+    <message>
+        <source>Sound is not available: the sound module “%1” belongs to another version of Quorbel.</source>
+        <translation>Kein Ton: Das Tonmodul „%1“ gehört zu einer anderen Version von Quorbel.</translation>
+    </message>
+    <message>
+        <source>Sound is not available: the sound module “%1” is damaged.</source>
+        <translation>Kein Ton: Das Tonmodul „%1“ ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1461,22 @@
         <source>Choose a game in the table to review it.</source>
         <translation>Wählen Sie eine Partie in der Tabelle, um sie auszuwerten.</translation>
     </message>
+    <message>
+        <source>Reading your history…</source>
+        <translation>Ihr Spielverlauf wird gelesen …</translation>
+    </message>
+    <message>
+        <source>1 game in the history cannot be read and is left out.</source>
+        <translation>1 Partie im Spielverlauf kann nicht gelesen werden und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 games in the history cannot be read and are left out.</source>
+        <translation>%1 Partien im Spielverlauf können nicht gelesen werden und werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Your history cannot be read.</source>
+        <translation>Ihr Spielverlauf kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmAbout</name>
@@ -1191,8 +1551,8 @@
         <translation>Version: 0.2</translation>
     </message>
     <message>
-        <source>With Friends</source>
-        <translation>Mit Freunden</translation>
+        <source>&amp;With Friends</source>
+        <translation>&amp;Mit Freunden</translation>
     </message>
     <message>
         <source>Require a name for Player %1</source>
@@ -1233,6 +1593,10 @@
     <message>
         <source>Remove Player</source>
         <translation>Spieler entfernen</translation>
+    </message>
+    <message>
+        <source>THE FIVE DICE GAME</source>
+        <translation>DAS SPIEL MIT FÜNF WÜRFELN</translation>
     </message>
 </context>
 <context>

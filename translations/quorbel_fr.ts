@@ -243,14 +243,269 @@
     </message>
 </context>
 <context>
+    <name>HelpText</name>
+    <message>
+        <source>The game</source>
+        <translation>La partie</translation>
+    </message>
+    <message>
+        <source>A game is thirteen turns. In each turn roll the five dice up to three times by clicking the roll picture. Between rolls click a die (or its Hold button) to keep it out of the next roll; Clear All Holds releases them all.</source>
+        <translation>Une partie compte treize tours. À chaque tour, lancez les cinq dés jusqu’à trois fois en cliquant sur l’image du lancer. Entre deux lancers, cliquez sur un dé (ou sur son bouton « Garder ») pour le garder hors du lancer suivant ; « Tout libérer » les libère tous.</translation>
+    </message>
+    <message>
+        <source>After every roll the empty boxes of the scorecard show in aqua what each category would score. Click a box to score it: the points turn black and the turn ends. Every box is filled once; the highest total wins.</source>
+        <translation>Après chaque lancer, les cases vides de la feuille de score montrent en turquoise ce que chaque catégorie rapporterait. Cliquez sur une case pour l’inscrire : les points passent en noir et le tour se termine. Chaque case est remplie une fois ; le plus haut total gagne.</translation>
+    </message>
+    <message>
+        <source>The boxes</source>
+        <translation>Les cases</translation>
+    </message>
+    <message>
+        <source>the dice showing 1, added</source>
+        <translation>les dés montrant 1, additionnés</translation>
+    </message>
+    <message>
+        <source>the dice showing 2, added</source>
+        <translation>les dés montrant 2, additionnés</translation>
+    </message>
+    <message>
+        <source>the dice showing 3, added</source>
+        <translation>les dés montrant 3, additionnés</translation>
+    </message>
+    <message>
+        <source>the dice showing 4, added</source>
+        <translation>les dés montrant 4, additionnés</translation>
+    </message>
+    <message>
+        <source>the dice showing 5, added</source>
+        <translation>les dés montrant 5, additionnés</translation>
+    </message>
+    <message>
+        <source>the dice showing 6, added</source>
+        <translation>les dés montrant 6, additionnés</translation>
+    </message>
+    <message>
+        <source>at least three dice alike: the sum of all five</source>
+        <translation>au moins trois dés identiques : la somme des cinq</translation>
+    </message>
+    <message>
+        <source>at least four dice alike: the sum of all five</source>
+        <translation>au moins quatre dés identiques : la somme des cinq</translation>
+    </message>
+    <message>
+        <source>three dice alike and the other two alike</source>
+        <translation>trois dés identiques et les deux autres identiques</translation>
+    </message>
+    <message>
+        <source>four faces in a row: 1-2-3-4, 2-3-4-5 or 3-4-5-6</source>
+        <translation>quatre faces qui se suivent : 1-2-3-4, 2-3-4-5 ou 3-4-5-6</translation>
+    </message>
+    <message>
+        <source>five faces in a row: 1-2-3-4-5 or 2-3-4-5-6</source>
+        <translation>cinq faces qui se suivent : 1-2-3-4-5 ou 2-3-4-5-6</translation>
+    </message>
+    <message>
+        <source>five of a kind, scored at once (see below)</source>
+        <translation>cinq dés identiques, marqués aussitôt (voir plus bas)</translation>
+    </message>
+    <message>
+        <source>any dice: the sum of all five</source>
+        <translation>n’importe quels dés : la somme des cinq</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Rapporte</translation>
+    </message>
+    <message>
+        <source>Example roll</source>
+        <translation>Exemple de lancer</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>A roll that does not fit a box scores 0 there: a click on a box that shows nothing asks whether to enter 0 for it.</source>
+        <translation>Un lancer qui ne convient pas à une case y rapporte 0 : un clic sur une case qui n’affiche rien demande si vous voulez y inscrire 0.</translation>
+    </message>
+    <message>
+        <source>Upper bonus: when Ones to Sixes add up to %1 or more, they earn a bonus of %2 points.</source>
+        <translation>Bonus de la partie haute : quand les As à Six totalisent %1 ou plus, ils rapportent un bonus de %2 points.</translation>
+    </message>
+    <message>
+        <source>The Quorbel box</source>
+        <translation>La case Quorbel</translation>
+    </message>
+    <message>
+        <source>Five of a kind is celebrated and scored in the Quorbel box at once, after whichever roll of the turn shows it, and the turn ends: %1 points the first time, and %2 more for each further five of a kind. A further five of a kind uses one of your thirteen turns, so one box fewer is filled; a box left empty at the end counts 0.</source>
+        <translation>Cinq dés identiques sont fêtés et marqués aussitôt dans la case Quorbel, quel que soit le lancer du tour qui les montre, et le tour se termine : %1 points la première fois, et %2 de plus pour chaque nouvelle fois. Un nouveau Quorbel utilise l’un de vos treize tours, si bien qu’une case de moins est remplie ; une case restée vide à la fin compte 0.</translation>
+    </message>
+    <message>
+        <source>You may give the Quorbel box up: click it while it is empty and answer Yes to “Enter 0 for your Quorbel?”. From then on five of a kind is not celebrated; it scores like any other roll, for example as Four of a Kind, Full House or Chance.</source>
+        <translation>Vous pouvez abandonner la case Quorbel : cliquez dessus tant qu’elle est vide et répondez Oui quand le jeu vous demande si vous voulez inscrire 0 dans la case « Quorbel ». Dès lors, cinq dés identiques ne sont plus fêtés ; ils comptent comme tout autre lancer, par exemple en Carré, Full ou Chance.</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>A click on a box before the third roll asks whether you want to finish your turn early; %1 take a score they show at once, after any roll.</source>
+        <translation>Un clic sur une case avant le troisième lancer demande si vous voulez finir votre tour plus tôt ; %1 prennent aussitôt le score qu’elles affichent, après n’importe quel lancer.</translation>
+    </message>
+    <message>
+        <source>With friends, the players take turns in seat order, thirteen each; the computer plays its turns on the same dice.</source>
+        <translation>Entre amis, les joueurs jouent à tour de rôle dans l’ordre des places, treize tours chacun ; l’ordinateur joue ses tours avec les mêmes dés.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>roll the dice</source>
+        <translation>lancer les dés</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 à 5</translation>
+    </message>
+    <message>
+        <source>hold or release die 1 to 5</source>
+        <translation>garder ou libérer le dé 1 à 5</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Clear All Holds</source>
+        <translation>Tout libérer</translation>
+    </message>
+    <message>
+        <source>Down, Up (or Tab, Shift+Tab)</source>
+        <translation>Bas, Haut (ou Tab, Maj+Tab)</translation>
+    </message>
+    <message>
+        <source>move over the scorecard&apos;s boxes; from outside it, Down goes to the first open box and Up to the last</source>
+        <translation>parcourir les cases de la feuille de score ; depuis l’extérieur, Bas va à la première case libre et Haut à la dernière</translation>
+    </message>
+    <message>
+        <source>Enter or Space</source>
+        <translation>Entrée ou Espace</translation>
+    </message>
+    <message>
+        <source>choose the box with the focus (as a click on it)</source>
+        <translation>choisir la case qui a le focus (comme un clic dessus)</translation>
+    </message>
+    <message>
+        <source>N, H, S, A</source>
+        <translation>N, H, S, A</translation>
+    </message>
+    <message>
+        <source>New Game, View High Scores, Sound On/Off, About</source>
+        <translation>Nouvelle partie, Voir les meilleurs scores, Son activé/coupé, À propos</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>a hint: the best move for the dice on the table</source>
+        <translation>un conseil : le meilleur coup pour les dés sur la table</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>the coach on or off</source>
+        <translation>activer ou couper l’entraîneur</translation>
+    </message>
+    <message>
+        <source>V, T</source>
+        <translation>V, T</translation>
+    </message>
+    <message>
+        <source>the review of the last game of the run, the statistics</source>
+        <translation>l’analyse de la dernière partie de la séance, les statistiques</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>finish the computer&apos;s turn at once</source>
+        <translation>finir aussitôt le tour de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s pace: Normal or Fast</source>
+        <translation>le rythme de l’ordinateur : Normal ou Rapide</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>cette aide</translation>
+    </message>
+    <message>
+        <source>Enter, Escape, Y, N</source>
+        <translation>Entrée, Échap, O, N</translation>
+    </message>
+    <message>
+        <source>answer a question Yes, No, Yes, No</source>
+        <translation>répondre à une question Oui, Non, Oui, Non</translation>
+    </message>
+    <message>
+        <source>Escape or Alt+C</source>
+        <translation>Échap ou Alt+F</translation>
+    </message>
+    <message>
+        <source>close this help (Up, Down, Page Up and Page Down scroll it)</source>
+        <translation>fermer cette aide (Haut, Bas, Page préc. et Page suiv. la font défiler)</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Does</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s words</source>
+        <translation>Les mots de l’entraîneur</translation>
+    </message>
+    <message>
+        <source>Expected final score: the points the game is worth on average from where it stands, if every decision from here on is the best one. A hint (I) names the best move with it, and what the next two options would cost.</source>
+        <translation>Score final attendu : les points que la partie rapporte en moyenne depuis où elle en est, si chaque décision à venir est la meilleure. Un conseil (I) donne avec lui le meilleur coup, et ce que coûteraient les deux options suivantes.</translation>
+    </message>
+    <message>
+        <source>Points given away: how much lower the expected final score is after your keep or choice than after the best one. With the coach on (O), it says after each of your decisions what it cost, and nothing when it was the best.</source>
+        <translation>Points cédés : de combien le score final attendu est plus bas après votre choix de dés ou de case qu’après le meilleur. Avec l’entraîneur activé (O), il dit après chacune de vos décisions ce qu’elle a coûté, et rien quand c’était la meilleure.</translation>
+    </message>
+    <message>
+        <source>Luck of the dice: what the rolls gave beyond what was expected, added over the game: after each roll, the expected final score then less the one before it. The review (V) explains a final score as expected at the start + luck of the dice − points given away.</source>
+        <translation>Chance aux dés : ce que les lancers ont donné au-delà de l’attendu, additionné sur la partie : après chaque lancer, le score final attendu alors moins celui d’avant. L’analyse (V) explique un score final comme attendu au début + chance aux dés − points cédés.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryAccess</name>
     <message>
         <source>Your games will not be kept in your history.</source>
         <translation>Vos parties ne seront pas conservées dans votre historique.</translation>
-    </message>
-    <message>
-        <source>Your history cannot be read.</source>
-        <translation>Votre historique ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -384,7 +639,7 @@
     <name>PlayerWords</name>
     <message>
         <source>Casual</source>
-        <translation>Détendu</translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Strong</source>
@@ -570,6 +825,14 @@
         <source>The file “%1” is damaged. The game leaves it as it is; to start afresh, quit the game and move the file away.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» est endommagé. Le jeu le laisse tel quel&#xa0;; pour repartir à zéro, quittez le jeu et déplacez le fichier ailleurs.</translation>
     </message>
+    <message>
+        <source>The file “%1” was written by a newer version of Quorbel. The game leaves it as it is.</source>
+        <translation>Le fichier « %1 » a été écrit par une version plus récente de Quorbel. Le jeu le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>The disk that holds “%1” is full.</source>
+        <translation>Le disque qui contient « %1 » est plein.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -749,6 +1012,68 @@
         <source>Statistics (T)</source>
         <translation>Statistiques (T)</translation>
     </message>
+    <message>
+        <source>ROLLING</source>
+        <translation>ÇA ROULE</translation>
+    </message>
+    <message>
+        <source>ROLL</source>
+        <translation>LANCER</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Aide (F1)</translation>
+    </message>
+    <message>
+        <source>The game goes on without sound.</source>
+        <translation>La partie continue sans son.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::CommandLine</name>
+    <message>
+        <source>Quorbel cannot open its window: the display “%1” cannot be reached.</source>
+        <translation>Quorbel ne peut pas ouvrir sa fenêtre : l’affichage « %1 » est injoignable.</translation>
+    </message>
+    <message>
+        <source>Usage: quorbel [OPTION]
+A dice game for one to four players, people or the computer.
+
+  -h, --help     show this help and end
+      --version  show the version and end
+
+Without an option the game opens its window. F1 in the game shows
+the rules and the keys; the manual page quorbel(6) has them too.
+</source>
+        <translation>Utilisation : quorbel [OPTION]
+Un jeu de dés pour un à quatre joueurs, des personnes ou l’ordinateur.
+
+  -h, --help     afficher cette aide et terminer
+      --version  afficher la version et terminer
+
+Sans option, le jeu ouvre sa fenêtre. F1 dans le jeu montre les règles
+et les touches ; la page de manuel quorbel(6) les donne aussi.
+</translation>
+    </message>
+    <message>
+        <source>Quorbel needs a display to open its window, and none is set (neither DISPLAY nor WAYLAND_DISPLAY).</source>
+        <translation>Quorbel a besoin d’un affichage pour ouvrir sa fenêtre, et aucun n’est défini (ni DISPLAY ni WAYLAND_DISPLAY).</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::HelpWindow</name>
+    <message>
+        <source>Quorbel - Help</source>
+        <translation>Quorbel - Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::ResultsTable</name>
@@ -890,6 +1215,25 @@
     <message>
         <source>Show &amp;Numbers</source>
         <translation>Afficher les &amp;nombres</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::SoundFault</name>
+    <message>
+        <source>Sound is not available: the sound module “%1” is missing.</source>
+        <translation>Pas de son : le module de son « %1 » est absent.</translation>
+    </message>
+    <message>
+        <source>Sound is not available: the sound module “%1” cannot be loaded (%2).</source>
+        <translation>Pas de son : le module de son « %1 » ne peut pas être chargé (%2).</translation>
+    </message>
+    <message>
+        <source>Sound is not available: the sound module “%1” belongs to another version of Quorbel.</source>
+        <translation>Pas de son : le module de son « %1 » appartient à une autre version de Quorbel.</translation>
+    </message>
+    <message>
+        <source>Sound is not available: the sound module “%1” is damaged.</source>
+        <translation>Pas de son : le module de son « %1 » est endommagé.</translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1461,22 @@
         <source>Choose a game in the table to review it.</source>
         <translation>Choisissez une partie dans le tableau pour l’analyser.</translation>
     </message>
+    <message>
+        <source>Reading your history…</source>
+        <translation>Lecture de votre historique…</translation>
+    </message>
+    <message>
+        <source>1 game in the history cannot be read and is left out.</source>
+        <translation>1 partie de l’historique ne peut pas être lue et est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>%1 games in the history cannot be read and are left out.</source>
+        <translation>%1 parties de l’historique ne peuvent pas être lues et sont laissées de côté.</translation>
+    </message>
+    <message>
+        <source>Your history cannot be read.</source>
+        <translation>Votre historique ne peut pas être lu.</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmAbout</name>
@@ -1191,8 +1551,8 @@
         <translation>Version 0.2</translation>
     </message>
     <message>
-        <source>With Friends</source>
-        <translation>Entre amis</translation>
+        <source>&amp;With Friends</source>
+        <translation>&amp;Entre amis</translation>
     </message>
     <message>
         <source>Require a name for Player %1</source>
@@ -1233,6 +1593,10 @@
     <message>
         <source>Remove Player</source>
         <translation>Retirer un joueur</translation>
+    </message>
+    <message>
+        <source>THE FIVE DICE GAME</source>
+        <translation>LE JEU DES CINQ DÉS</translation>
     </message>
 </context>
 <context>

@@ -245,9 +245,9 @@ bool TfrmHighScores::buttonWithinWindow() const {
 }
 
 void TfrmHighScores::reject() {
-    // Without a close box the buttons are the way out; a window whose buttons
-    // are all out of reach may still be closed from the keyboard.
-    if (noBorderIcons_ && buttonWithinWindow()) return;
+    // The result screen left without choosing: neither a new game nor the
+    // end of the program.
+    if (noBorderIcons_ && buttonWithinWindow()) return done(returned);
     QDialog::reject();
 }
 

@@ -66,9 +66,11 @@ public:
     void setPlayerScore(const QString& name, const QString& rest);
 
     // Removes the title bar's system menu and close box (the result screen):
-    // the buttons become the way out, and Escape or a close request from the
-    // window system are ignored while a button is within the window.
+    // New Game and Close are its choices. Escape or a close request from the
+    // window system leave it with `returned`, neither of them: back to the
+    // finished table.
     void clearBorderIcons();
+    static constexpr int returned = 2;
 
 public slots:
     void reject() override;

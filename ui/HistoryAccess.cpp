@@ -35,6 +35,9 @@ bool HistoryAccess::open(QWidget* parent) {
 }
 
 void HistoryAccess::setAsideIfDamaged(const StoreError& error) {
+    // A history opened on a full disk opened to be read: the next game
+    // opens it again, to be written once there is room.
+    if (error.problem == StoreError::Problem::DiskFull) history_.reset();
     if (!error.damaged()) return;
     setAside_ = true;
     history_.reset();
@@ -72,21 +75,12 @@ std::optional<std::vector<RecordedGame>> HistoryAccess::readAll(QWidget* parent)
     }
 }
 
-bool HistoryAccess::exportCsv(std::ostream& out, QString& why) {
-    // The statistics export what they have read, so the history is open; it
-    // is not when it could not be read (and that was told then).
-    if (!history_) {
-        why = tr("Your history cannot be read.");
-        return false;
+void HistoryAccess::readFailed(QWidget* parent, const StoreError& error) {
+    if (error.damaged() || error.problem == StoreError::Problem::Newer) {
+        setAside_ = true;
+        history_.reset();
     }
-    try {
-        history_->exportCsv(out);
-        return true;
-    } catch (const StoreError& e) {
-        why = StoreAccess::reason(e); // the export's own message tells it
-        setAsideIfDamaged(e);
-        return false;
-    }
+    tell(parent, error);
 }
 
 void HistoryAccess::tell(QWidget* parent, const StoreError& error) {

@@ -35,16 +35,19 @@ public:
     // the first time in the run.
     bool record(QWidget* parent, const FinishedGame& game);
 
-    // Every game in the history, oldest first, for the statistics. Opens the
-    // history as record() does and tells a fault the same way (once in the
-    // run, over `parent`). Nothing when the history cannot be read; no games
-    // when none was recorded yet (no file is made for that).
+    // Every game in the history, oldest first. Opens the history as record()
+    // does and tells a fault the same way (once in the run, over `parent`).
+    // Nothing when the history cannot be read; no games when none was
+    // recorded yet (no file is made for that).
     std::optional<std::vector<RecordedGame>> readAll(QWidget* parent);
 
-    // Writes the history, opened by readAll(), as CSV to `out`. False when it
-    // cannot be read, with the player's words for the fault in `why` (the
-    // caller tells them).
-    bool exportCsv(std::ostream& out, QString& why);
+    // True when the history was found damaged, of a newer version or not
+    // to be opened in this run: it is neither read nor written again.
+    bool setAside() const { return setAside_; }
+    // A fault found reading the history elsewhere (the statistics read it
+    // on a thread of their own): told as a fault of recording is, once in
+    // the run, and a history that must be left alone is set aside.
+    void readFailed(QWidget* parent, const StoreError& error);
 
     // True once the history was opened in this run (a test's look).
     bool opened() const { return history_.has_value(); }

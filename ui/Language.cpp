@@ -26,18 +26,28 @@ Installed& installed() {
 // The stored dates' pattern: day, abbreviated month name, four-digit year.
 const QString datePattern = QStringLiteral("dd MMM yyyy");
 
+// The game's texts in the first language of `locale` it speaks; null for
+// English. `language` takes that language's code.
+std::unique_ptr<QTranslator> gameTranslator(const QLocale& locale, QString& language) {
+    for (QString name : locale.uiLanguages()) {
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        language = name.section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("en")) break; // the source language
+        auto game = std::make_unique<QTranslator>();
+        // Only the language part names a file here, so "de_AT" finds quorbel_de.
+        if (game->load(QStringLiteral("quorbel_") + language, QStringLiteral(":/i18n"))) return game;
+    }
+    language = QStringLiteral("en");
+    return nullptr;
+}
+
 } // namespace
 
 QString installTranslations(const QLocale& locale) {
     removeTranslations();
     Installed& state = installed();
-    for (QString name : locale.uiLanguages()) {
-        name.replace(QLatin1Char('-'), QLatin1Char('_'));
-        const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
-        if (language == QLatin1String("en")) break; // the source language
-        auto game = std::make_unique<QTranslator>();
-        // Only the language part names a file here, so "de_AT" finds quorbel_de.
-        if (!game->load(QStringLiteral("quorbel_") + language, QStringLiteral(":/i18n"))) continue;
+    QString language;
+    if (auto game = gameTranslator(locale, language)) {
         QCoreApplication::installTranslator(game.get());
         state.game = std::move(game);
         auto qt = std::make_unique<QTranslator>();
@@ -46,9 +56,17 @@ QString installTranslations(const QLocale& locale) {
             state.qt = std::move(qt);
         }
         state.language = language;
-        break;
     }
     return state.language;
+}
+
+QString translateAlone(const char* context, const char* text) {
+    static const std::unique_ptr<QTranslator> translator = [] {
+        QString language;
+        return gameTranslator(QLocale::system(), language);
+    }();
+    const QString translated = translator ? translator->translate(context, text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
 void removeTranslations() {

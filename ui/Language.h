@@ -24,6 +24,11 @@ QString installTranslations(const QLocale& locale = QLocale::system());
 // LANG.
 QLocale gameLocale();
 
+// `text` of `context` in the language installTranslations() would choose
+// for the desktop, without installing anything: usable before the
+// application object exists (the command line's answers).
+QString translateAlone(const char* context, const char* text);
+
 // Removes what installTranslations installed: the texts are English again.
 void removeTranslations();
 

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "About.h"
+#include "CaretRest.h"
 #include "HighScores.h"
 #include "KeyStore.h"
 #include "MainImage.h"
@@ -28,6 +29,7 @@
 #include "SoundPlayer.h"
 #include "WindowCommon.h"
 #include "play/ComputerWords.h"
+#include "help/HelpWindow.h"
 
 namespace quorbel {
 
@@ -37,6 +39,7 @@ TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
       session_(*this, seed, [this]() -> strategy::StrategyProvider& { return strategyProvider(); }),
       game_(session_.game()), sound_(std::make_unique<SoundPlayer>()) {
     registerDesignResources();
+    installCaretRest(); // an idle dialog does not wake to blink its caret
     setUpWindow();
     // The computer's pace: a single-shot timer, never a sleep; the window
     // stays live between its actions.
@@ -56,6 +59,7 @@ TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
 void TfrmMain::buildWindow() {
     if (built()) return;
     installMainAccessibility();
+    forgetAccessible(this); // made afresh by the window's own factory, without the focus sink
     createControls();
     connectHandlers();
     // The roll picture the creation sequence loaded before the controls existed.
@@ -113,6 +117,7 @@ void TfrmMain::connectHandlers() {
     connect(btnMute, &QPushButton::clicked, this, command([this] { handleEvent([this] { btnMuteClick(); }); }));
     connect(btnAbout, &QPushButton::clicked, this,
             command([this] { handleEvent([this] { btnAboutClick(); }); }));
+    connect(btnHelp, &QPushButton::clicked, this, command([this] { handleEvent([this] { btnHelpClick(); }); }));
     connectCoach();
 }
 
@@ -195,6 +200,9 @@ void TfrmMain::btnMuteClick() {
     btnMute->setToolTip(tr("Sound On/Off (S)"));
     game_.pMute = !muted;
 }
+
+// The help stays open beside the game.
+void TfrmMain::btnHelpClick() { showHelp(this); }
 
 void TfrmMain::btnAboutClick() {
     flush();

@@ -90,6 +90,11 @@ public:
 
     // The sounds' player (its timing, for the benchmarks).
     const SoundPlayer& soundPlayer() const { return *sound_; }
+    // Plays through the sound module at `path` instead of the one beside the
+    // program (tests).
+    void useSoundModule(const std::string& path);
+    // Why there is no sound, once a sound has met it (empty while sound works).
+    const QString& soundFault() const { return soundFault_; }
 
     // The folder, with its trailing '/', the pictures, glyphs and sounds are
     // read from; empty (the default) means the folder of the program file.
@@ -130,6 +135,7 @@ public:
     void btnHighScoresClick();
     void btnMuteClick();
     void btnAboutClick();
+    void btnHelpClick();
 
     // ---- The coach (MainCoach.cpp). ----
     // Hint: marks the best move for the person on turn and says it, with
@@ -182,13 +188,14 @@ public:
     QPushButton *btnClearHolds = nullptr, *Button1 = nullptr, *btnNew = nullptr,
                 *btnHighScores = nullptr, *btnMute = nullptr, *btnAbout = nullptr;
     QPushButton *btnHint = nullptr, *btnCoach = nullptr, *btnReview = nullptr, *btnStatistics = nullptr;
+    QPushButton* btnHelp = nullptr; // the help window (F1)
     QLabel* lblCoach = nullptr; // the hint's and the coach's line
 
     CategoryBox* box(ScoreCategory c) { return scoreBoxes[index(c)]; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The keys of the window (R, 1 to 5, C, N, H, S, A, I, O, V, T; Up and Down into the
+    // The keys of the window (R, 1 to 5, C, N, H, S, A, I, O, V, T, F1; Up and Down into the
     // scorecard) and the tab order through the scorecard.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -264,6 +271,8 @@ private:
     void renderDicePanel();
     void renderClearHolds();
     void renderSoundSwitch();
+    // A sound module that cannot be used: kept, told once, shown on the switch.
+    void noteSoundFault();
     void syncTimers();
 
     std::unique_ptr<strategy::StrategyProvider> strategy_;
@@ -273,6 +282,7 @@ private:
     HistoryAccess history_; // opened when the first game ends
     bool quitting_ = false;
     std::unique_ptr<SoundPlayer> sound_;
+    QString soundFault_;                   // why there is no sound; empty while there is
     std::optional<QImage> pendingRollPicture_; // loaded before the controls were built
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
     std::string spoken_;              // the spoken name being built
@@ -288,6 +298,7 @@ private:
     using StandingsKey = std::tuple<int, int, bool, std::vector<int>>;
     std::optional<StandingsKey> renderedStandings_;    // the standings last shown
     QStringList untoldPictures_;           // the messages still to show
+    std::optional<std::pair<int, int>> lineShownAt_; // (TurnNumber, roll phase) the line was told at
     std::array<QWidget*, 5> diceMarks_{};  // the hint's marks around the dice
     QWidget* boxMark_ = nullptr;           // and around a box
 };

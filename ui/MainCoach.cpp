@@ -35,15 +35,15 @@ constexpr int markPen = 3, markGap = 1;
 } // namespace
 
 void TfrmMain::createCoachControls() {
-    // Left of New Game, off the dice and the card.
+    // Left of New Game, off the dice and the card, with Help after them.
     const qreal dpr = devicePixelRatioF();
     const auto add = [&](const char* name, CoachGlyph glyph, int left) {
-        return glyphButton(this, name, coachGlyph(glyph, dpr), {left, 429, 34, 33});
+        return glyphButton(this, name, coachGlyph(glyph, dpr), {left, 429, look::smallGlyphButtonWidth, 33});
     };
     btnHint = add("btnHint", CoachGlyph::Hint, 456);
-    btnCoach = add("btnCoach", CoachGlyph::Coach, 495);
-    btnReview = add("btnReview", CoachGlyph::Review, 534);
-    btnStatistics = add("btnStatistics", CoachGlyph::Statistics, 573);
+    btnCoach = add("btnCoach", CoachGlyph::Coach, 487);
+    btnReview = add("btnReview", CoachGlyph::Review, 518);
+    btnStatistics = add("btnStatistics", CoachGlyph::Statistics, 549);
     btnCoach->setCheckable(true); // down while the coach is on
     btnHint->setAccessibleName(tr("Hint"));
     btnCoach->setAccessibleName(tr("Coach"));
@@ -132,6 +132,7 @@ void TfrmMain::tellCoach(const QString& text, bool isHint) {
     // A hint's marks are the session's; any other line takes them away.
     if (!isHint) session_.dropHint();
     const HintMarks& marks = session_.hintMarks();
+    lineShownAt_ = text.isEmpty() ? std::nullopt : std::optional(std::pair<int, int>(game_.TurnNumber, static_cast<int>(game_.rollPhase)));
     lblCoach->setText(text);
     for (std::size_t i = 0; i < diceMarks_.size(); ++i)
         static_cast<FocusOutline*>(diceMarks_[i])->surround(marks.dice[i] ? imgDice[i] : nullptr);
@@ -146,6 +147,10 @@ void TfrmMain::tellCoach(const QString& text, bool isHint) {
 void TfrmMain::renderCoach() {
     // A hint holds until the table changes: a roll, a hold, a choice, a turn.
     if (session_.hintShown() && !session_.hintHolds()) tellCoach({}, false);
+    // Any other line (the coach's verdict) goes with the next roll, the
+    // computer's too: it speaks of the decision just made, not of a turn to come.
+    if (lineShownAt_ && *lineShownAt_ != std::pair<int, int>(game_.TurnNumber, static_cast<int>(game_.rollPhase)))
+        tellCoach({}, false);
     // The switch as the coach is (Qt flips it at a click refused under a
     // question).
     if (btnCoach->isChecked() != session_.coachOn()) btnCoach->setChecked(session_.coachOn());

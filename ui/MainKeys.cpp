@@ -8,6 +8,7 @@
 //   C       Clear All Holds           N H S A New Game, High Scores, Sound, About
 //   I       a hint                    O       the coach on or off
 //   V       the last game's review    T       the statistics
+//   F1      the help
 //   F       finish the computer's turn at once; P its pace (Normal, Fast)
 //   Up Down (and Tab, Shift+Tab) move over the thirteen category boxes;
 //   Enter or Space on a box          a click on it
@@ -118,6 +119,8 @@ bool TfrmMain::windowKey(QKeyEvent* event) {
         return once([this] { btnReview->click(); });
     case Qt::Key_T:
         return once([this] { btnStatistics->click(); });
+    case Qt::Key_F1:
+        return once([this] { btnHelp->click(); });
     case Qt::Key_F: // finishes the computer's turn at once
         return once([this] {
             if (!underModal(this)) finishComputerTurn();
@@ -197,8 +200,10 @@ void TfrmMain::focusBox(int at) {
 }
 
 void TfrmMain::updateFocusOutline() {
+    // The computer's card is its own while it plays: no frame of the person's
+    // keyboard on it (it comes back with the person's turn).
     QWidget* focused = focusWidget();
-    focusOutline_->surround(cardIndex(focused) >= 0 ? focused : nullptr);
+    focusOutline_->surround(cardIndex(focused) >= 0 && !session_.computerOnTurn() ? focused : nullptr);
 }
 
 void TfrmMain::enterCard(bool first) {

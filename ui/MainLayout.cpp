@@ -18,6 +18,7 @@
 #include "MainImage.h"
 #include "MainLook.h"
 #include "PlayerText.h"
+#include "help/HelpWindow.h"
 
 namespace quorbel {
 
@@ -307,9 +308,12 @@ void TfrmMain::createBottomRow() {
     btnHighScores->setAccessibleName(tr("High Scores"));
     btnAbout->setAccessibleName(tr("About"));
     createCoachControls();
+    btnHelp = quorbel::glyphButton(this, "btnHelp", helpGlyph(devicePixelRatioF()),
+                                   {580, 429, look::smallGlyphButtonWidth, 33});
+    btnHelp->setAccessibleName(tr("Help"));
 
     // Only these take the keyboard focus, in this order.
-    for (QPushButton* b : {btnClearHolds, Button1, btnHint, btnCoach, btnReview, btnStatistics, btnNew,
+    for (QPushButton* b : {btnClearHolds, Button1, btnHint, btnCoach, btnReview, btnStatistics, btnHelp, btnNew,
                            btnHighScores, btnMute, btnAbout}) {
         b->setFocusPolicy(Qt::StrongFocus);
         // The window's event filter leads Up and Down into the scorecard and
@@ -328,7 +332,8 @@ void TfrmMain::createBottomRow() {
     setTabOrder(btnHint, btnCoach);
     setTabOrder(btnCoach, btnReview);
     setTabOrder(btnReview, btnStatistics);
-    setTabOrder(btnStatistics, btnNew);
+    setTabOrder(btnStatistics, btnHelp);
+    setTabOrder(btnHelp, btnNew);
     setTabOrder(btnNew, btnHighScores);
     setTabOrder(btnHighScores, btnMute);
     setTabOrder(btnMute, btnAbout);
@@ -356,6 +361,7 @@ void TfrmMain::describeKeys() {
     describe(btnCoach, tr("Coach On/Off (O)"));
     describe(btnReview, tr("Review Last Game (V)"));
     describe(btnStatistics, tr("Statistics (T)"));
+    describe(btnHelp, tr("Help (F1)"));
 }
 
 } // namespace quorbel

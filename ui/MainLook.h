@@ -21,6 +21,8 @@ inline const QColor grey{0x80, 0x80, 0x80}; // explanations and separating lines
 inline constexpr int windowWidth = 925; // the design's client area; a game with
 inline constexpr int windowHeight = 470; // others adds the players' panel at the right
 inline constexpr QSize glyphSize{24, 24};
+// The coach's and the help's glyph buttons: five in the room left of New Game.
+inline constexpr int smallGlyphButtonWidth = 28;
 inline constexpr int imageSide = 76; // the dice and the roll image are square
 
 inline QFont tahoma(int pixels, bool bold = false) { return quorbel::designFont("Tahoma", pixels, bold); }

@@ -6,15 +6,18 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
+#include <string_view>
 
 #include "EndGame.h"
 #include "GameKeeping.h"
 #include "GameTexts.h"
 #include "HighScores.h"
 #include "KeyStore.h"
+#include "Lettering.h"
 
 #include "Main.h"
 #include "MainImage.h"
@@ -82,6 +85,7 @@ void TfrmMain::playSound(Sound sound) {
     // the thread; one that comes due meanwhile fires once afterwards.
     syncTimers();
     sound_->play(programFolderPath() + std::string(soundLiteral(sound)));
+    noteSoundFault();
 }
 
 void TfrmMain::repaint(Control control) {
@@ -110,7 +114,19 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
     // plainly, the roll picture a plain frame; the file is told once in the run.
     const auto decode = [&](QSize place) {
         try {
-            return pictures.load(path, place);
+            QImage picture = pictures.load(path, place);
+            // The roll pictures carry no words: each language draws its own.
+            if (target == ImageTarget::DiceRoll) {
+                const bool rolling = std::string_view(path).ends_with("/Images/DiceRoll2.jpg");
+                if (rolling || std::string_view(path).ends_with(rollPictureIdle)) {
+                    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                    QPainter painter(&picture);
+                    painter.scale(picture.width() / double(lettering::rollPictureSide),
+                                  picture.height() / double(lettering::rollPictureSide));
+                    lettering::paintRollWord(painter, rolling ? tr("ROLLING") : tr("ROLL"), rolling);
+                }
+            }
+            return picture;
         } catch (const PictureError& error) {
             pictureFailed(path, error);
             const bool die = target != ImageTarget::DiceRoll;
@@ -156,7 +172,8 @@ void TfrmMain::tellFailedPictures() {
     // hold the tick that met the picture while the other dice finish the
     // roll without it.
     if (game_.dice.anyTimerRunning()) return;
-    // Taken first: events handled while a box is open may add their own.
+    // Taken first: events handled while a box is open may add their own
+    // (a sound module that cannot be used is told here too).
     const QStringList untold = std::exchange(untoldPictures_, {});
     for (const QString& text : untold) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorbel"), text, QMessageBox::Ok, this);

@@ -203,6 +203,12 @@ void TfrmMain::renderDicePanel() {
 
 void TfrmMain::renderSoundSwitch() {
     setSpokenName(btnMute, game_.pMute ? words_.soundOff : words_.soundOn);
+    // Without its module the switch has nothing to switch: greyed, saying why.
+    if (!soundFault_.isEmpty() && btnMute->isEnabled()) {
+        btnMute->setEnabled(false);
+        btnMute->setToolTip(soundFault_);
+        btnMute->setAccessibleDescription(soundFault_);
+    }
 }
 
 void TfrmMain::renderClearHolds() { setEnabledState(btnClearHolds, game_.dice.clearHoldsEnabled); }

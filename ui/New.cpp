@@ -21,6 +21,7 @@
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "KeyStore.h"
+#include "Lettering.h"
 #include "NameLimit.h"
 #include "Registry.h"
 #include "StoreAccess.h"
@@ -69,7 +70,13 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
     banner->setGeometry(0, 0, 750, 285); // one pixel wider than the window
-    banner->setPixmap(designPicture(QStringLiteral(":/design/Banner.jpg"), banner->size(), devicePixelRatioF()));
+    QPixmap picture = designPicture(QStringLiteral(":/design/Banner.jpg"), banner->size(), devicePixelRatioF());
+    if (!picture.isNull()) { // its subtitle in the player's language
+        QPainter painter(&picture);
+        painter.scale(banner->width() / double(lettering::bannerWidth), 1);
+        lettering::paintBannerSubtitle(painter, tr("THE FIVE DICE GAME"));
+    }
+    banner->setPixmap(picture);
 
     playerGroup = new QGroupBox(tr(" Player "), this);
     playerGroup->setObjectName(QStringLiteral("GroupBox1"));
@@ -95,7 +102,7 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     player1Limit_ = new NameLimit(maxNameLength, edtPlayer1);
     edtPlayer1->setValidator(player1Limit_);
 
-    rdoPlayer2 = new QRadioButton(tr("With Friends"), playerGroup);
+    rdoPlayer2 = new QRadioButton(tr("&With Friends"), playerGroup);
     rdoPlayer2->setObjectName(QStringLiteral("rdoPlayer2"));
     rdoPlayer2->setGeometry(45, 119, 196, 17);
     rdoPlayer2->setCursor(Qt::PointingHandCursor);

@@ -113,6 +113,9 @@ QString StoreAccess::reason(const StoreError& error) {
         return tr("The file “%1” is damaged. The game leaves it as it is; to start afresh, quit the game "
                   "and move the file away.")
             .arg(place);
+    case Problem::Newer:
+        return tr("The file “%1” was written by a newer version of Quorbel. The game leaves it as it is.").arg(place);
+    case Problem::DiskFull: return tr("The disk that holds “%1” is full.").arg(place);
     case Problem::NotWritable:
     case Problem::Refused: break;
     }

@@ -12,7 +12,8 @@ namespace quorbel::bench {
 
 // A game of `seats` players, the n-th of a history (15 minutes apart): full
 // cards, one box left open now and then. With `reviewed`, every third game
-// has the points given away and the luck of seat 1, as a reviewed game has.
+// has the points given away and the luck of seat 1, as a reviewed game has,
+// and every seat a record of a record's length.
 inline FinishedGame playedGame(std::mt19937& random, std::size_t seats, std::int64_t n, bool reviewed = false) {
     const char* names[] = {"Mira Sandoval", "Ben", "Computer", "Anna-Lena Grünewald"};
     const PlayerKind kinds[] = {PlayerKind::Person, PlayerKind::Person, PlayerKind::Strong, PlayerKind::Person};
@@ -22,7 +23,18 @@ inline FinishedGame playedGame(std::mt19937& random, std::size_t seats, std::int
         int upper = 0, total = 0;
         for (std::size_t c = 0; c < categoryCount; ++c) {
             if (random() % 40 == 0) continue; // left open
-            const int score = static_cast<int>(random() % (c < 6 ? 5 * (c + 1) + 1 : 41));
+            const auto category = static_cast<ScoreCategory>(c);
+            // A score the box can hold: the upper boxes a multiple of their
+            // face, the sums 0 or 5 to 30, the fixed scores or 0.
+            int score = 0;
+            switch (category) {
+            case ScoreCategory::FullHouse: score = random() % 3 ? 25 : 0; break;
+            case ScoreCategory::SmallStraight: score = random() % 3 ? 30 : 0; break;
+            case ScoreCategory::LargeStraight: score = random() % 3 ? 40 : 0; break;
+            case ScoreCategory::Quorbel: score = random() % 4 ? 0 : (random() % 4 ? 50 : 150); break;
+            default:
+                score = c < 6 ? static_cast<int>((c + 1) * (random() % 6)) : static_cast<int>(random() % 26) + 5;
+            }
             r.card[c] = static_cast<std::int16_t>(score);
             (c < 6 ? upper : total) += score;
         }
@@ -33,6 +45,8 @@ inline FinishedGame playedGame(std::mt19937& random, std::size_t seats, std::int
             r.givenAway = static_cast<int>(random() % 60);
             r.luck = static_cast<double>(random() % 81) - 40;
         }
+        // A record's length (about 300 bytes a game), as every game has one.
+        if (reviewed) r.record = "quorbel-record 1\n" + std::string(280, 'k');
         g.seats.push_back(std::move(r));
     }
     return g;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The statistics window opened on a history of 10,000 games, all of them
-// Mira's (1 to 4 players in turn, a third of hers reviewed), each run in a
-// fresh process so that the first chart loads the charts module as in play:
-// the time from asking for the window to it painted, and, measured again
-// once warm, the parts of it: reading the history, and working out the
-// figures with the plots' chart contents.
+// The statistics window opened on histories of 1,000, 10,000 and 100,000
+// games, all of them Mira's (1 to 4 players in turn, a third of hers
+// reviewed, every seat with a record), each run in a fresh process so that
+// the first chart loads the charts module as in play: the time from asking
+// for the window to its figures painted, the longest the event loop was
+// held meanwhile (the main window cannot repaint for that long), the
+// process's peak memory, and, measured again once warm, the parts of it:
+// reading the history's lines, and working out the figures with the plots'
+// chart contents.
 //
-//   ui_statistics_bench [runs]             the parent: fills a history, runs the children, prints medians
+//   ui_statistics_bench [runs] [GAMES...]  the parent: fills the histories, runs the children, prints medians
 //   ui_statistics_bench --child            one opening, on the history of $XDG_DATA_HOME
 //   ui_statistics_bench --picture FILE [GAMES] [TAB]
 //                                          a picture of the window on a new history of GAMES games
@@ -22,6 +25,7 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +39,7 @@
 #include "HistoryAccess.h"
 #include "Language.h"
 #include "Main.h"
+#include "PeakMemory.h"
 #include "PlayedGames.h"
 #include "statistics/StatisticsFigures.h"
 #include "statistics/StatisticsWindow.h"
@@ -61,31 +66,48 @@ void setUp() {
 
 double msSince(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
 
-// Prints "<open ms> <read ms> <figures ms>".
+// Prints "<open ms> <longest hold ms> <peak KiB> <read ms> <figures ms>".
 int child(int argc, char** argv) {
     QApplication app(argc, argv);
     setUp();
     QApplication::processEvents();
     quorbel::HistoryAccess history;
     QElapsedTimer clock;
+    // The event loop's longest hold: the longest time between two ticks of
+    // a timer that asks to run every 5 ms, from the asking on.
+    double lastTick = 0, longestHold = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const double now = msSince(clock);
+        longestHold = std::max(longestHold, now - lastTick);
+        lastTick = now;
+    });
     clock.start();
+    ticks.start();
     {
         quorbel::StatisticsWindow window(history, player, nullptr, quorbel::optimalScores());
         window.show();
+        // The window may show its figures only once they are worked out.
+        while (!window.figures()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         window.repaint();
         QApplication::processEvents();
     }
     const double open = msSince(clock);
+    ticks.stop();
+    longestHold = std::max(longestHold, open - lastTick);
+    const long peak = peakKiB();
 
     clock.restart();
-    const auto games = history.readAll(nullptr);
+    quorbel::History opened(quorbel::History::defaultPath(), quorbel::History::Use::Read);
+    const quorbel::HistoryLines lines = quorbel::readLines(opened);
     const double read = msSince(clock);
     clock.restart();
-    quorbel::StatisticsFigures figures(quorbel::gamesOf(*games, player.toStdString()), quorbel::optimalScores());
+    quorbel::StatisticsFigures figures(quorbel::gamesOf(lines, player.toStdString()), quorbel::optimalScores());
     const auto plots = figures.plots();
     const auto summary = figures.summary();
     const double worked = msSince(clock);
-    std::printf("%.2f %.2f %.2f\n", open, read, worked);
+    std::printf("%.2f %.2f %ld %.2f %.2f\n", open, longestHold, peak, read, worked);
     return 0;
 }
 
@@ -99,6 +121,7 @@ int picture(int argc, char** argv) {
     fillHistory(data.path(), games);
     quorbel::HistoryAccess history;
     quorbel::StatisticsWindow window(history, player, nullptr, quorbel::optimalScores());
+    while (!window.isLoaded()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     window.tabs->setCurrentIndex(tab);
     window.show();
     QApplication::processEvents();
@@ -116,21 +139,33 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::vector<int> sizes;
+    for (int a = 2; a < argc; ++a) sizes.push_back(std::max(1, std::atoi(argv[a])));
+    if (sizes.empty()) sizes = {1000, historyGames, 100000};
     QCoreApplication app(argc, argv);
-    QTemporaryDir data;
-    fillHistory(data.path(), historyGames);
-    std::vector<double> open, read, worked;
-    for (int r = 0; r < runs; ++r) {
-        const auto figures = childFigures({QStringLiteral("--child")});
-        if (!figures || figures->size() != 3) return 1;
-        open.push_back(figures->at(0).toDouble());
-        read.push_back(figures->at(1).toDouble());
-        worked.push_back(figures->at(2).toDouble());
+    for (const int games : sizes) {
+        QTemporaryDir data;
+        fillHistory(data.path(), games);
+        std::vector<double> open, hold, read, worked;
+        std::vector<long> peak;
+        for (int r = 0; r < runs; ++r) {
+            const auto figures = childFigures({QStringLiteral("--child")});
+            if (!figures || figures->size() != 5) return 1;
+            open.push_back(figures->at(0).toDouble());
+            hold.push_back(figures->at(1).toDouble());
+            peak.push_back(figures->at(2).toLong());
+            read.push_back(figures->at(3).toDouble());
+            worked.push_back(figures->at(4).toDouble());
+        }
+        std::printf("statistics window, %d games in the history, median of %d runs:\n", games, runs);
+        std::printf("  opened and painted (charts module loaded): %8.1f ms (fastest %.1f, slowest %.1f)\n",
+                    median(open), *std::min_element(open.begin(), open.end()),
+                    *std::max_element(open.begin(), open.end()));
+        std::printf("  event loop held at most                    %8.1f ms\n", median(hold));
+        std::printf("  peak memory                                %8.1f MB\n", static_cast<double>(median(peak)) / 1024);
+        std::printf("  of which, once warm: reading the history  %8.1f ms\n", median(read));
+        std::printf("                       figures and chart data       %8.1f ms\n", median(worked));
+        std::fflush(stdout);
     }
-    std::printf("statistics window, %d games in the history, median of %d runs:\n", historyGames, runs);
-    std::printf("  opened and painted (charts module loaded): %8.1f ms (fastest %.1f, slowest %.1f)\n", median(open),
-                *std::min_element(open.begin(), open.end()), *std::max_element(open.begin(), open.end()));
-    std::printf("  of which, once warm: reading the history  %8.1f ms\n", median(read));
-    std::printf("                       figures and chart data       %8.1f ms\n", median(worked));
     return 0;
 }

@@ -25,7 +25,8 @@ CAPTIONS = ["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
 FRESH = ([c + ": open" for c in CAPTIONS] +
          ["Upper Section Total: 0", "Bonus: 0", "Upper Total: 0", "Lower Total: 0",
           "Grand Total: 0", "Roll the dice", "Clear All Holds", "New Game",
-          "High Scores", "Sound: on", "About", "Hint", "Coach", "Review Last Game", "Statistics"] +
+          "High Scores", "Sound: on", "About", "Hint", "Coach", "Review Last Game", "Statistics",
+          "Help"] +
          ["Die %d: not rolled" % n for n in range(1, 6)] +
          ["Hold die %d" % n for n in range(1, 6)])
 
@@ -135,6 +136,20 @@ def check_actions(main, dice):
     print("acted: held and released dice, " + spoken(chance))
 
 
+def check_help(main):
+    """The Help button opens the help, whose text a screen reader reads."""
+    press(names(main)["Help"])
+    help_window = wait_for("the help window", lambda: window("Quorbel - Help"))
+    text = wait_for("the help's text", lambda: names(help_window).get("Help"))
+    content = text.queryText().getText(0, -1)
+    for words in ("The Quorbel box", "Three of a Kind", "F1", "Points given away"):
+        if words not in content:
+            raise Failed("the help's text does not read %r" % words)
+    press(names(help_window)["Close"])
+    wait_for("the help to close", lambda: window("Quorbel - Help") is None)
+    print("read the help: %d characters" % len(content))
+
+
 def start_game():
     dialog = wait_for("the New Game dialog", lambda: window("Quorbel - New Game"))
     objects = names(dialog)
@@ -181,6 +196,7 @@ def check():
         raise Failed("Chance reads %s after rolling %s" % (chance, sorted(dice)))
     print("read: " + ", ".join(sorted(dice)) + ", " + chance[0])
     check_actions(main, dice)
+    check_help(main)
 
 
 def run(check_all, what):

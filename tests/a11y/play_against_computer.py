@@ -7,7 +7,8 @@ with Down, goes on with Tab to the second seat's list of who plays, takes
 "Computer (Casual)" with Down, and Enter starts. S switches the sound off.
 Each of the person's turns is played as play_by_keys.py plays one; at the
 start of each of the computer's turns F finishes it at once. At the
-"Quorbel - Results" window Tab and Enter press Close and the program ends.
+"Quorbel - Results" window Tab and Enter press Close, which returns to the
+finished table, where V opens the review of the game.
 Exits 0 when all is right, 1 with the reason otherwise. Every wait is bounded.
 
 How the two final totals are checked against the cards. The card on screen is
@@ -20,8 +21,9 @@ read while its player is on turn:
   summed, and the card's totals must agree with its boxes.
 - The computer: at the start of each of its turns, before F, its card is
   read; its totals must agree with its boxes and with its total in the
-  "Standings" list. After F the standings must have grown by the points the
-  computer announced for the box it chose (a box open on the card just
+  "Standings" list. After F the panel's spoken name must carry its choice
+  as the screen shows it, and the standings must have grown by the points
+  the computer announced for the box it chose (a box open on the card just
   read), or by a five of a kind's in the Quorbel box. So its final total is
   the card read at its last turn plus its last, announced choice.
 Both final totals must then read the same in the "Standings" list and in the
@@ -175,11 +177,34 @@ def computer_turn(panel, card, seen):
     if len(new) + len(grown) > 1 or grown not in ([], [QUORBEL]) or grand < seen[1]:
         raise Failed("the computer's card went from %s to %s" % (seen, (points, grand)))
     said = panel.news()
-    if said != "%s's turn" % COMPUTER and not said.startswith(COMPUTER + " "):
+    if said.split("\n")[-1] != "%s's turn" % COMPUTER:
         raise Failed("the status reads %r on the computer's turn" % said)
     key("f")
     wait_for("the computer's turn to end", lambda: results_window() or panel.on_turn(PERSON), seconds=15)
+    if not results_window():
+        chosen_as_told(panel, points, grand)
     return points, grand
+
+
+def chosen_as_told(panel, points, grand):
+    """After the computer's turn the panel's spoken name carries what the
+    screen shows: its choice, then whose turn it is. A told choice accounts
+    for the computer's new total (a five of a kind ends a turn untold)."""
+    said = panel.news()
+    lines = said.split("\n")
+    if lines[-1] != "%s's turn" % PERSON:
+        raise Failed("the status reads %r after the computer's turn" % said)
+    choice = CHOICE.match(lines[0]) if len(lines) == 2 else None
+    chosen = choice and (choice.group(1) or choice.group(3))
+    total = panel.standings()[COMPUTER][0]
+    if chosen not in [c for i, c in enumerate(CAPTIONS) if i not in points]:
+        # No choice of this turn told (the line may still say the last
+        # turn's): only a five of a kind ends a turn so.
+        if total - grand not in (50, 100):
+            raise Failed("the computer's choice is not read from the panel: %r" % said)
+        return
+    if total - grand != int(choice.group(2) or 0):
+        raise Failed("the computer's total went from %d to %d after %r" % (grand, total, said))
 
 
 def last_choice(panel, seen):
@@ -189,7 +214,7 @@ def last_choice(panel, seen):
     points, grand = seen
     total = panel.standings()[COMPUTER][0]
     said = panel.news()
-    choice = CHOICE.match(said)
+    choice = CHOICE.match(said.split("\n")[0])
     chosen = choice and (choice.group(1) or choice.group(3))
     if chosen in [c for i, c in enumerate(CAPTIONS) if i not in points]:
         if total - grand != int(choice.group(2) or 0):
@@ -221,7 +246,7 @@ def check():
     for turn in range(1, TURNS + 1):
         wait_for("the person's turn %d" % turn, lambda: panel.on_turn(PERSON))
         said = panel.news()
-        if said != "%s's turn" % PERSON:
+        if said.split("\n")[-1] != "%s's turn" % PERSON:
             raise Failed("the status reads %r on the person's turn %d" % (said, turn))
         grand = check_person_card(card, offered)
         if panel.standings()[PERSON][0] != grand:
@@ -257,7 +282,14 @@ def check():
 
     close_by_keys(result, "result window")
     print("%s; %s" % (heading[0], ", ".join("%s %d" % (n, p) for n, p, _ in rows)))
-    wait_for("the program to end", lambda: application() is None)
+    # Closed, the results leave the finished table, whose review still opens.
+    wait_for("the results to close", lambda: results_window() is None)
+    if application() is None or window("Quorbel") is None:
+        raise Failed("closing the results ended the program")
+    key("v")
+    wait_for("the review of the finished game", lambda: window("Quorbel - Review"))
+    key("Escape")
+    wait_for("the review to close", lambda: window("Quorbel - Review") is None)
 
 
 if __name__ == "__main__":

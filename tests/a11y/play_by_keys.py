@@ -21,7 +21,7 @@ import pyatspi
 from check_main_window import CAPTIONS, Failed, application, names, run, spoken, wait_for, window
 
 ROLL_CAPTIONS = ("Roll Dice", "Roll 1", "Roll 2", "Roll 3", "Game Over")
-KEYSYMS = {"Down": 0xff54, "Up": 0xff52, "Return": 0xff0d, "Tab": 0xff09}
+KEYSYMS = {"Down": 0xff54, "Up": 0xff52, "Return": 0xff0d, "Tab": 0xff09, "Escape": 0xff1b}
 
 
 def key(name):

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV export read back by a parser written from RFC 4180: every hostile
-// name comes back as it was, every row has the header's fields.
+// name comes back as it was (a name a spreadsheet would run as a formula
+// with the apostrophe that guards it), every row has the header's fields.
 
 #include <gtest/gtest.h>
 
@@ -62,14 +63,25 @@ TEST(HistoryCsv, HostileNamesSurviveTheRoundTrip) {
         "\"Doc\" O'Neil",
         "two\nlines",
         "cr\rlf\r\n",
-        "<b>bold</b> & <script>alert(1)</script>",
+        "<b>b</b>&<script>x()</script>",
         "🎲 Würfel 🎉",
         "مريم",                 // right-to-left
         "\u202Eevil\u202C",     // a right-to-left override
         ",\"",
-        "=1+2",
         "",
         " padded ",
+        "'quoted",              // an apostrophe of its own is no guard
+        // Taken for a formula by a spreadsheet: written guarded.
+        "=1+2",
+        "+SUM(A1:A9)",
+        "-2+3",
+        "@cmd",
+        "\tIndented",
+        "\rReturn",
+        "=HYPERLINK(\"http://x\",\"y\")",
+    };
+    const auto guarded = [](const std::string& name) {
+        return !name.empty() && std::string("=+-@\t\r").find(name[0]) != std::string::npos;
     };
     test::TempDir dir;
     History history(dir.path() / "history.db");
@@ -81,6 +93,9 @@ TEST(HistoryCsv, HostileNamesSurviveTheRoundTrip) {
     std::ostringstream out;
     history.exportCsv(out);
     const Records records = parseCsv(out.str());
+    // A guarded name is quoted with the apostrophe inside the quotes.
+    EXPECT_NE(out.str().find(",\"'=1+2\","), std::string::npos);
+    EXPECT_NE(out.str().find(",\"'@cmd\","), std::string::npos);
 
     ASSERT_EQ(records.size(), 1 + 3 * names.size());
     const std::vector<std::string>& header = records[0];
@@ -92,7 +107,14 @@ TEST(HistoryCsv, HostileNamesSurviveTheRoundTrip) {
     for (std::size_t r = 1; r < records.size(); ++r) ASSERT_EQ(records[r].size(), header.size()) << "row " << r;
     for (std::size_t g = 0; g < names.size(); ++g) {
         const auto& ben = records[1 + 3 * g + 1];
-        EXPECT_EQ(ben[4], names[g]) << "game " << g + 1;
+        const std::string& read = ben[4];
+        if (guarded(names[g])) {
+            // The guard read back and stripped: the name as it was typed.
+            ASSERT_EQ(read.substr(0, 1), "'") << "game " << g + 1;
+            EXPECT_EQ(read.substr(1), names[g]) << "game " << g + 1;
+        } else {
+            EXPECT_EQ(read, names[g]) << "game " << g + 1;
+        }
         EXPECT_EQ(ben[3], "2");
     }
     // The first row in full: Ana's, Chance left open, nothing given away known.

@@ -31,6 +31,8 @@ std::string problemName(const StoreError& e) {
     case Problem::FolderReadOnly: return "FolderReadOnly";
     case Problem::NotWritable: return "NotWritable";
     case Problem::NotAFile: return "NotAFile";
+    case Problem::Newer: return "Newer";
+    case Problem::DiskFull: return "DiskFull";
     }
     return "?";
 }
@@ -92,7 +94,7 @@ TEST(HistoryFaults, EachGivesItsFaultAndAForeignFileKeepsItsBytes) {
          true, "open: NotAStore data/quorbel/history.db", true},
         {"another program's database", [](const auto& dir) { makeForeignDatabase(dir / "history.db"); }, true,
          "open: NotAStore data/quorbel/history.db", true},
-        {"a later layout",
+        {"a later layout (a newer version of the game)",
          [](const auto& dir) {
              makeHistory(dir / "history.db");
              sqlite3* db = nullptr;
@@ -102,7 +104,7 @@ TEST(HistoryFaults, EachGivesItsFaultAndAForeignFileKeepsItsBytes) {
              ::chmod((dir / "history.db").c_str(), 0666);
              ::chmod(dir.c_str(), 0777);
          },
-         true, "open: NotAStore data/quorbel/history.db", true},
+         true, "open: Newer data/quorbel/history.db", true},
         {"broken pages",
          [](const auto& dir) {
              makeHistory(dir / "history.db", 300);

@@ -93,7 +93,7 @@ TEST(Statistics, ThePlayersArePersonsFirstThenComputers) {
                                                     {"Ben", PlayerKind::Person, 1},
                                                     {"Casual", PlayerKind::Casual, 1},
                                                     {"Perfect", PlayerKind::Perfect, 1}}));
-    EXPECT_TRUE(playersIn({}).empty());
+    EXPECT_TRUE(playersIn(std::vector<RecordedGame>{}).empty());
 }
 
 } // namespace

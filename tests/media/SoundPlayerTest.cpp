@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <SDL.h>
 
@@ -155,6 +156,76 @@ TEST_F(DiskAudio, ModuleBesideTheProgramPlaysAndAMissingOneIsSilence)
     ASSERT_TRUE(player.available());
     EXPECT_GE(secondsToPlay(player, scratch.file("tone.wav")), 0.18);
     EXPECT_GT(player.lastStartDelay(), 0ns);
+}
+
+// SDL's audio threads of this process (they wake for every buffer, silence
+// included, while a device is open).
+int audioThreads()
+{
+    int count = 0;
+    for (const auto& task : test::fs::directory_iterator("/proc/self/task")) {
+        std::string name = test::readFile((task.path() / "comm").string());
+        if (name.rfind("SDLAudio", 0) == 0)
+            ++count;
+    }
+    return count;
+}
+
+// Between sounds the device stays open; once the game is quiet it is closed
+// with SDL's audio, and the next sound opens them again and plays whole.
+TEST(SoundPlayerIdle, TheDeviceClosesWhenQuietAndOpensForTheNextSound)
+{
+    const ScratchFolder scratch;
+    const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    writeFile(scratch.file("tone.wav"), wavFile(44100, 1, 16, toneSamples(44100, 1, 16, 0.1)));
+    SoundPlayer player;
+    EXPECT_GE(secondsToPlay(player, scratch.file("tone.wav")), 0.08);
+    EXPECT_GT(audioThreads(), 0) << "open for the next sound of the action";
+    const auto quietUntil = Clock::now() + soundIdleClose + 3s;
+    while (audioThreads() > 0 && Clock::now() < quietUntil)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(audioThreads(), 0) << "closed once quiet";
+    EXPECT_GE(secondsToPlay(player, scratch.file("tone.wav")), 0.08) << "played whole after reopening";
+    EXPECT_GT(player.lastStartDelay(), 0ns);
+}
+
+// A module the game cannot use is never called, says why, and leaves every
+// sound silence at once.
+TEST_F(DiskAudio, AModuleThatCannotBeUsedIsRefusedWithItsReason)
+{
+    using Kind = SoundPlayer::Fault::Kind;
+    writeFile(scratch.file("tone.wav"), wavFile(44100, 1, 16, toneSamples(44100, 1, 16, 0.2)));
+    writeFile(scratch.file("text.so"), "not a module\n");
+    const struct {
+        const char* what;
+        std::string path;
+        Kind kind;
+    } cases[] = {
+        {"missing", scratch.file("quorbel-sound.so"), Kind::Missing},
+        {"not a module", scratch.file("text.so"), Kind::Unloadable},
+        {"a folder", scratch.path().string(), Kind::Unloadable},
+        {"an older back end without a version", QUORBEL_STALE_SOUND, Kind::OtherVersion},
+        {"another version", QUORBEL_OTHER_SOUND, Kind::OtherVersion},
+        {"a program, not a module", QUORBEL_FOLDER_PROBE, Kind::Unloadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoundPlayer player(c.path);
+        player.prepare();
+        EXPECT_FALSE(player.available());
+        const SoundPlayer::Fault fault = player.fault();
+        EXPECT_EQ(fault.kind, c.kind);
+        EXPECT_EQ(fault.path, c.path);
+        if (c.kind == Kind::Unloadable) {
+            EXPECT_NE(fault.detail, "");
+        }
+        EXPECT_LT(secondsToPlay(player, scratch.file("tone.wav")), 0.05);
+        EXPECT_EQ(player.lastStartDelay(), 0ns);
+    }
+    EXPECT_FALSE(test::fs::exists(output)) << "no device was opened";
+
+    SoundPlayer shipped; // quorbel-sound.so beside this test program
+    EXPECT_EQ(shipped.fault().kind, Kind::None);
 }
 
 } // namespace

@@ -82,7 +82,7 @@ const Caption captions[] = {
     {main_, "New Game", "Tahoma", 13, true, {147, 33}, Button},
     {newGame, " Player ", "Tahoma", 13, true, {425, 17}, Plain},
     {newGame, "Play Solo", "Tahoma", 13, true, {97, 17}, Radio}, // the group box's font
-    {newGame, "With Friends", "Tahoma", 13, true, {196, 17}, Radio},
+    {newGame, "&With Friends", "Tahoma", 13, true, {196, 17}, Radio},
     {newGame, "Player 1", "Arial", 13, false, {233, 16}, Plain}, // to the group box's edge
     {newGame, "Start", "Tahoma", 13, true, {137, 33}, Button},
     // The seat table's columns grow to their widest text; these rooms are

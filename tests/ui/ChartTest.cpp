@@ -94,6 +94,26 @@ TEST(Chart, ASinglePointIsDrawn) {
     EXPECT_GT(pixelsNear(chart->grab().toImage(), {0x1F, 0x4E, 0x9A}), 8) << "the point is not drawn";
 }
 
+TEST(Chart, PointsAtTheEndsOfTheAxisAreDrawnWhole) {
+    // The first and the last game of a history, and one between: drawn
+    // alike, none of them cut at the plot's edge.
+    QWidget window;
+    const auto markerPixels = [&](QList<QPointF> points) {
+        ChartData content;
+        content.legend = false;
+        content.yRange = Range{0, 400};
+        content.series = {{"Score", Series::Style::Points, std::move(points), {}, 0}};
+        QWidget* chart = makeChart(content, &window);
+        chart->resize(480, 280);
+        return pixelsNear(chart->grab().toImage(), {0x1F, 0x4E, 0x9A});
+    };
+    const int atTheEnds = markerPixels({{1, 100}, {5, 200}, {9, 300}});
+    // The same three points on an axis that reaches well beyond them (the
+    // two points that widen it lie above the plot and are not drawn).
+    const int whole = markerPixels({{1, 100}, {5, 200}, {9, 300}, {-3, 999}, {13, 999}});
+    EXPECT_GE(atTheEnds * 10, whole * 9) << atTheEnds << " of " << whole;
+}
+
 TEST(Chart, RefusesChartDataOfAnotherVersion) {
     QWidget window;
     ChartData content = lineContent();

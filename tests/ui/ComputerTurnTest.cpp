@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 
 #include "MainImage.h"
 #include "MainTestSupport.h"
 #include "play/PlayersPanel.h"
+#include "standings/StandingsList.h"
 
 using namespace maintest;
 using quorbel::PlayerKind;
@@ -83,8 +85,8 @@ TEST_F(ComputerTurnTest, ThePersonsControlsWaitWhileTheComputerPlaysAndFFinishes
     // What the computer did, then whose turn it is.
     EXPECT_TRUE(said().startsWith(QStringLiteral("Robo "))) << said().toStdString();
     EXPECT_TRUE(said().endsWith(QStringLiteral("\nAnn's turn"))) << said().toStdString();
-    // The screen reader hears them in that order: whose turn it is last.
-    EXPECT_EQ(w.playersPanel()->status->accessibleName(), QStringLiteral("Ann's turn"));
+    // The screen reader reads what the screen shows: whose turn it is last.
+    EXPECT_EQ(w.playersPanel()->status->accessibleName(), said());
     EXPECT_EQ(w.lblPlayerName->text(), QStringLiteral("Player 1 - Ann"));
     // No question was put to anyone for the computer's choice.
     for (const std::string& line : script.log) EXPECT_EQ(line.rfind("ask:", 0) == 0 && line.find("Robo") != std::string::npos, false);
@@ -126,6 +128,62 @@ TEST_F(ComputerTurnTest, TheLastChoiceIsToldBeforeTheResults) {
         << heard.toStdString();
     // Once the game is over it is nobody's turn.
     EXPECT_FALSE(said().contains(QStringLiteral("'s turn"))) << said().toStdString();
+}
+
+TEST_F(ComputerTurnTest, TheStandingsAndTheNewsAreCurrentUnderEveryHandOverNotice) {
+    w.game().players = {Seat{"Ann"}, Seat{"Robo", PlayerKind::Casual}, Seat{"Bob"}};
+    script.then([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    w.game().NewGame();
+    QApplication::processEvents();
+    // Under each notice: every standing is its card's total, and the news
+    // says what the player before did when that was the computer.
+    QStringList seen; // each notice, and what was found under it
+    const auto underNotice = [&](QWidget* notice) {
+        const QString text = static_cast<QMessageBox*>(notice)->text();
+        const auto& rows = w.playersPanel()->standings->rows();
+        bool current = rows.size() == w.game().players.size();
+        for (std::size_t s = 0; current && s < rows.size(); ++s) current = rows[s].total == w.game().totals(s).grandTotal;
+        const bool robo = text.startsWith(QStringLiteral("Bob")) && w.game().storedScore(ScoreCategory::Quorbel, 1) <= 0;
+        const bool told =
+            said().startsWith(QStringLiteral("Robo chooses ")) || said().startsWith(QStringLiteral("Robo gives up "));
+        seen << text + (current ? QStringLiteral(": standings current") : QStringLiteral(": standings behind")) +
+                    (robo && !told ? QStringLiteral(", untold: ") + said() : QString());
+        ModalScript::clickButton(notice, QMessageBox::Ok);
+    };
+    script.answerAllYes = true; // the notices are answered below
+    for (int round = 0; round < 2; ++round) {
+        click(w.imgDiceRoll);             // Ann's turn, then Robo's: no notice
+        finishRoll(w);
+        if (w.game().playerOnTurn == 0) click(w.box(round == 0 ? ScoreCategory::Chance : ScoreCategory::Six));
+        script.then(underNotice);
+        key(&w, Qt::Key_F);               // Robo chooses; "Bob Ready"
+        ASSERT_EQ(w.game().playerOnTurn, 2);
+        script.then(underNotice);         // "Ann Ready"
+        click(w.imgDiceRoll);
+        finishRoll(w);
+        if (w.game().playerOnTurn != 2) continue; // a five of a kind ended the turn
+        click(w.box(round == 0 ? ScoreCategory::Chance : ScoreCategory::Six));
+    }
+    ASSERT_GE(seen.size(), 3);
+    for (const QString& line : seen) EXPECT_TRUE(line.endsWith(QStringLiteral("Ready: standings current"))) << line.toStdString();
+}
+
+TEST_F(ComputerTurnTest, NoFocusFrameSitsOnTheComputersCardWhileItPlays) {
+    script.answerAllYes = true;
+    click(w.imgDiceRoll);
+    finishRoll(w);
+    ASSERT_EQ(w.game().playerOnTurn, 0);
+    key(&w, Qt::Key_Up); // the last open box, chosen from the keyboard: it keeps the focus
+    QWidget* chosen = w.focusWidget();
+    key(&w, Qt::Key_Return);
+    ASSERT_EQ(w.game().playerOnTurn, 1);
+    auto* frame = w.findChild<QWidget*>(QStringLiteral("focusOutline"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(w.focusWidget(), chosen);
+    EXPECT_FALSE(frame->isVisible());
+    key(&w, Qt::Key_F);
+    ASSERT_EQ(w.game().playerOnTurn, 0);
+    EXPECT_TRUE(frame->isVisible()); // back with Ann's turn
 }
 
 TEST_F(ComputerTurnTest, ASoloGameKeepsTheDesignWindow) {

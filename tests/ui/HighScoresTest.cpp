@@ -144,7 +144,25 @@ TEST_F(HighScoresWindow, PlainViewShowsOnlyTheTable) {
 TEST_F(HighScoresWindow, ResultScreenHighlightsThePlaceAndItsButtonsDecide) {
     setPlace(1, "Ann", 310, "04 Mar 2024");
     setPlace(2, "Bo", 250, "05 Mar 2024");
-    for (bool newGame : {true, false}) {
+    // New Game and Close choose; Escape and the window system's close leave
+    // without a choice (back to the finished table).
+    const struct {
+        const char* how;
+        std::function<void(quorbel::TfrmHighScores&)> leave;
+        int result;
+    } cases[] = {
+        {"New Game", [](quorbel::TfrmHighScores& w) { w.btnNewGame->click(); }, QDialog::Accepted},
+        {"Close", [](quorbel::TfrmHighScores& w) { w.btnClose->click(); }, QDialog::Rejected},
+        {"Escape",
+         [](quorbel::TfrmHighScores& w) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&w, &escape);
+         },
+         quorbel::TfrmHighScores::returned},
+        {"window close", [](quorbel::TfrmHighScores& w) { w.close(); }, quorbel::TfrmHighScores::returned},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
         quorbel::TfrmHighScores w(messages, nullptr, access_);
         w.pnlPlayerScore->setText("Bo's Score 250");
         w.NewTopScorePlace = 2;
@@ -156,14 +174,13 @@ TEST_F(HighScoresWindow, ResultScreenHighlightsThePlaceAndItsButtonsDecide) {
             EXPECT_FALSE(w.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
             for (QLabel* l : {w.lblHSName[1], w.lblHSVal[1], w.lblHSDate[1]}) EXPECT_TRUE(highlighted(l));
             for (QLabel* l : {w.lblHSName[0], w.lblHSVal[0], w.lblHSDate[0]}) EXPECT_FALSE(highlighted(l));
-            // Neither Escape nor the window system close it: the buttons decide.
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(&w, &escape);
-            EXPECT_FALSE(w.close());
-            EXPECT_TRUE(w.isVisible());
-            (newGame ? w.btnNewGame : w.btnClose)->click();
+            c.leave(w);
         });
-        EXPECT_EQ(w.exec() == QDialog::Accepted, newGame);
+        QTimer::singleShot(3000, &w, [&] {
+            ADD_FAILURE() << "still open";
+            w.done(-1);
+        });
+        EXPECT_EQ(w.exec(), c.result);
         EXPECT_FALSE(w.isVisible());
     }
 }

@@ -80,6 +80,49 @@ TEST_F(HistoryAtGameEnd, EveryGameIsKeptForEveryoneWhoPlayedIt) {
                                                    {"Robo", PlayerKind::Strong, low, 0, 30, 0, 2, {}, {}, {}}}));
 }
 
+TEST_F(HistoryAtGameEnd, AnEndWindowLeftWithoutNewGameReturnsToTheFinishedTable) {
+    const Card low = card({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30});
+    const std::vector<Seat> friends{Seat{"Ann", PlayerKind::Person, low}, Seat{"Robo", PlayerKind::Strong, low}};
+    const std::vector<Seat> solo{Seat{"Mira", PlayerKind::Person, low}};
+    const auto escape = [](QWidget* window) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window, &press);
+    };
+    const struct {
+        const char* how;
+        const std::vector<Seat>& seats;
+        ModalScript::Answer leave;
+    } cases[] = {
+        {"results: Close",
+         friends,
+         [](QWidget* window) { window->findChild<QPushButton*>(QStringLiteral("btnClose"))->click(); }},
+        {"results: Escape", friends, escape},
+        {"results: the window's close", friends, [](QWidget* window) { window->close(); }},
+        {"top ten: Escape", solo, escape},
+        {"top ten: the window's close", solo, [](QWidget* window) { window->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        script.log.clear();
+        w.game().players = c.seats;
+        w.game().pFinishedGame = 1;
+        script.then(c.leave);
+        w.EndGame(w.game().gameEnd());
+        ASSERT_EQ(script.log.size(), 1u);
+        EXPECT_EQ(script.log[0].rfind(c.seats.size() > 1 ? "window:Quorbel - Results" : "highScores:", 0), 0u)
+            << script.log[0];
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(w.isVisible()); // the program goes on
+        QString opened;
+        script.then([&](QWidget* window) {
+            opened = window->objectName();
+            static_cast<QDialog*>(window)->reject();
+        });
+        key(&w, Qt::Key_T);
+        EXPECT_EQ(opened, "frmStatistics");
+    }
+}
+
 TEST_F(HistoryAtGameEnd, AHistoryThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
     const std::string lead = "message:Your games will not be kept in your history.\n\n";
     struct Case {

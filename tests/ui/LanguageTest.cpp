@@ -5,6 +5,9 @@
 
 #include <QRadioButton>
 
+#include <map>
+#include <string>
+
 #include "KeyStore.h"
 #include "Language.h"
 #include "MainImage.h"
@@ -61,6 +64,11 @@ bool hasLabel(const QWidget& w, const QString& caption) {
 }
 
 TEST_F(Language, WindowsAndQuestionsSpeakTheChosenLanguage) {
+    // The words on the banner and the roll picture, by language.
+    std::map<std::string, QImage> banners, rolls;
+    const auto once = [](std::map<std::string, QImage>& pictures, const char* language, const QImage& picture) {
+        pictures.emplace(language, picture);
+    };
     for (const Expected& e : languages) {
         SCOPED_TRACE(e.locale);
         EXPECT_EQ(quorbel::installTranslations(QLocale(QString::fromLatin1(e.locale))), QString::fromLatin1(e.language));
@@ -74,6 +82,7 @@ TEST_F(Language, WindowsAndQuestionsSpeakTheChosenLanguage) {
             title = dlg->windowTitle();
             startCaption = dlg->btnOK->text();
             solo = dlg->rdoPlayer1->text();
+            once(banners, e.language, dlg->banner->pixmap().toImage());
             startAs(QStringLiteral("Ann"))(dialog);
         });
         QString yes;
@@ -97,7 +106,15 @@ TEST_F(Language, WindowsAndQuestionsSpeakTheChosenLanguage) {
         ASSERT_EQ(script.log.size(), 2u);
         EXPECT_EQ(script.log[1], "ask:" + std::string(e.quitQuestion));
         EXPECT_EQ(yes, q(e.yesButton));
+        once(rolls, e.language, w.imgDiceRoll->picture());
         quorbel::removeTranslations();
+    }
+    // Each language draws its own words on them.
+    for (const auto* pictures : {&banners, &rolls}) {
+        ASSERT_EQ(pictures->size(), 3u);
+        EXPECT_NE(pictures->at("de"), pictures->at("en"));
+        EXPECT_NE(pictures->at("fr"), pictures->at("en"));
+        EXPECT_NE(pictures->at("de"), pictures->at("fr"));
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <QAccessible>
 
+#include <algorithm>
+#include <vector>
+
 #include "GameTexts.h"
 #include "MainImage.h"
 #include "MainTestSupport.h"
@@ -93,6 +96,18 @@ TEST_F(MainAccessibility, FreshGameNamesEveryControl) {
 
     click(w.btnMute);
     EXPECT_EQ(spoken(w.btnMute), QStringLiteral("Sound: off"));
+
+    // The focus sink, below the window's edge, is no part of the window a
+    // screen reader meets; every control that is stays in it.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+    std::vector<QObject*> children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        children.push_back(window->child(i)->object());
+        EXPECT_EQ(window->indexOfChild(window->child(i)), i);
+    }
+    EXPECT_EQ(std::count(children.begin(), children.end(), w.Button1), 0);
+    for (QObject* control : std::initializer_list<QObject*>{w.btnNew, w.btnAbout, w.upperSection, w.pnlDice})
+        EXPECT_EQ(std::count(children.begin(), children.end(), control), 1) << control->objectName().toStdString();
 }
 
 TEST_F(MainAccessibility, PressingTheRollImageRollsAndTheNamesFollowTheDice) {

@@ -5,11 +5,14 @@
 // every seat's decisions are recorded as made, whole games through the
 // window's own handlers, and kept with the game in the history.
 
-#include <QPushButton>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <random>
 
 #include "EnginePlay.h"
 #include "History.h"
@@ -67,6 +70,48 @@ protected:
             if (turnOver(turn)) return;
         }
         FAIL() << "no box ended the turn";
+    }
+
+    // A person's turn played every way a player may: up to three rolls, the
+    // dice held and released by keys and clicks at random, then a box chosen
+    // at random by a click or from the keyboard.
+    void personPlaysAnyhow(std::mt19937& random) {
+        const int turn = w.game().TurnNumber;
+        const auto coin = [&random] { return random() % 2 == 0; };
+        key(&w, Qt::Key_R);
+        finishRoll(w);
+        for (int roll = 2; roll <= 3 && !turnOver(turn) && random() % 4 != 0; ++roll) {
+            for (int n = 0; n < 5; ++n)
+                if (coin()) coin() ? key(&w, Qt::Key_1 + n) : click(w.imgDice[static_cast<std::size_t>(n)]);
+            if (coin()) click(w.imgDiceRoll);
+            else key(&w, Qt::Key_R);
+            finishRoll(w);
+        }
+        for (int tries = 0; tries < 100 && !turnOver(turn); ++tries) {
+            const auto& c = quorbel::categories[random() % quorbel::categories.size()];
+            if (w.game().box(c.category).committed) continue;
+            if (coin()) click(w.box(c.category));
+            else {
+                const auto at = [this] {
+                    for (std::size_t i = 0; i < w.scoreBoxes.size(); ++i)
+                        if (w.focusWidget() == w.scoreBoxes[i]) return static_cast<int>(i);
+                    return -1;
+                };
+                if (at() < 0) key(&w, Qt::Key_Down);
+                const int target = static_cast<int>(quorbel::index(c.category));
+                for (int steps = 0; steps < 13 && at() != target; ++steps) key(&w, at() < target ? Qt::Key_Down : Qt::Key_Up);
+                ASSERT_EQ(at(), target);
+                key(&w, Qt::Key_Return);
+            }
+        }
+        ASSERT_TRUE(turnOver(turn)) << "no box ended the turn";
+    }
+
+    // Runs the event loop until `done`, for at most ten seconds.
+    static void waitFor(const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
     // What the hint must leave as it was.
@@ -159,7 +204,7 @@ TEST_F(MainCoach, TheCoachLineFollowsAPersonsChoiceAndTheSwitchIsRemembered) {
 
 TEST_F(MainCoach, TheCoachsControlsCoverNothing) {
     const auto inWindow = [&](QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
-    std::vector<QWidget*> others{w.btnNew, w.btnHighScores, w.btnMute, w.btnAbout, w.btnClearHolds,
+    std::vector<QWidget*> others{w.btnNew, w.btnHighScores, w.btnMute, w.btnAbout, w.btnHelp, w.btnClearHolds,
                                  w.imgDiceRoll, w.lowerSection, w.upperSection};
     for (std::size_t i = 0; i < 5; ++i) others.insert(others.end(), {w.imgDice[i], w.spdDice[i], w.shpDice[i]});
     const std::vector<QWidget*> mine{w.btnHint, w.btnCoach, w.btnReview, w.btnStatistics, w.lblCoach};
@@ -170,6 +215,27 @@ TEST_F(MainCoach, TheCoachsControlsCoverNothing) {
         for (QWidget* m : mine)
             EXPECT_TRUE(m == c || !inWindow(c).intersects(inWindow(m))) << text(c->objectName());
     }
+}
+
+TEST_F(MainCoach, TheCoachsVerdictGoesWithTheNextRollTheComputersToo) {
+    w.game().players = {Seat{"Mira"}, Seat{"Robo", PlayerKind::Casual}};
+    script.then([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    w.game().NewGame();
+    QApplication::processEvents();
+    key(&w, Qt::Key_O);
+    waitFor([this] { return w.strategyProvider().status().strategy != nullptr; });
+    ASSERT_NE(w.strategyProvider().status().strategy, nullptr);
+    script.answerAllYes = true;
+    click(w.imgDiceRoll);
+    finishRoll(w);
+    ASSERT_EQ(w.game().playerOnTurn, 0);
+    click(w.box(ScoreCategory::Quorbel)); // given up on the first roll: a costly choice
+    ASSERT_EQ(w.game().playerOnTurn, 1);
+    EXPECT_NE(said().find("cost"), std::string::npos) << said();
+    // Robo's paced turn: its first roll takes the verdict away.
+    waitFor([this] { return w.game().rollPhase != quorbel::RollPhase::BeforeFirstRoll; });
+    ASSERT_NE(w.game().rollPhase, quorbel::RollPhase::BeforeFirstRoll);
+    EXPECT_EQ(said(), "");
 }
 
 TEST_F(MainCoach, ReviewAndStatisticsAnswerTheirKeys) {
@@ -206,6 +272,41 @@ TEST_F(MainCoach, ASoloGameByAPersonIsRecordedAsPlayed) {
     key(&w, Qt::Key_V); // the review of that game: no longer refused
     EXPECT_EQ(opened, "frmReview");
     EXPECT_NE(said(), "No game has ended yet.");
+}
+
+TEST_F(MainCoach, EverySoloGameOfTheRunIsRecordedHoweverItIsPlayed) {
+    // The first game of the run, begun from the first New Game dialog, and
+    // the next, begun from the results' New Game.
+    waitFor([this] { return w.strategyProvider().status().strategy != nullptr; });
+    script.answerAllYes = true;
+    std::mt19937 random(26);
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        script.then([game](QWidget* window) {
+            auto* hs = qobject_cast<quorbel::TfrmHighScores*>(window);
+            ASSERT_NE(hs, nullptr);
+            (game == 0 ? hs->btnNewGame : hs->btnClose)->click();
+        });
+        if (game == 0) script.then(startAs(QStringLiteral("Mira")));
+        for (int turn = 0; turn < 20 && !w.game().gameOver(); ++turn) {
+            personPlaysAnyhow(random);
+            if (HasFatalFailure()) return;
+            if (game == 0 && w.game().TurnNumber == 1) break; // a new game began
+        }
+        if (game == 0) {
+            ASSERT_EQ(w.game().TurnNumber, 1);
+            quorbel::History history(quorbel::History::defaultPath());
+            const auto games = history.readAll();
+            ASSERT_EQ(games.size(), 1u);
+            EXPECT_TRUE(games[0].game.seats[0].record.has_value());
+            EXPECT_TRUE(games[0].game.seats[0].givenAway.has_value());
+            EXPECT_TRUE(games[0].game.seats[0].luck.has_value());
+            ASSERT_EQ(w.lastGame().size(), 1u);
+            continue;
+        }
+        ASSERT_TRUE(w.game().gameOver());
+        checkRecords();
+    }
 }
 
 // Without a table beside the program or in the cache the game is solved
@@ -260,9 +361,10 @@ TEST_F(MainCoach, AGameWithTheComputerIsRecordedForEverySeatAndItsChoicesAreNotC
             personPlays();
             continue;
         }
-        const std::string line = said();
         key(&w, Qt::Key_F);
-        EXPECT_EQ(said(), line); // nothing said of the computer's choices
+        // Nothing said of the computer's choices; the person's verdict went
+        // with the computer's first roll.
+        EXPECT_EQ(said(), "");
     }
     ASSERT_TRUE(w.game().gameOver());
     EXPECT_TRUE(reviewOffered);

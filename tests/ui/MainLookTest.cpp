@@ -3,7 +3,10 @@
 // in a scripted state and compared with the picture kept in tests/ui/looks,
 // one per state and scale. A change that moves or recolours a pixel fails
 // here; a deliberate one is recorded anew with QUORBEL_RECORD_LOOKS=1 and
-// the pictures' diff reviewed.
+// the pictures' diff reviewed. Each case is drawn in a program of its own, as
+// ctest runs it (record with --gtest_filter, one case at a time): the words
+// drawn onto the roll picture come out a shade apart after another window
+// of the same program drew them first.
 
 #include <QImage>
 #include <QPushButton>

@@ -193,9 +193,10 @@ TEST_F(MainFixture, LayoutPlacesEveryControlOfTheDesign) {
     EXPECT_EQ(w.edtGrandTotal->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(w.spdDice[0]->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(w.Button1->nextInFocusChain(), w.box(ScoreCategory::One));
-    // The bottom row left to right: the coach's buttons, then New Game.
+    // The bottom row left to right: the coach's buttons, Help, then New Game.
     EXPECT_EQ(w.box(ScoreCategory::Chance)->nextInFocusChain(), w.btnHint);
-    EXPECT_EQ(w.btnStatistics->nextInFocusChain(), w.btnNew);
+    EXPECT_EQ(w.btnStatistics->nextInFocusChain(), w.btnHelp);
+    EXPECT_EQ(w.btnHelp->nextInFocusChain(), w.btnNew);
     EXPECT_EQ(w.btnClearHolds->nextInFocusChain(), w.Button1);
 
     // Tooltips name the keys.

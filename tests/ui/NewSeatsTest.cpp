@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include "New.h"
 #include "Registry.h"
 #include "ScriptedWindow.h"
+#include "SendKey.h"
 #include "StoreAccess.h"
 #include "StoreHome.h"
 
@@ -286,6 +289,37 @@ TEST_F(SeatTable, DamagedOrOddSeatsNeverStopStart) {
 
 // In every language the game speaks, the table of four seats lies inside
 // its group and the group beside Start: the dialog keeps the design's width.
+// Alt and the marked letter choose "With Friends" from the name field, in
+// every language, and no other control of the dialog answers the same key.
+TEST_F(SeatTable, WithFriendsHasAnAltKeyOfItsOwnInEveryLanguage) {
+    for (const char* locale : {"en_US", "de_DE", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        quorbel::installTranslations(QLocale(QString::fromLatin1(locale)));
+        quorbel::TfrmNew dlg(opener(), nullptr, access_);
+        dlg.show();
+        dlg.activateWindow();
+        QApplication::processEvents();
+        dlg.rdoPlayer2->setChecked(true); // every control built, then back to solo
+        dlg.rdoPlayer1->setChecked(true);
+        const QKeySequence alt = QKeySequence::mnemonic(dlg.rdoPlayer2->text());
+        ASSERT_FALSE(alt.isEmpty()) << dlg.rdoPlayer2->text().toStdString();
+        int same = 0;
+        for (QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) same += QKeySequence::mnemonic(b->text()) == alt;
+        for (QLabel* l : dlg.findChildren<QLabel*>()) same += QKeySequence::mnemonic(l->text()) == alt;
+        for (QGroupBox* g : dlg.findChildren<QGroupBox*>()) same += QKeySequence::mnemonic(g->title()) == alt;
+        EXPECT_EQ(same, 1);
+        dlg.edtPlayer1->setFocus();
+        const QKeyCombination combination = alt[0];
+        quorbel::test::sendKey(dlg.edtPlayer1, combination.key(), combination.keyboardModifiers());
+        QElapsedTimer clock; // the button's click follows its key after a moment
+        clock.start();
+        while (!dlg.rdoPlayer2->isChecked() && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(dlg.rdoPlayer2->isChecked());
+        EXPECT_FALSE(dlg.edtPlayer1->text().contains(QChar(combination.key()).toLower()));
+    }
+    quorbel::removeTranslations();
+}
+
 TEST_F(SeatTable, FourSeatsFitTheDialogInEveryLanguage) {
     quorbel::installWindowFonts();
     for (const char* locale : {"en", "de", "fr"}) {

@@ -9,8 +9,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <QRegularExpression>
+
+#include "Language.h"
 #include "Main.h"
+#include "New.h"
 #include "SendKey.h"
+#include "standings/PlayerWords.h"
 #include "standings/ResultsWindow.h"
 #include "standings/StandingsList.h"
 
@@ -59,9 +64,10 @@ TEST(Standings, RowsReadInSeatOrderWithTheirMarks) {
 }
 
 // The player on turn is marked where it shows: its row is drawn differently
-// from the same row off turn; a long name is cut and read whole.
-TEST(Standings, TheRowOnTurnLooksMarkedAndLongNamesAreCut) {
-    const QString longName = QString(30, QLatin1Char('W'));
+// from the same row off turn; a name too long for three lines is cut and
+// read whole.
+TEST(Standings, TheRowOnTurnLooksMarkedAndOverlongNamesAreCut) {
+    const QString longName = QString(90, QLatin1Char('W'));
     StandingsList list;
     list.setRows({{longName, PlayerKind::Perfect, 1575, false}});
     list.show();
@@ -75,6 +81,38 @@ TEST(Standings, TheRowOnTurnLooksMarkedAndLongNamesAreCut) {
     const QString before = list.rowView(0)->accessibleName();
     list.setRows({{longName, PlayerKind::Perfect, 1575, true}});
     EXPECT_EQ(list.rowView(0)->accessibleName().constData(), before.constData());
+}
+
+// A computer's name (the one the New Game dialog offers, or one of 30
+// characters) shows whole, and its strength once, in every language, on
+// turn or not; the dialog and the standings say each strength in one word.
+TEST(Standings, AComputersNameAndStrengthShowWholeAndOnceInEveryLanguage) {
+    quorbel::installWindowFonts();
+    const QString typed = QStringLiteral("Grandmaster Deep Blue Thinking"); // 30 characters
+    ASSERT_EQ(typed.size(), 30);
+    const auto flat = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    for (const char* locale : {"en_US", "de_DE", "fr_FR"}) {
+        quorbel::installTranslations(QLocale(QString::fromLatin1(locale)));
+        for (PlayerKind kind : {PlayerKind::Casual, PlayerKind::Strong, PlayerKind::Perfect}) {
+            const QString offered = quorbel::TfrmNew::kindText(kind);
+            const QString strength = quorbel::strengthText(kind);
+            SCOPED_TRACE(locale + (": " + offered).toStdString());
+            EXPECT_EQ(quorbel::shownName(offered, kind), offered) << strength.toStdString();
+            for (const QString& name : {offered, typed, QStringLiteral("Cy")}) {
+                for (bool onTurn : {false, true}) {
+                    StandingsList list;
+                    list.setRows({{"Ann", PlayerKind::Person, 12, !onTurn}, {name, kind, 1575, onTurn}});
+                    const QString shown = list.shownText(1);
+                    SCOPED_TRACE(shown.toStdString());
+                    EXPECT_EQ(shown.count(strength, Qt::CaseInsensitive), 1);
+                    EXPECT_EQ(flat(shown), flat(name + (name == offered ? QString() : strength) + "1575"));
+                    EXPECT_TRUE(list.rowView(1)->toolTip().isEmpty());
+                    EXPECT_LE(list.rowView(1)->geometry().bottom(), list.height());
+                }
+            }
+        }
+    }
+    quorbel::removeTranslations();
 }
 
 Placing at(const char* name, int score, int place, PlayerKind kind = PlayerKind::Person) {

@@ -5,6 +5,7 @@
 // and opens that game's review; the solved game is asked for only then.
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -19,6 +20,7 @@
 #include "SeededHistory.h"
 #include "SendKey.h"
 #include "review/ReviewWindow.h"
+#include "StatisticsLoaded.h"
 #include "statistics/StatisticsWindow.h"
 
 namespace {
@@ -61,6 +63,7 @@ TEST_F(StatisticsReviewTest, ARecordedGameIsReviewedAgain) {
                            ++asked;
                            return provider();
                        });
+    quorbel::test::loaded(w);
     const auto tableIn = [&](int tab) { return w.tabs->widget(tab)->findChild<QTableView*>(QStringLiteral("numbers")); };
     const auto buttonIn = [&](int tab) { return w.tabs->widget(tab)->findChild<QPushButton*>(QStringLiteral("btnReview")); };
     for (int tab : {0, 3}) { // the scores and the points given away list games; nothing is current yet
@@ -86,6 +89,10 @@ TEST_F(StatisticsReviewTest, ARecordedGameIsReviewedAgain) {
         EXPECT_EQ(buttonIn(c.tab)->isEnabled(), c.why.isEmpty());
         EXPECT_EQ(buttonIn(c.tab)->toolTip(), c.why);
         EXPECT_EQ(buttonIn(c.tab)->accessibleDescription(), c.why);
+        // Said beside the button too, for every player.
+        const auto* line = w.tabs->widget(c.tab)->findChild<QLabel*>(QStringLiteral("reviewNote"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(), c.why);
     }
     EXPECT_EQ(asked, 0); // not before a review opens
 

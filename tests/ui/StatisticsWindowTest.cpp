@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sstream>
 
@@ -27,6 +28,7 @@
 #include "SeededHistory.h"
 #include "SendKey.h"
 #include "statistics/StatisticsFigures.h"
+#include "StatisticsLoaded.h"
 #include "statistics/StatisticsWindow.h"
 
 namespace {
@@ -85,6 +87,7 @@ protected:
 TEST_F(StatisticsWindowTest, TheNumbersAreTheOnesWorkedOutByHand) {
     seed();
     StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    quorbel::test::loaded(w);
     ASSERT_EQ(w.chooser->currentText(), QStringLiteral("Ana"));
     const auto lines = summaryOf(w);
     const std::vector<std::pair<const char*, const char*>> expected{
@@ -148,6 +151,7 @@ TEST_F(StatisticsWindowTest, NumbersAndDatesFollowTheLanguage) {
     quorbel::installTranslations(QLocale(QStringLiteral("de")));
     {
         StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+        quorbel::test::loaded(w);
         const auto lines = summaryOf(w);
         EXPECT_EQ(lines[1].second, QStringLiteral("44,9"));
         EXPECT_EQ(lines[7].second, QStringLiteral("8,3\u00A0%")); // a space that does not break
@@ -159,9 +163,36 @@ TEST_F(StatisticsWindowTest, NumbersAndDatesFollowTheLanguage) {
     quorbel::removeTranslations();
 }
 
+// The tables of games show every date whole, in every language.
+TEST_F(StatisticsWindowTest, EveryDateInTheTablesShowsWhole) {
+    seed();
+    for (const char* locale : {"en_US", "de_DE", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        quorbel::installTranslations(QLocale(QString::fromLatin1(locale)));
+        StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+        quorbel::test::loaded(w); // the tables are filled once the history is read
+        w.show();
+        QApplication::processEvents();
+        for (int tab : {0, 3}) {
+            w.tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            const auto* view = w.tabs->widget(tab)->findChild<QTableView*>(QStringLiteral("numbers"));
+            ASSERT_NE(view, nullptr);
+            const QAbstractItemModel* m = view->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    const QString cell = m->index(r, c).data().toString();
+                    EXPECT_LE(view->fontMetrics().horizontalAdvance(cell) + 6, view->columnWidth(c)) << cell.toStdString();
+                }
+        }
+        quorbel::removeTranslations();
+    }
+}
+
 TEST_F(StatisticsWindowTest, TheChooserOffersEveryoneAndSwitchesPlayers) {
     seed();
     StatisticsWindow w(history, QStringLiteral("Ben"), nullptr, bestPlay());
+    quorbel::test::loaded(w);
     QStringList offered;
     for (int i = 0; i < w.chooser->count(); ++i) offered << w.chooser->itemText(i);
     EXPECT_EQ(offered, (QStringList{"Ana", "Ben", "Casual (Casual)", "Perfect (Perfect)"}));
@@ -184,12 +215,14 @@ TEST_F(StatisticsWindowTest, TheChooserOffersEveryoneAndSwitchesPlayers) {
 
     // A name not in the history: the first person.
     StatisticsWindow other(history, QStringLiteral("Zoe"), nullptr, bestPlay());
+    quorbel::test::loaded(other);
     EXPECT_EQ(other.chooser->currentText(), QStringLiteral("Ana"));
 }
 
 TEST_F(StatisticsWindowTest, AnEmptyHistoryHasNoGamesAndMakesNoFile) {
     maintest::ModalScript script; // no message is expected
     StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    quorbel::test::loaded(w);
     EXPECT_EQ(w.pages->currentWidget(), w.noneNote);
     EXPECT_EQ(w.noneNote->text(), QStringLiteral("No finished games yet"));
     EXPECT_FALSE(w.chooser->isEnabled());
@@ -210,19 +243,62 @@ TEST_F(StatisticsWindowTest, AnUnreadableHistoryIsToldOnceAndShowsNoGames) {
     script.then([](QWidget* box) { maintest::ModalScript::clickButton(box, QMessageBox::Ok); });
     {
         StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+        quorbel::test::loaded(w);
         EXPECT_EQ(w.pages->currentWidget(), w.noneNote);
         EXPECT_EQ(w.noneNote->text(), QStringLiteral("Your history cannot be read, so there are no games to show."));
         EXPECT_FALSE(w.exportButton->isEnabled());
     }
     StatisticsWindow again(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    quorbel::test::loaded(again);
     EXPECT_EQ(again.pages->currentWidget(), again.noneNote);
     ASSERT_EQ(script.log.size(), 1u); // told once in the run
     EXPECT_EQ(script.log[0].rfind("message:Your games will not be kept in your history.", 0), 0u) << script.log[0];
 }
 
+// A game with a line no game can have is left out and said so; the rest is
+// shown. A history of a newer version is told as such and left alone.
+TEST_F(StatisticsWindowTest, DamagedGamesAreLeftOutAndANewerHistoryIsLeftAlone) {
+    seed();
+    const auto spoil = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(historyFile().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    spoil("PRAGMA ignore_check_constraints = ON; UPDATE results SET place = 0 WHERE game = 1 AND seat = 1");
+    {
+        maintest::ModalScript script; // told in the window, not in a message
+        StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+        quorbel::test::loaded(w);
+        EXPECT_EQ(summaryOf(w)[0].second, QStringLiteral("11"));
+        EXPECT_FALSE(w.leftOut->isHidden());
+        EXPECT_EQ(w.leftOut->text(), QStringLiteral("1 game in the history cannot be read and is left out."));
+        EXPECT_TRUE(script.log.empty());
+    }
+
+    spoil("PRAGMA user_version = 99");
+    const auto bytes = [&] {
+        QFile file(QString::fromStdString(historyFile().string()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    maintest::ModalScript script;
+    script.then([](QWidget* box) { maintest::ModalScript::clickButton(box, QMessageBox::Ok); });
+    StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    quorbel::test::loaded(w);
+    EXPECT_EQ(w.pages->currentWidget(), w.noneNote);
+    ASSERT_EQ(script.log.size(), 1u);
+    EXPECT_NE(script.log[0].find("was written by a newer version of Quorbel. The game leaves it as it is."),
+              std::string::npos)
+        << script.log[0];
+    EXPECT_TRUE(history.setAside()); // nor will a game's end write it
+    EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(StatisticsWindowTest, ExportWritesTheHistoryOrSaysWhyNot) {
     seed();
     StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    quorbel::test::loaded(w);
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("quorbel-history.csv"));
     ASSERT_TRUE(w.exportTo(file));
@@ -247,6 +323,7 @@ TEST_F(StatisticsWindowTest, ExportWritesTheHistoryOrSaysWhyNot) {
 TEST_F(StatisticsWindowTest, KeysReachEveryControl) {
     seed();
     StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    quorbel::test::loaded(w);
     bool closed = false;
     QTimer::singleShot(0, [&] {
         w.activateWindow();

@@ -17,36 +17,6 @@ namespace art {
 
 namespace {
 
-void boxPass(std::vector<float>& data, int width, int height, int radius, bool horizontal) {
-    if (radius < 1) return;
-    const int length = horizontal ? width : height;
-    const int lines = horizontal ? height : width;
-    std::vector<float> line(static_cast<size_t>(length) * 4);
-    std::vector<float> out(line.size());
-    for (int l = 0; l < lines; ++l) {
-        auto index = [&](int i) {
-            const int x = horizontal ? i : l;
-            const int y = horizontal ? l : i;
-            return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-        };
-        for (int i = 0; i < length; ++i)
-            for (int c = 0; c < 4; ++c) line[static_cast<size_t>(i) * 4 + static_cast<size_t>(c)] = data[index(i) + static_cast<size_t>(c)];
-        const float norm = 1.0f / static_cast<float>(2 * radius + 1);
-        for (int c = 0; c < 4; ++c) {
-            float sum = 0;
-            for (int i = -radius; i <= radius; ++i) sum += line[static_cast<size_t>(std::clamp(i, 0, length - 1)) * 4 + static_cast<size_t>(c)];
-            for (int i = 0; i < length; ++i) {
-                out[static_cast<size_t>(i) * 4 + static_cast<size_t>(c)] = sum * norm;
-                const int add = std::min(i + radius + 1, length - 1);
-                const int sub = std::max(i - radius, 0);
-                sum += line[static_cast<size_t>(add) * 4 + static_cast<size_t>(c)] - line[static_cast<size_t>(sub) * 4 + static_cast<size_t>(c)];
-            }
-        }
-        for (int i = 0; i < length; ++i)
-            for (int c = 0; c < 4; ++c) data[index(i) + static_cast<size_t>(c)] = out[static_cast<size_t>(i) * 4 + static_cast<size_t>(c)];
-    }
-}
-
 struct V3 {
     double x, y, z;
 };
@@ -106,43 +76,6 @@ std::vector<QPointF> convexHull(std::vector<QPointF> points) {
 
 }  // namespace
 
-void blur(QImage& image, double radius) {
-    if (radius < 0.5) return;
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = image.width(), height = image.height();
-    std::vector<float> data(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-            data[i] = static_cast<float>(qRed(line[x]));
-            data[i + 1] = static_cast<float>(qGreen(line[x]));
-            data[i + 2] = static_cast<float>(qBlue(line[x]));
-            data[i + 3] = static_cast<float>(qAlpha(line[x]));
-        }
-    }
-    // Three box passes of this width approximate a Gaussian of sigma ~ radius/2.
-    const int box = std::max(1, static_cast<int>(std::lround(radius * 0.6)));
-    for (int pass = 0; pass < 3; ++pass) {
-        boxPass(data, width, height, box, true);
-        boxPass(data, width, height, box, false);
-    }
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-            auto channel = [&](size_t c) { return std::clamp(static_cast<int>(std::lround(data[i + c])), 0, 255); };
-            const int a = channel(3);
-            line[x] = qRgba(std::min(channel(0), a), std::min(channel(1), a), std::min(channel(2), a), a);
-        }
-    }
-}
-
-QImage canvas(int width, int height, QColor fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(fill);
-    return image;
-}
 
 std::array<QPointF, 6> pipCentres(int face, int& count) {
     const double d = 0.27;
@@ -345,75 +278,6 @@ void paintGroundShadow(QPainter& painter, const QRectF& ellipse, double blurRadi
     painter.drawImage(ellipse.topLeft() - QPointF(pad, pad), layer);
 }
 
-void paintLettering(QPainter& painter, const Lettering& l) {
-    QPainterPath path;
-    path.addText(0, 0, l.font, l.text);
-    const QRectF box = path.boundingRect();
-    QTransform place;
-    place.translate(l.baselineCentre.x() - box.center().x(), l.baselineCentre.y());
-    if (l.skew != 0) {
-        place.shear(l.skew, 0);
-    }
-    path = place.map(path);
-    const QRectF bounds = path.boundingRect();
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    // Soft drop shadow.
-    {
-        const int pad = static_cast<int>(l.shadowBlur * 3) + 4;
-        const QRect area = bounds.toAlignedRect().adjusted(-pad, -pad, pad + static_cast<int>(l.depth.x()) * 2, pad + static_cast<int>(l.depth.y()) * 2);
-        QImage layer = canvas(area.width(), area.height());
-        QPainter p(&layer);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(-area.topLeft() + l.depth * 1.6);
-        p.setPen(QPen(QColor(0, 0, 0, static_cast<int>(l.shadowAlpha * 255)), l.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(QColor(0, 0, 0, static_cast<int>(l.shadowAlpha * 255)));
-        p.drawPath(path);
-        p.end();
-        blur(layer, l.shadowBlur);
-        painter.drawImage(area.topLeft(), layer);
-    }
-
-    // Extrusion: the letters stacked towards the depth offset.
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(l.depth.x(), l.depth.y()))));
-    painter.setPen(QPen(l.outline, l.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(l.outline);
-    painter.drawPath(path.translated(l.depth));
-    for (int i = steps; i >= 1; --i) {
-        const QPointF d = l.depth * (static_cast<double>(i) / steps);
-        painter.setPen(QPen(mix(l.extrusion, l.outline, static_cast<double>(i) / steps * 0.6), l.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path.translated(d));
-    }
-    // Outline and face.
-    painter.setPen(QPen(l.outline, l.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    QLinearGradient fill(bounds.topLeft(), bounds.bottomLeft());
-    fill.setColorAt(0.0, l.top.lighter(112));
-    fill.setColorAt(0.48, l.top);
-    fill.setColorAt(0.52, mix(l.top, l.bottom, 0.6));
-    fill.setColorAt(1.0, l.bottom);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPath(path);
-    // A glossy highlight on the upper half of the letters.
-    painter.save();
-    painter.setClipPath(path);
-    QLinearGradient gloss(bounds.topLeft(), QPointF(bounds.left(), bounds.center().y()));
-    gloss.setColorAt(0.0, QColor(255, 255, 255, 150));
-    gloss.setColorAt(1.0, QColor(255, 255, 255, 10));
-    painter.setBrush(gloss);
-    painter.drawRect(QRectF(bounds.left(), bounds.top(), bounds.width(), bounds.height() * 0.45));
-    painter.restore();
-    // Inner white rim for crispness.
-    painter.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    painter.restore();
-}
 
 void paintSparkle(QPainter& painter, QPointF c, double r, QColor colour) {
     painter.save();

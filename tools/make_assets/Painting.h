@@ -14,6 +14,8 @@
 
 #include <array>
 
+#include "Lettering.h"
+
 namespace art {
 
 // Colours of a die: the body from its lit side to its shaded side, the thin
@@ -31,11 +33,11 @@ struct DieStyle {
 // The light panel colour the dice pictures sit on.
 inline constexpr QRgb kPanelGrey = 0xFFEFEFEF;
 
-// Gaussian-like blur (three box passes) of an ARGB32 premultiplied image.
-void blur(QImage& image, double radius);
-
-// A transparent ARGB32 premultiplied canvas, filled with `fill`.
-QImage canvas(int width, int height, QColor fill = Qt::transparent);
+// The blur, canvas and lettering the game also draws its words with.
+using quorbel::lettering::blur;
+using quorbel::lettering::canvas;
+using quorbel::lettering::Lettering;
+using quorbel::lettering::paintLettering;
 
 // Pip centres of a face in units of the face side, origin at its centre.
 std::array<QPointF, 6> pipCentres(int face, int& count);
@@ -59,21 +61,6 @@ void paintCube(QPainter& painter, const Cube& cube);
 // A blurred elliptical shadow on the ground.
 void paintGroundShadow(QPainter& painter, const QRectF& ellipse, double blurRadius, double alpha);
 
-// Lettering with depth: an extruded, outlined, gradient-filled text path.
-struct Lettering {
-    QString text;
-    QFont font;
-    QPointF baselineCentre;
-    QColor top{255, 236, 140}, bottom{244, 160, 20};
-    QColor outline{96, 44, 0};
-    QColor extrusion{150, 78, 8};
-    QPointF depth{0, 6};
-    double outlineWidth = 4;
-    double shadowAlpha = 0.45;
-    double shadowBlur = 6;
-    double skew = 0;  // horizontal shear, negative leans right
-};
-void paintLettering(QPainter& painter, const Lettering& lettering);
 
 // A four-pointed sparkle star.
 void paintSparkle(QPainter& painter, QPointF centre, double radius, QColor colour);

@@ -26,12 +26,6 @@ QFont boldFont(double pixels, const QString& family = QStringLiteral("Liberation
     return font;
 }
 
-QPainterPath letterPath(const QString& text, const QFont& font) {
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    return path;
-}
-
 // ---------------------------------------------------------------- dice faces
 
 QImage diceFace(int face) {
@@ -87,23 +81,6 @@ void paintCurvedArrow(QPainter& painter, QPointF centre, double radius, double s
     painter.restore();
 }
 
-void paintRollWord(QPainter& painter, const QString& word, QPointF baselineCentre, double pixels, double skew) {
-    Lettering l;
-    l.text = word;
-    l.font = boldFont(pixels);
-    l.font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    l.baselineCentre = baselineCentre;
-    l.top = QColor(110, 190, 255);
-    l.bottom = QColor(16, 86, 190);
-    l.outline = QColor(8, 36, 92);
-    l.extrusion = QColor(12, 50, 120);
-    l.depth = QPointF(0, 2.5);
-    l.outlineWidth = 3;
-    l.shadowAlpha = 0.3;
-    l.shadowBlur = 3;
-    l.skew = skew;
-    paintLettering(painter, l);
-}
 
 QImage rollIdle() {
     QImage image = canvas(152, 152, QColor::fromRgb(kPanelGrey));
@@ -127,7 +104,6 @@ QImage rollIdle() {
     right.faces = {2, 5, 3, 4, 6, 1};
     paintCube(painter, left);
     paintCube(painter, right);
-    paintRollWord(painter, QStringLiteral("ROLL"), QPointF(76, 141), 27, 0);
     return image;
 }
 
@@ -191,7 +167,6 @@ QImage rollMoving() {
     b.roll = 38;
     paintCube(painter, a);
     paintCube(painter, b);
-    paintRollWord(painter, QStringLiteral("ROLLING"), QPointF(78, 141), 21, -0.25);
     return image;
 }
 
@@ -435,34 +410,6 @@ QImage banner() {
     title.shadowAlpha = 0.55;
     paintLettering(painter, title);
 
-    // subtitle with spaced letters
-    QFont sub = boldFont(22);
-    sub.setLetterSpacing(QFont::AbsoluteSpacing, 5);
-    QPainterPath subPath = letterPath(QStringLiteral("THE FIVE DICE GAME"), sub);
-    subPath.translate(300 - subPath.boundingRect().center().x(), 212);
-    painter.setPen(QPen(QColor(0, 20, 60, 160), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(subPath.translated(0, 2));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(235, 246, 255));
-    painter.drawPath(subPath);
-    // ornament lines either side of the subtitle
-    const QRectF sb = subPath.boundingRect();
-    for (int side = -1; side <= 1; side += 2) {
-        const double x0 = side < 0 ? sb.left() - 18 : sb.right() + 18;
-        const double x1 = x0 + side * 42;
-        QLinearGradient lg(QPointF(x0, 0), QPointF(x1, 0));
-        lg.setColorAt(0.0, QColor(255, 214, 90, 230));
-        lg.setColorAt(1.0, QColor(255, 214, 90, 0));
-        painter.setPen(QPen(QBrush(lg), 2));
-        painter.drawLine(QPointF(x0, sb.center().y()), QPointF(x1, sb.center().y()));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 214, 90));
-        QPolygonF diamond;
-        const QPointF d(x0 - side * 6, sb.center().y());
-        diamond << d + QPointF(0, -4) << d + QPointF(4, 0) << d + QPointF(0, 4) << d + QPointF(-4, 0);
-        painter.drawPolygon(diamond);
-    }
     paintSparkle(painter, QPointF(148, 62), 18, QColor(255, 240, 180));
     paintSparkle(painter, QPointF(470, 178), 12, QColor(255, 240, 180));
     paintSparkle(painter, QPointF(655, 120), 10, QColor(200, 240, 255));

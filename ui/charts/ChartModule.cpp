@@ -155,6 +155,14 @@ void fillLineChart(QChart* chart, const ChartData& content, const QFont& font) {
     // would sit on an axis of no length and not be drawn at all.
     Range x = content.xRange.value_or(xLow <= xHigh ? Range{xLow, xHigh} : Range{0, 1});
     if (x.high - x.low < 1e-9) x = {x.low - 1, x.high + 1};
+    // Points drawn as marks get room at the ends of a fitted axis, or the
+    // first and the last are cut in half at the plot's edge.
+    const bool marks = std::any_of(content.series.begin(), content.series.end(),
+                                   [](const Series& s) { return s.style == Series::Style::Points; });
+    if (marks && !content.xRange) {
+        const double room = std::max(0.5, (x.high - x.low) * 0.02);
+        x = {x.low - room, x.high + room};
+    }
     // Histograms stand on zero.
     const bool bars = std::any_of(content.series.begin(), content.series.end(),
                                   [](const Series& s) { return s.style == Series::Style::Bars || s.style == Series::Style::Steps; });

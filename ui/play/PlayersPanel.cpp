@@ -20,7 +20,6 @@ PlayersPanel::PlayersPanel(QWidget* parent) : QFrame(parent) {
 
     standings = new StandingsList(this);
     standings->move(8, 8);
-    standings->resize(width - 16, standings->sizeHint().height());
 
     status = new QLabel(this);
     status->setObjectName(QStringLiteral("computerStatus"));
@@ -45,6 +44,9 @@ void PlayersPanel::render(const Game& game) {
                         game.playerOnTurn == static_cast<int>(s) && !game.gameOver()});
     }
     standings->setRows(rows);
+    // Long names make the standings taller: what follows moves down.
+    status->move(8, standings->geometry().bottom() + 12);
+    paceButton->move(8, status->geometry().bottom() + 8);
 }
 
 void PlayersPanel::announceAction(const QString& text) {
@@ -61,10 +63,10 @@ void PlayersPanel::announceTurn(const QString& text) {
 
 void PlayersPanel::tell(const QString& news) {
     status->setText(action_.isEmpty() ? turn_ : turn_.isEmpty() ? action_ : action_ + QLatin1Char('\n') + turn_);
+    // A screen reader reads what the screen shows, both lines.
+    status->setAccessibleName(status->text());
     if (news.isEmpty()) return; // a line taken away is not spoken
-    // Screen readers speak an alert as it comes, wherever the focus is: the
-    // news alone, so nothing is read twice.
-    status->setAccessibleName(news);
+    // Screen readers speak an alert as it comes, wherever the focus is.
     QAccessibleEvent alert(status, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

@@ -27,7 +27,8 @@ public:
     // The standings of the game as it stands.
     void render(const Game& game);
     // Two lines under the standings: what the computer did last, and whose
-    // turn it is. Screen readers speak each as it appears.
+    // turn it is. Screen readers speak them as they appear, and read both as
+    // the label's name.
     void announceAction(const QString& text);
     void announceTurn(const QString& text);
     QString announcement() const;

@@ -48,7 +48,8 @@ charts::ChartData reviewChartData(const strategy::GameReview& review) {
             costly.points << curve.points.value(static_cast<qsizetype>(2 * i + 2));
     content.series << curve << finalLine;
     if (!costly.points.isEmpty()) content.series << costly;
-    content.xRange = charts::Range{0, std::max(1.0, end)};
+    // Room after the last turn: a costly last choice's mark is drawn whole.
+    content.xRange = charts::Range{0, std::max(1.0, end) + 0.3};
     // Whole tens around the data, so the curve never touches the frame.
     content.yRange = charts::Range{std::floor(low / 10.0) * 10.0 - 10.0, std::ceil(high / 10.0) * 10.0 + 10.0};
     content.accessibleName = QCoreApplication::translate("ReviewChart", "Expected final score through the game");

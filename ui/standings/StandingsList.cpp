@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include "MainLook.h"
 #include "PlayerText.h"
@@ -36,8 +37,10 @@ QString oneLine(QString text) {
 
 } // namespace
 
-// One player's row. Its texts are worked out when the row changes, so a
-// paint only draws.
+// One player's row: the name on as many lines as it needs (up to three),
+// the total at the right of the first, and a computer's strength in grey
+// below the name, unless the name already says it. Its texts are worked out
+// when the row changes, so a paint only draws.
 class StandingsRowView final : public QWidget {
 public:
     explicit StandingsRowView(QWidget* parent) : QWidget(parent) {}
@@ -48,18 +51,31 @@ public:
     }
 
     void refresh() {
-        strength_ = strengthText(row_.kind);
+        const QString spokenName = shownName(row_.name, row_.kind);
+        strength_ = spokenName == row_.name ? QString() : strengthText(row_.kind); // said once
         total_ = QString::number(row_.total);
-        const int strengthWidth =
-            strength_.isEmpty() ? 0 : QFontMetrics(strengthFont()).horizontalAdvance(strength_) + gap;
-        nameRoom_ = width() - markerWidth - strengthWidth - totalRoom() - 2 * gap;
-        const QString name = oneLine(row_.name);
-        shownName_ = QFontMetrics(nameFont(row_.onTurn)).elidedText(name, Qt::ElideRight, qMax(nameRoom_, 0));
-        QString spoken = nameAndPoints(shownName(row_.name, row_.kind), row_.total);
+        nameRoom_ = qMax(width() - markerWidth - totalRoom() - 2 * gap, 1);
+        bool cut = false;
+        lines_ = wrapped(oneLine(row_.name), nameFont(row_.onTurn), nameRoom_, cut);
+        QString spoken = nameAndPoints(spokenName, row_.total);
         if (row_.onTurn) spoken = QCoreApplication::translate("quorbel::StandingsList", "%1, on turn").arg(spoken);
         setAccessibleName(spoken);
-        setToolTip(shownName_ != name ? literalToolTip(shownName(row_.name, row_.kind)) : QString());
+        setToolTip(cut ? literalToolTip(spokenName) : QString());
         update();
+    }
+
+    // The height the row needs at its width.
+    int neededHeight() const {
+        const int lines = static_cast<int>(lines_.size()) * QFontMetrics(nameFont(row_.onTurn)).height();
+        const int strength = strength_.isEmpty() ? 0 : QFontMetrics(strengthFont()).height();
+        return qMax(StandingsList::rowHeight, lines + strength + 2 * pad);
+    }
+
+    // What the row shows, its lines joined by line breaks, the total last.
+    QString shownText() const {
+        QStringList all = lines_;
+        if (!strength_.isEmpty()) all << strength_;
+        return (all << total_).join(QLatin1Char('\n'));
     }
 
 protected:
@@ -67,32 +83,72 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRect r = rect();
+        const QFont font = nameFont(row_.onTurn);
+        const int lineHeight = QFontMetrics(font).height();
+        const int first = qMax(pad, (StandingsList::rowHeight - lineHeight) / 2);
         if (row_.onTurn) {
             p.fillRect(r, look::white);
             QPainterPath arrow;
-            const qreal mid = r.height() / 2.0;
+            const qreal mid = first + lineHeight / 2.0;
             arrow.moveTo(gap, mid - 5);
             arrow.lineTo(gap + 8, mid);
             arrow.lineTo(gap, mid + 5);
             arrow.closeSubpath();
             p.fillPath(arrow, markerColour);
         }
-        const QRect total(r.right() - gap - totalRoom(), 0, totalRoom(), r.height());
         p.setPen(look::black);
-        p.setFont(nameFont(row_.onTurn));
-        p.drawText(QRect(markerWidth, 0, qMax(nameRoom_, 0), r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   shownName_);
-        p.drawText(total, Qt::AlignRight | Qt::AlignVCenter, total_);
+        p.setFont(font);
+        int y = first;
+        for (const QString& line : lines_) {
+            p.drawText(QRect(markerWidth, y, nameRoom_, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += lineHeight;
+        }
+        p.drawText(QRect(r.right() - gap - totalRoom(), first, totalRoom(), lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                   total_);
         if (!strength_.isEmpty()) {
             p.setPen(look::grey);
             p.setFont(strengthFont());
-            p.drawText(QRect(0, 0, total.left() - gap, r.height()), Qt::AlignRight | Qt::AlignVCenter, strength_);
+            p.drawText(QRect(markerWidth, y, nameRoom_, QFontMetrics(strengthFont()).height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, strength_);
         }
     }
 
 private:
+    static constexpr int pad = 3, maxLines = 3;
+
+    // The name broken into lines of `room` (between words where it can),
+    // at most maxLines; `cut` says the last was shortened with "…".
+    static QStringList wrapped(const QString& name, const QFont& font, int room, bool& cut) {
+        QTextLayout layout(name, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList lines;
+        int rest = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            if (lines.size() == maxLines - 1) {
+                rest = line.textStart();
+                break;
+            }
+            lines << name.mid(line.textStart(), line.textLength()).trimmed();
+            rest = line.textStart() + line.textLength();
+        }
+        layout.endLayout();
+        const QString last = name.mid(rest).trimmed();
+        if (!last.isEmpty()) {
+            const QString shown = QFontMetrics(font).elidedText(last, Qt::ElideRight, room);
+            cut = shown != last;
+            lines << shown;
+        }
+        if (lines.isEmpty()) lines << QString();
+        return lines;
+    }
+
     StandingsRow row_;
-    QString shownName_, strength_, total_;
+    QStringList lines_;
+    QString strength_, total_;
     int nameRoom_ = 0;
 };
 
@@ -117,7 +173,24 @@ StandingsList::StandingsList(QWidget* parent) : QWidget(parent) {
 StandingsList::~StandingsList() = default;
 
 QSize StandingsList::sizeHint() const {
-    return {listWidth, 2 * margin + static_cast<int>(maxPlayers) * rowHeight};
+    // Room for four one-line rows at least; more where names need it.
+    int rows = 0;
+    for (std::size_t i = 0; i < rows_.size() && i < views_.size(); ++i) rows += views_[i]->height();
+    return {listWidth, 2 * margin + qMax(static_cast<int>(maxPlayers) * rowHeight, rows)};
+}
+
+QString StandingsList::shownText(std::size_t i) const {
+    return i < rows_.size() && i < views_.size() ? views_[i]->shownText() : QString();
+}
+
+void StandingsList::layOutRows() {
+    int y = margin;
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const int h = i < rows_.size() ? views_[i]->neededHeight() : rowHeight;
+        views_[i]->setGeometry(margin, y, listWidth - 2 * margin, h);
+        if (i < rows_.size()) y += h;
+    }
+    setFixedSize(sizeHint());
 }
 
 QWidget* StandingsList::rowView(std::size_t i) const { return i < views_.size() ? views_[i] : nullptr; }
@@ -130,12 +203,14 @@ void StandingsList::setRows(const std::vector<StandingsRow>& rows) {
         views_[i]->setVisible(shown);
     }
     rows_ = rows;
+    layOutRows();
 }
 
 void StandingsList::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         setAccessibleName(tr("Standings"));
         for (std::size_t i = 0; i < rows_.size() && i < views_.size(); ++i) views_[i]->refresh();
+        layOutRows();
     }
     QWidget::changeEvent(event);
 }

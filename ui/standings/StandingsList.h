@@ -2,13 +2,15 @@
 #pragma once
 // The standings beside the scorecard in a game with others: every player's
 // running total at all times, one row per player in seat order. A row shows
-// the name (shortened with "…" where it does not fit), a computer player's
-// strength in small grey letters and the total at the right; the player on
-// turn is marked by an arrow, a white band and bold type. A screen reader
-// meets a list whose items read "Ann: 123 points, on turn".
+// the name whole (on up to three lines; only a longer one is shortened with
+// "…"), below it a computer player's strength in small grey letters unless
+// the name says it already, and the total at the right; the player on turn
+// is marked by an arrow, a white band and bold type. A screen reader meets a
+// list whose items read "Ann: 123 points, on turn".
 //
-// The widget has a fixed size that holds four rows. setRows is called on
-// every render of the main window: it does nothing when nothing changed.
+// The widget holds four one-line rows at least, and grows to the rows'
+// height. setRows is called on every render of the main window: it does
+// nothing when nothing changed.
 
 #include <QString>
 #include <QWidget>
@@ -47,6 +49,8 @@ public:
     // The row views, for tests: row i's accessible name is what a screen
     // reader reads for it; the first rows().size() are shown.
     QWidget* rowView(std::size_t i) const;
+    // What row i shows: its lines joined by line breaks, the total last.
+    QString shownText(std::size_t i) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -55,6 +59,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void layOutRows();
+
     std::vector<StandingsRow> rows_;
     std::array<StandingsRowView*, maxPlayers> views_{};
 };

@@ -40,8 +40,31 @@ const std::optional<strategy::OptimalScores>& optimalScores() {
 }
 
 StatisticsFigures::StatisticsFigures(std::vector<PlayedGame> games,
-                                     const std::optional<strategy::OptimalScores>& optimal, QLocale locale)
-    : games_(std::move(games)), stats_(statisticsOf(games_)), optimal_(optimal), locale_(std::move(locale)) {}
+                                     const std::optional<strategy::OptimalScores>& optimal, QLocale locale,
+                                     RecordSource records)
+    : games_(std::move(games)), stats_(statisticsOf(games_)), optimal_(optimal), locale_(std::move(locale)),
+      records_(std::move(records)) {}
+
+QList<QPointF> drawnPoints(const std::vector<QPointF>& values, std::size_t most) {
+    QList<QPointF> drawn;
+    if (values.size() <= most) {
+        drawn.reserve(static_cast<qsizetype>(values.size()));
+        for (const QPointF& p : values) drawn.append(p);
+        return drawn;
+    }
+    const std::size_t runs = std::max<std::size_t>(most / 2, 1);
+    drawn.reserve(static_cast<qsizetype>(2 * runs));
+    for (std::size_t r = 0; r < runs; ++r) {
+        const auto first = values.begin() + static_cast<std::ptrdiff_t>(r * values.size() / runs);
+        const auto last = values.begin() + static_cast<std::ptrdiff_t>((r + 1) * values.size() / runs);
+        if (first == last) continue;
+        const auto [low, high] =
+            std::minmax_element(first, last, [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        drawn.append(low < high ? *low : *high);
+        if (low != high) drawn.append(low < high ? *high : *low);
+    }
+    return drawn;
+}
 
 QString StatisticsFigures::number(double value, int decimals) const { return locale_.toString(value, 'f', decimals); }
 
@@ -56,12 +79,15 @@ QString StatisticsFigures::date(std::size_t game) const {
 }
 
 std::optional<strategy::GameRecord> StatisticsFigures::record(std::size_t game) const {
-    const std::optional<std::string>& text = games_.at(game).result.record;
+    const PlayedGame& played = games_.at(game);
+    std::optional<std::string> text = played.result.record;
+    if ((!text || text->empty()) && played.recorded && records_) text = records_(played.id, played.seat);
     return text ? strategy::parseRecord(*text) : std::nullopt;
 }
 
 QString StatisticsFigures::unreviewable(std::size_t game) const {
-    if (!games_.at(game).result.record) return tr("This game was played before games were recorded.");
+    if (!games_.at(game).result.record && !games_.at(game).recorded)
+        return tr("This game was played before games were recorded.");
     if (!record(game)) return tr("The record of this game is damaged: it cannot be reviewed.");
     return {};
 }
@@ -100,11 +126,17 @@ Plot StatisticsFigures::scores() const {
     content.yTitle = tr("Points");
     Series points{tr("Score"), Series::Style::Points, {}, {}, 0};
     Series average{tr("Mean of the last 10"), Series::Style::Line, {}, {}, 1};
-    points.points.reserve(static_cast<qsizetype>(stats_.scores.size()));
-    average.points.reserve(static_cast<qsizetype>(stats_.scores.size()));
-    for (std::size_t i = 0; i < stats_.scores.size(); ++i) {
-        points.points.append(QPointF(static_cast<double>(i + 1), stats_.scores[i]));
-        average.points.append(QPointF(static_cast<double>(i + 1), stats_.movingAverage[i]));
+    // Every game in the table; on the plot as many as can be told apart.
+    {
+        std::vector<QPointF> scores, means;
+        scores.reserve(stats_.scores.size());
+        means.reserve(stats_.scores.size());
+        for (std::size_t i = 0; i < stats_.scores.size(); ++i) {
+            scores.emplace_back(static_cast<double>(i + 1), stats_.scores[i]);
+            means.emplace_back(static_cast<double>(i + 1), stats_.movingAverage[i]);
+        }
+        points.points = drawnPoints(scores);
+        average.points = drawnPoints(means);
     }
     content.series = {points, average};
     content.accessibleName = tr("The score of every game, with the mean of the last 10");
@@ -215,8 +247,10 @@ Plot StatisticsFigures::givenAway() const {
     content.yTitle = tr("Points given away");
     content.legend = false;
     Series points{tr("Points given away"), Series::Style::Points, {}, {}, 0};
-    for (const PlayerStatistics::GivenAway& g : stats_.givenAway)
-        points.points.append(QPointF(g.game + 1, g.points));
+    std::vector<QPointF> given;
+    given.reserve(stats_.givenAway.size());
+    for (const PlayerStatistics::GivenAway& g : stats_.givenAway) given.emplace_back(g.game + 1, g.points);
+    points.points = drawnPoints(given);
     content.series = {points};
     content.accessibleName = tr("The points given away in each reviewed game");
     if (stats_.givenAway.empty()) {

@@ -46,12 +46,16 @@ struct Plot {
     std::function<std::size_t(int row)> gameOfRow;
 };
 
+// The record text of a seat of a game in the history, read when asked.
+using RecordSource = std::function<std::optional<std::string>(std::int64_t game, int seat)>;
+
 class StatisticsFigures {
     Q_DECLARE_TR_FUNCTIONS(quorbel::StatisticsWindow)
 public:
     // The figures of `games` (the player's, oldest first) beside `optimal`.
+    // A game's record left out of `games` is read from `records`.
     StatisticsFigures(std::vector<PlayedGame> games, const std::optional<strategy::OptimalScores>& optimal,
-                      QLocale locale = gameLocale());
+                      QLocale locale = gameLocale(), RecordSource records = {});
 
     const PlayerStatistics& statistics() const { return stats_; }
 
@@ -88,6 +92,13 @@ private:
     PlayerStatistics stats_;
     std::optional<strategy::OptimalScores> optimal_;
     QLocale locale_;
+    RecordSource records_;
 };
+
+// The points a plot draws for a series of `values` (one a game, the x the
+// game's number from 1): all of them up to `most`, else in each of about
+// most / 2 runs of games the lowest and the highest, in the games' order,
+// so that a plot of 100,000 games draws fast and looks the same.
+QList<QPointF> drawnPoints(const std::vector<QPointF>& values, std::size_t most = 2000);
 
 } // namespace quorbel

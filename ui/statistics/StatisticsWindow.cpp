@@ -17,10 +17,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <sstream>
 
 #include "Fonts.h"
 #include "HistoryAccess.h"
+#include "Language.h"
+#include "StoreAccess.h"
 #include "WindowCommon.h"
 #include "charts/Chart.h"
 #include "standings/PlayerWords.h"
@@ -60,6 +63,28 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QSiz
     return b;
 }
 
+// The columns share the table's width, except the widest, which keeps the
+// room of its texts (a date): sized from the heading and the first and last
+// rows, so a long history costs nothing.
+void fitColumns(QTableView* view, const TextTable& table) {
+    QHeaderView* header = view->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    const QFontMetrics cells(view->font());
+    constexpr int sampled = 50, padding = 16;
+    int widest = -1, room = 0;
+    for (int c = 0; c < static_cast<int>(table.headings.size()); ++c) {
+        int w = header->fontMetrics().horizontalAdvance(table.headings[c]);
+        for (int r = 0; r < table.rows; ++r) {
+            if (r == sampled && table.rows > 2 * sampled) r = table.rows - sampled;
+            w = std::max(w, cells.horizontalAdvance(table.cell(r, c)));
+        }
+        if (w > room) widest = c, room = w;
+    }
+    if (widest < 0) return;
+    header->setSectionResizeMode(widest, QHeaderView::Fixed);
+    header->resizeSection(widest, room + padding);
+}
+
 // One plot's tab: a note when part of the plot is missing and its numbers
 // as a table; the chart goes above them when the tab is first shown.
 QWidget* plotPage(const Plot& plot, QWidget* parent) {
@@ -95,7 +120,7 @@ QWidget* plotPage(const Plot& plot, QWidget* parent) {
         view->verticalHeader()->setVisible(false);
         view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        fitColumns(view, plot.table);
         view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
                              tableRows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());
         layout->addWidget(view);
@@ -104,6 +129,16 @@ QWidget* plotPage(const Plot& plot, QWidget* parent) {
 }
 
 } // namespace
+
+struct StatisticsWindow::Reading {
+    std::unique_ptr<History> history;
+    HistoryLines lines;
+    std::vector<HistoryPlayer> players;
+    int chosen = -1;
+    std::unique_ptr<StatisticsFigures> figures;
+    std::optional<StoreError> fault;
+    bool unreadable = false; // the history cannot be read (told already)
+};
 
 void showStatistics(QWidget* parent, HistoryAccess& history, const QString& player, ProviderSource provider) {
     installApplicationIcon();
@@ -173,28 +208,131 @@ StatisticsWindow::StatisticsWindow(HistoryAccess& history, const QString& player
     // library's time, and most visits look at one or two.
     connect(tabs, &QTabWidget::currentChanged, this, &StatisticsWindow::showChart);
 
-    const std::optional<std::vector<RecordedGame>> games = history_.readAll(parent);
-    if (games) games_ = *games;
-    players_ = playersIn(games_);
-    noneNote->setText(games ? tr("No finished games yet")
-                            : tr("Your history cannot be read, so there are no games to show."));
-    int chosen = 0;
-    for (std::size_t i = 0; i < players_.size(); ++i) {
-        const QString name = QString::fromStdString(players_[i].name);
-        chooser->addItem(shownName(name, players_[i].kind));
-        if (name == player && players_[i].kind == PlayerKind::Person) chosen = static_cast<int>(i);
+    leftOut = new QLabel(this);
+    leftOut->setObjectName(QStringLiteral("leftOut"));
+    leftOut->setWordWrap(true);
+    leftOut->setFont(tahoma(13));
+    leftOut->hide();
+    layout->insertWidget(1, leftOut);
+
+    chooser->setEnabled(false);
+    exportButton->setEnabled(false);
+    noneNote->setText(tr("Reading your history…"));
+    pages->setCurrentWidget(noneNote);
+    closeButton->setFocus();
+    connect(chooser, &QComboBox::currentIndexChanged, this, &StatisticsWindow::choose);
+    adjustSize();
+
+    // A history set aside in this run (told then) is not read again; a
+    // history that has no file has no games yet (and none is made).
+    std::optional<std::filesystem::path> file;
+    bool none = history_.setAside();
+    if (!none) {
+        try {
+            std::error_code error;
+            file = History::defaultPath();
+            none = !std::filesystem::exists(*file, error) && !error;
+        } catch (const StoreError& e) {
+            history_.readFailed(parent, e);
+            none = true;
+        } catch (const std::exception&) {
+            none = true;
+        }
+    }
+    if (none || !file) {
+        Reading nothing;
+        nothing.unreadable = history_.setAside();
+        present(std::move(nothing));
+        return;
+    }
+    reader_ = std::thread([this, path = *file, name = player.toStdString(), optimal] {
+        Reading reading = read(path, name, optimal, [this](std::int64_t game, int seat) { return recordOf(game, seat); });
+        QMetaObject::invokeMethod(
+            this, [this, r = std::make_shared<Reading>(std::move(reading))]() mutable { present(std::move(*r)); },
+            Qt::QueuedConnection);
+    });
+}
+
+StatisticsWindow::~StatisticsWindow() {
+    // The reader posts to this window: it is done before the window goes.
+    if (reader_.joinable()) reader_.join();
+}
+
+StatisticsWindow::Reading StatisticsWindow::read(std::filesystem::path file, const std::string& player,
+                                                 const std::optional<strategy::OptimalScores>& optimal,
+                                                 RecordSource records) {
+    Reading r;
+    try {
+        r.history = std::make_unique<History>(file, History::Use::Read);
+        r.lines = readLines(*r.history);
+    } catch (const StoreError& e) {
+        r.history.reset();
+        r.lines = {};
+        r.fault = e;
+        r.unreadable = true;
+        return r;
+    } catch (const std::exception& e) {
+        r.history.reset();
+        r.fault = StoreError(e.what(), StoreError::Problem::Refused, file);
+        r.unreadable = true;
+        return r;
+    }
+    r.players = playersIn(r.lines);
+    r.chosen = r.players.empty() ? -1 : 0;
+    for (std::size_t i = 0; i < r.players.size(); ++i)
+        if (r.players[i].name == player && r.players[i].kind == PlayerKind::Person) r.chosen = static_cast<int>(i);
+    if (r.chosen >= 0)
+        r.figures = std::make_unique<StatisticsFigures>(
+            gamesOf(r.lines, r.players[static_cast<std::size_t>(r.chosen)].name), optimal, gameLocale(),
+            std::move(records));
+    return r;
+}
+
+void StatisticsWindow::present(Reading reading) {
+    if (reader_.joinable()) reader_.join();
+    if (reading.fault) history_.readFailed(parentWidget() ? parentWidget() : this, *reading.fault);
+    opened_ = std::move(reading.history);
+    lines_ = std::move(reading.lines);
+    players_ = std::move(reading.players);
+    noneNote->setText(reading.unreadable ? tr("Your history cannot be read, so there are no games to show.")
+                                         : tr("No finished games yet"));
+    if (const std::size_t n = lines_.unreadable) {
+        leftOut->setText(n == 1 ? tr("1 game in the history cannot be read and is left out.")
+                                : tr("%1 games in the history cannot be read and are left out.")
+                                      .arg(gameLocale().toString(static_cast<qulonglong>(n))));
+        leftOut->show();
+    }
+    {
+        const QSignalBlocker quiet(chooser);
+        for (const HistoryPlayer& p : players_) chooser->addItem(shownName(QString::fromStdString(p.name), p.kind));
+        chooser->setCurrentIndex(reading.chosen);
     }
     chooser->setEnabled(!players_.empty());
-    exportButton->setEnabled(!games_.empty());
-    chooser->setCurrentIndex(chosen);
-    choose(players_.empty() ? -1 : chosen);
-    connect(chooser, &QComboBox::currentIndexChanged, this, &StatisticsWindow::choose);
+    exportButton->setEnabled(opened_ && !players_.empty());
+    if (reading.figures) {
+        clearTabs();
+        figures_ = std::move(reading.figures);
+        fillSummary();
+        fillTabs(0);
+        pages->setCurrentIndex(1);
+    } else {
+        choose(-1);
+    }
     // The keys start at the chooser, or at Close when there is no one to choose.
     (players_.empty() ? static_cast<QWidget*>(closeButton) : chooser)->setFocus();
     adjustSize();
+    if (isVisible()) centreOnScreen(this, parentWidget());
+    loaded_ = true;
+    emit loaded();
 }
 
-StatisticsWindow::~StatisticsWindow() = default;
+std::optional<std::string> StatisticsWindow::recordOf(std::int64_t game, int seat) {
+    try {
+        return opened_ ? opened_->recordOf(game, seat) : std::nullopt;
+    } catch (const StoreError&) {
+        return std::nullopt; // told as a record that cannot be reviewed
+    }
+}
 
 void StatisticsWindow::choose(int index) {
     // The tables read from the figures: they go first.
@@ -205,8 +343,9 @@ void StatisticsWindow::choose(int index) {
         pages->setCurrentWidget(noneNote);
         return;
     }
-    figures_ = std::make_unique<StatisticsFigures>(gamesOf(games_, players_[static_cast<std::size_t>(index)].name),
-                                                   optimal_);
+    figures_ = std::make_unique<StatisticsFigures>(
+        gamesOf(lines_, players_[static_cast<std::size_t>(index)].name), optimal_, gameLocale(),
+        [this](std::int64_t game, int seat) { return recordOf(game, seat); });
     fillSummary();
     fillTabs(tab);
     pages->setCurrentIndex(1);
@@ -271,8 +410,14 @@ void StatisticsWindow::addReviewButton(QWidget* page, const Plot& plot) {
     auto* view = page->findChild<QTableView*>(QStringLiteral("numbers"));
     if (!view) return; // no games listed
     QPushButton* reviewButton = button(page, "btnReview", tr("Re&view Game"), reviewSize);
+    // Why a game cannot be reviewed, beside the button, for every player.
+    auto* why = new QLabel(page);
+    why->setObjectName(QStringLiteral("reviewNote"));
+    why->setFont(tahoma(13));
+    why->setWordWrap(true);
+    why->setTextFormat(Qt::PlainText);
     auto* row = new QHBoxLayout;
-    row->addStretch(1);
+    row->addWidget(why, 1);
     row->addWidget(reviewButton);
     static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
 
@@ -283,13 +428,14 @@ void StatisticsWindow::addReviewButton(QWidget* page, const Plot& plot) {
         const QModelIndex current = view->currentIndex();
         return current.isValid() ? std::optional(gameOfRow(current.row())) : std::nullopt;
     };
-    const auto follow = [this, view, reviewButton, chosen] {
+    const auto follow = [this, view, reviewButton, why, chosen] {
         const std::optional<std::size_t> game = chosen();
         if (game) view->selectRow(view->currentIndex().row());
-        const QString why = game ? figures_->unreviewable(*game) : tr("Choose a game in the table to review it.");
-        reviewButton->setEnabled(why.isEmpty());
-        reviewButton->setToolTip(why);
-        reviewButton->setAccessibleDescription(why);
+        const QString reason = game ? figures_->unreviewable(*game) : tr("Choose a game in the table to review it.");
+        reviewButton->setEnabled(reason.isEmpty());
+        reviewButton->setToolTip(reason);
+        reviewButton->setAccessibleDescription(reason);
+        why->setText(reason);
     };
     follow();
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, reviewButton, follow);
@@ -318,7 +464,17 @@ void StatisticsWindow::askExport() {
 bool StatisticsWindow::exportTo(const QString& file) {
     std::ostringstream csv;
     QString why;
-    bool done = history_.exportCsv(csv, why);
+    bool done = false;
+    if (!opened_) {
+        why = tr("Your history cannot be read.");
+    } else {
+        try {
+            opened_->exportCsv(csv);
+            done = true;
+        } catch (const StoreError& e) {
+            why = StoreAccess::reason(e); // the export's own message tells it
+        }
+    }
     if (done) {
         const std::string bytes = csv.str();
         QSaveFile out(file);

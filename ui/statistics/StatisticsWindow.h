@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <optional>
 #include <vector>
 
@@ -39,9 +40,12 @@ void showStatistics(QWidget* parent, HistoryAccess& history, const QString& play
 
 // The window: a chooser of players, the chosen player's figures as text, and
 // the plots in tabs, each with its numbers as a table beside the chart. The
-// history is read when the window is made (never before): a history that
-// cannot be read is told once, as recording tells it, and the window then
-// shows no games.
+// history is read when the window is made (never before), on a thread of its
+// own, so that every window keeps painting while 100,000 games are read: the
+// window says it is reading, then shows the figures (loaded() is emitted).
+// A history that cannot be read is told once, as recording tells it, and
+// the window then shows no games; games that cannot be read are left out
+// and counted in a line over the figures.
 //
 // The tables whose rows are games (every score, the points given away) have
 // a Review Game button under them: it reviews the game of the table's current
@@ -58,18 +62,30 @@ public:
     // Writes the history as CSV to `file`; a failure is told over the window.
     bool exportTo(const QString& file);
 
-    // The chosen player's figures; null when there are none to show.
+    // The chosen player's figures; null when there are none to show (or
+    // while the history is being read).
     const StatisticsFigures* figures() const { return figures_.get(); }
+    // True once the history was read (or found unreadable) and shown.
+    bool isLoaded() const { return loaded_; }
 
     QComboBox* chooser = nullptr;       // the players, persons first
     QStackedWidget* pages = nullptr;    // the figures, or the note of none
-    QLabel* noneNote = nullptr;         // "No finished games yet" (or why none can be read)
+    QLabel* noneNote = nullptr;         // "No finished games yet" (or why none can be read, or reading)
+    QLabel* leftOut = nullptr;          // the games that cannot be read, when there are any
     QWidget* summary = nullptr;         // the figures as text: a label per line
     QTabWidget* tabs = nullptr;         // one plot per tab
     QPushButton* exportButton = nullptr;
     QPushButton* closeButton = nullptr;
 
+signals:
+    void loaded();
+
 private:
+    struct Reading;
+    static Reading read(std::filesystem::path file, const std::string& player,
+                        const std::optional<strategy::OptimalScores>& optimal, RecordSource records);
+    void present(Reading reading);
+    std::optional<std::string> recordOf(std::int64_t game, int seat);
     void choose(int index);
     void fillSummary();
     void clearTabs();
@@ -82,7 +98,10 @@ private:
     HistoryAccess& history_;
     std::optional<strategy::OptimalScores> optimal_;
     ProviderSource provider_;
-    std::vector<RecordedGame> games_;
+    std::thread reader_;               // reads the history, then hands it over
+    std::unique_ptr<History> opened_;  // the reader's connection, once it is done
+    HistoryLines lines_;
+    bool loaded_ = false;
     std::vector<HistoryPlayer> players_;
     std::unique_ptr<StatisticsFigures> figures_;
     std::vector<Plot> plots_; // the tabs' plots, in order
