@@ -82,7 +82,12 @@ void TfrmMain::connectHandlers() {
             else handler();
         };
     };
-    imgDiceRoll->onClick = control([this] { handleEvent([this] { recorder_.roll(game_); }); });
+    imgDiceRoll->onClick = control([this] {
+        // The coach speaks after the keep that follows: its strategy is
+        // opened, in the background, while the dice roll.
+        if (coachOn_) strategyProvider().status();
+        handleEvent([this] { recorder_.roll(game_); });
+    });
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         imgDice[i]->onClick = control([this, n] { handleEvent([this, n] { game_.imgDiceClick(n); }); });

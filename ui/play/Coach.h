@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "Provider.h"
 #include "Review.h"
 #include "Strategy.h"
 
@@ -51,6 +52,9 @@ public:
     static QString rollFirst();
     static QString computersTurn();
     static QString stillSolving(double progress); // 0 to 1
+    // What keeps the best play from being at hand at once, in plain words
+    // for a message told once.
+    static QString tableProblem(const strategy::ProviderProblem& problem);
 
     // The coach switched on or off, as told on its line.
     static QString switched(bool on);

@@ -54,7 +54,9 @@ void ComputerTurn::poke() {
 strategy::Player* ComputerTurn::playerOnTurn() {
     const strategy::StrategyProvider::Status s = provider_().status();
     if (!s.strategy) {
-        // Solved anew in the background: the turn waits, and says why.
+        // Opened in the background (a moment) or solved anew (a while): the
+        // turn waits, and while a solve runs says why.
+        if (!s.solving) return nullptr;
         if (!toldProgress_ || s.progress > 0)
             host_.announce(QCoreApplication::translate("ComputerTurn", "Preparing the computer player: %1 %")
                                .arg(qRound(s.progress * 100)));
