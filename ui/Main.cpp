@@ -83,9 +83,10 @@ void TfrmMain::connectHandlers() {
         };
     };
     imgDiceRoll->onClick = control([this] {
-        // The coach speaks after the keep that follows: its strategy is
-        // opened, in the background, while the dice roll.
-        if (coachOn_) strategyProvider().status();
+        // The strategy is opened in the background while the dice roll: the
+        // coach speaks after the keep that follows, and the game's end values
+        // its record without waiting.
+        strategyProvider().status();
         handleEvent([this] { recorder_.roll(game_); });
     });
     for (int n = 1; n <= 5; ++n) {
