@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -110,6 +111,62 @@ std::optional<std::string> bitmapShortfall(const QByteArray& bytes, BitmapHeader
     return std::nullopt;
 }
 
+// Whether the JPEG decoder keeps the whole picture's coefficients while it
+// decodes (a progressive file, or one whose first scan leaves out a colour
+// component): it then allocates for the full size its header gives, however
+// small the picture is decoded to. The markers are walked as the decoder
+// walks them, skipping stray bytes between segments, up to the first scan.
+bool jpegHeldWhole(const QByteArray& bytes)
+{
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+    int components = 0;
+    bool progressive = false;
+    qsizetype at = 2; // after the start-of-image marker
+    while (at + 1 < bytes.size()) {
+        if (byte(at) != 0xFF) {
+            ++at;
+            continue;
+        }
+        while (at + 1 < bytes.size() && byte(at + 1) == 0xFF)
+            ++at; // fill bytes
+        if (at + 1 >= bytes.size())
+            break;
+        const unsigned char marker = byte(at + 1);
+        at += 2;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue; // no segment follows
+        if (at + 2 >= bytes.size())
+            break;
+        const qsizetype length = (byte(at) << 8) | byte(at + 1);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && at + 7 < bytes.size()) {
+            progressive = (marker & 3) == 2;
+            components = byte(at + 7);
+        } else if (marker == 0xDA) {
+            return progressive || byte(at + 2) < components;
+        }
+        at += std::max<qsizetype>(length, 2);
+    }
+    return progressive;
+}
+
+// The size the JPEG decoder makes before the picture is scaled the rest of
+// the way to `scaled`: it scales by M/8 while decoding (M from 1 to 8), the
+// least M that still leaves the picture at least the scaled size.
+QSize jpegDecodedSize(QSize full, QSize scaled)
+{
+    if (!scaled.isValid() || scaled.isEmpty() || !full.isValid())
+        return full;
+    const double ratio = std::min(double(full.width()) / scaled.width(), double(full.height()) / scaled.height());
+    const auto eighths = static_cast<long long>(std::clamp(std::ceil(8 / ratio), 1.0, 8.0));
+    return {static_cast<int>((full.width() * eighths + 7) / 8), static_cast<int>((full.height() * eighths + 7) / 8)};
+}
+
+long long pixels(QSize size)
+{
+    return static_cast<long long>(size.width()) * size.height();
+}
+
 } // namespace
 
 std::optional<PictureFormat> pictureFormatFor(const std::string& path)
@@ -153,16 +210,24 @@ QImage decodePicture(const QByteArray& bytes, PictureFormat format, const std::s
     QImage image;
     {
         const std::lock_guard lock(decodeMutex);
+        // Qt's own limit on what a decoder may allocate for a picture, lowered
+        // to this game's (never raised: a lower limit set elsewhere stands).
+        constexpr int allocationLimitMb = static_cast<int>(maxDecodedPixels * 4 / (1024 * 1024)) * 2;
+        if (QImageReader::allocationLimit() <= 0 || QImageReader::allocationLimit() > allocationLimitMb)
+            QImageReader::setAllocationLimit(allocationLimitMb);
         previousHandler = qInstallMessageHandler(keepDecoderWarnings);
         decoderWarning = &warning;
         const QSize full = reader.size(); // from the header; invalid when there is none
         if (!place.isEmpty() && full.isValid() && (full.width() > place.width() || full.height() > place.height()))
             reader.setScaledSize(full.boundedTo(place));
-        // The size the decoder will make, checked before it allocates.
-        const QSize decoded = reader.supportsOption(QImageIOHandler::ScaledSize) && reader.scaledSize().isValid()
-                                  ? reader.scaledSize()
-                                  : full;
-        if (decoded.isValid() && static_cast<long long>(decoded.width()) * decoded.height() > maxDecodedPixels) {
+        // What the decoder will allocate, checked before it does: the size
+        // it decodes to, or the whole picture where it holds it whole.
+        const QSize decoded = format == PictureFormat::Jpeg ? jpegDecodedSize(full, reader.scaledSize()) : full;
+        const bool tooLarge = full.isValid()
+                              && (pixels(decoded) > maxDecodedPixels
+                                  || (format == PictureFormat::Jpeg && jpegHeldWhole(bytes)
+                                      && pixels(full) > maxDecodedPixels));
+        if (tooLarge) {
             decoderWarning = nullptr;
             qInstallMessageHandler(previousHandler);
             fail(name, "too large: " + std::to_string(full.width()) + " x " + std::to_string(full.height()),

@@ -20,6 +20,10 @@ for f in assets/Images/*.jpg; do { printf '\0'; cat "$f"; } > $corpus/picture/"$
 for f in assets/Images/*.bmp; do { printf '\1'; cat "$f"; } > $corpus/picture/"$(basename "$f")"; done
 cp assets/Sounds/Hold.wav assets/Sounds/Release.wav $corpus/wav/
 cp fuzz/GameRecordSeed.txt $corpus/record/
+# Inputs that once failed, kept as regressions.
+for target in picture wav topten record; do
+  if [ -d fuzz/corpus/$target ]; then cp fuzz/corpus/$target/* $corpus/$target/; fi
+done
 
 export QT_QPA_PLATFORM=offscreen TMPDIR=${TMPDIR:-/dev/shm}
 status=0

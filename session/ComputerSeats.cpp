@@ -36,7 +36,9 @@ void ComputerSeats::newGame(std::uint64_t seed) {
 strategy::Player* ComputerSeats::playerOnTurn(const Game& g, std::optional<ComputerNews>& news) {
     const strategy::StrategyProvider::Status s = provider_().status();
     if (!s.strategy) {
-        // Solved anew in the background: the turn waits, and says why.
+        // Opened in the background (a moment) or solved anew (a while): the
+        // turn waits, and while a solve runs says why.
+        if (!s.solving) return nullptr;
         if (!toldProgress_ || s.progress > 0) news = ComputerNews{ComputerNews::Kind::Preparing, {}, {}, {}, 0, s.progress};
         toldProgress_ = true;
         return nullptr;

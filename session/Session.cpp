@@ -65,7 +65,13 @@ SeatDriver Session::driver(std::size_t seat) const {
 
 // ---- Commands. ----
 
-void Session::roll() { recorder_.roll(game_); }
+void Session::roll() {
+    // The strategy is opened in the background while the dice roll: the
+    // coach speaks after the keep that follows, and the game's end values
+    // its record without waiting.
+    provider_().status();
+    recorder_.roll(game_);
+}
 void Session::hold(int n) { game_.holdButtonClick(n); }
 void Session::clickDie(int n) { game_.imgDiceClick(n); }
 void Session::clearHolds() { game_.btnClearHoldsClick(); }

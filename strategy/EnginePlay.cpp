@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -113,59 +114,101 @@ PlayedGame playGame(Player& player, std::uint64_t seed, GameRecord* record) {
     return played;
 }
 
+namespace {
+
+// The running figures of the games one thread played: sums and counts only,
+// so a run of any length takes the same memory.
+struct Tally {
+    std::uint64_t games = 0, sum = 0, squares = 0, fives = 0, bonus = 0, givenUp = 0, givenUpTurns = 0;
+    std::vector<std::uint64_t> scoreCounts; // by score
+    std::array<std::uint64_t, categoryCount> categorySum{}, leftOpen{};
+
+    void add(const PlayedGame& g) {
+        const auto score = static_cast<std::uint64_t>(std::max(0, g.score));
+        ++games;
+        sum += score;
+        squares += score * score;
+        if (scoreCounts.size() <= score) scoreCounts.resize(score + 1, 0);
+        ++scoreCounts[score];
+        fives += static_cast<std::uint64_t>(g.fives);
+        for (std::size_t c = 0; c < categoryCount; ++c) {
+            categorySum[c] += static_cast<std::uint64_t>(std::max(0, g.card[c]));
+            leftOpen[c] += g.card[c] < 0;
+        }
+        bonus += g.bonus;
+        givenUp += g.quorbelGivenUpOnTurn > 0;
+        givenUpTurns += static_cast<std::uint64_t>(std::max(0, g.quorbelGivenUpOnTurn));
+    }
+    void add(const Tally& t) {
+        games += t.games, sum += t.sum, squares += t.squares, fives += t.fives;
+        bonus += t.bonus, givenUp += t.givenUp, givenUpTurns += t.givenUpTurns;
+        if (scoreCounts.size() < t.scoreCounts.size()) scoreCounts.resize(t.scoreCounts.size(), 0);
+        for (std::size_t i = 0; i < t.scoreCounts.size(); ++i) scoreCounts[i] += t.scoreCounts[i];
+        for (std::size_t c = 0; c < categoryCount; ++c) categorySum[c] += t.categorySum[c], leftOpen[c] += t.leftOpen[c];
+    }
+};
+
+} // namespace
+
 SimulationReport simulate(const std::function<std::unique_ptr<Player>()>& makePlayer,
-                          std::uint64_t games, std::uint64_t seed, unsigned threads) {
-    SimulationReport r;
-    r.scores.assign(games, 0);
-    std::vector<PlayedGame> played(games);
+                          std::uint64_t games, std::uint64_t seed, unsigned threads,
+                          const std::function<void(std::uint64_t)>& progress) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    std::atomic<std::uint64_t> next{0};
+    std::atomic<std::uint64_t> next{0}, done{0};
     constexpr std::uint64_t chunk = 64;
-    const auto work = [&] {
+    std::vector<Tally> tallies(threads);
+    const auto work = [&](Tally& tally, bool reports) {
         const std::unique_ptr<Player> player = makePlayer();
-        for (std::uint64_t first; (first = next.fetch_add(chunk)) < games;)
-            for (std::uint64_t i = first; i < std::min(games, first + chunk); ++i) {
+        for (std::uint64_t first; (first = next.fetch_add(chunk)) < games;) {
+            const std::uint64_t last = std::min(games, first + chunk);
+            for (std::uint64_t i = first; i < last; ++i) {
                 player->startGame(mix(seed + mix(i)));
-                played[i] = playGame(*player, mix(seed ^ mix(i)));
-                r.scores[i] = played[i].score;
+                tally.add(playGame(*player, mix(seed ^ mix(i))));
             }
+            const std::uint64_t total = done.fetch_add(last - first) + (last - first);
+            if (reports && progress) progress(total);
+        }
     };
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, std::ref(tallies[t]), false);
+    work(tallies[0], true);
     for (std::thread& t : pool) t.join();
 
+    SimulationReport r;
+    Tally all;
+    for (const Tally& t : tallies) all.add(t);
+    r.games = all.games;
+    r.scoreCounts = std::move(all.scoreCounts);
     if (games == 0) return r;
-    double sum = 0, squares = 0;
-    for (const PlayedGame& g : played) {
-        sum += g.score;
-        r.fives += static_cast<std::uint64_t>(g.fives);
-        for (std::size_t c = 0; c < categoryCount; ++c) {
-            r.categoryMean[c] += std::max(0, g.card[c]);
-            r.leftOpen[c] += g.card[c] < 0;
-        }
-        r.bonusRate += g.bonus;
-        r.givenUpRate += g.quorbelGivenUpOnTurn > 0;
-        r.givenUpTurn += g.quorbelGivenUpOnTurn;
-    }
     const double n = static_cast<double>(games);
-    for (std::size_t c = 0; c < categoryCount; ++c) r.categoryMean[c] /= n, r.leftOpen[c] /= n;
-    r.givenUpTurn = r.givenUpRate > 0 ? r.givenUpTurn / r.givenUpRate : 0;
-    r.bonusRate /= n;
-    r.givenUpRate /= n;
-    r.mean = sum / n;
-    for (int s : r.scores) squares += (s - r.mean) * (s - r.mean);
-    r.standardError = games > 1 ? std::sqrt(squares / (n - 1) / n) : 0.0;
-    std::vector<int> sorted = r.scores;
-    std::sort(sorted.begin(), sorted.end());
-    const auto at = [&](double q) {
-        return sorted[static_cast<std::size_t>(q * static_cast<double>(games - 1) + 0.5)];
+    r.fives = all.fives;
+    for (std::size_t c = 0; c < categoryCount; ++c) {
+        r.categoryMean[c] = static_cast<double>(all.categorySum[c]) / n;
+        r.leftOpen[c] = static_cast<double>(all.leftOpen[c]) / n;
+    }
+    r.bonusRate = static_cast<double>(all.bonus) / n;
+    r.givenUpRate = static_cast<double>(all.givenUp) / n;
+    r.givenUpTurn = all.givenUp > 0 ? static_cast<double>(all.givenUpTurns) / static_cast<double>(all.givenUp) : 0;
+    r.mean = static_cast<double>(all.sum) / n;
+    // n * (the sum of squared deviations), exact in integers.
+    __extension__ using Wide = unsigned __int128;
+    const Wide spread = static_cast<Wide>(games) * all.squares - static_cast<Wide>(all.sum) * all.sum;
+    r.standardError = games > 1 ? std::sqrt(static_cast<double>(spread) / n / (n - 1) / n) : 0.0;
+    // The k-th smallest score, k counted from 0.
+    const auto nth = [&](std::uint64_t k) {
+        std::uint64_t below = 0;
+        for (std::size_t score = 0; score < r.scoreCounts.size(); ++score) {
+            below += r.scoreCounts[score];
+            if (below > k) return static_cast<int>(score);
+        }
+        return static_cast<int>(r.scoreCounts.size()) - 1;
     };
-    r.min = sorted.front();
+    const auto at = [&](double q) { return nth(static_cast<std::uint64_t>(q * static_cast<double>(games - 1) + 0.5)); };
+    r.min = nth(0);
     r.lowerQuartile = at(0.25);
     r.median = at(0.5);
     r.upperQuartile = at(0.75);
-    r.max = sorted.back();
+    r.max = nth(games - 1);
     return r;
 }
 

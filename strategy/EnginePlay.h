@@ -46,7 +46,8 @@ PlayedTable playTable(const std::vector<Player*>& seats, std::uint64_t seed,
                       std::vector<GameRecord>* records = nullptr);
 
 struct SimulationReport {
-    std::vector<int> scores; // by game, in game order
+    std::uint64_t games = 0;
+    std::vector<std::uint64_t> scoreCounts; // how many games scored each score, by score
     double mean = 0, standardError = 0;
     int min = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, max = 0;
     std::uint64_t fives = 0;
@@ -59,8 +60,12 @@ struct SimulationReport {
 
 // Plays `games` games, game i with the dice seeded from `seed` and i, spread
 // over `threads` threads (0: all the machine has), each with a player of its
-// own from `makePlayer`. The result does not depend on the threads.
+// own from `makePlayer`. The result does not depend on the threads. Only
+// running figures are kept, so the memory does not grow with `games`.
+// `progress`, when given, hears the games done so far, now and then, on the
+// calling thread.
 SimulationReport simulate(const std::function<std::unique_ptr<Player>()>& makePlayer,
-                          std::uint64_t games, std::uint64_t seed, unsigned threads = 0);
+                          std::uint64_t games, std::uint64_t seed, unsigned threads = 0,
+                          const std::function<void(std::uint64_t)>& progress = {});
 
 } // namespace quorbel::strategy

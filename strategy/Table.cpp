@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -61,15 +62,23 @@ std::unique_ptr<const Table> Table::fromValues(std::vector<double> values) {
     return t;
 }
 
-std::unique_ptr<const Table> Table::open(const std::string& path, std::string& error) {
+std::unique_ptr<const Table> Table::open(const std::string& path, std::string& error, TableFault* fault) {
     error.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    TableFault ignored;
+    TableFault& why = fault ? *fault : ignored;
+    why = TableFault::None;
+    // Without O_NONBLOCK a pipe would hold the open until a writer comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
+        why = errno == ENOENT || errno == ENOTDIR ? TableFault::Missing
+              : errno == ENXIO                    ? TableFault::NotAFile
+                                                  : TableFault::Unreadable;
         error = systemError("cannot open", path);
         return nullptr;
     }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = TableFault::NotAFile;
         error = "not a table file: " + path;
         ::close(fd);
         return nullptr;
@@ -77,6 +86,7 @@ std::unique_ptr<const Table> Table::open(const std::string& path, std::string& e
     const auto size = static_cast<std::size_t>(st.st_size);
     const std::uint64_t count = StateSpace::get().count();
     if (size != tableHeaderSize + count * sizeof(double)) {
+        why = TableFault::Damaged;
         error = "the table " + path + " has the wrong size (damaged or of another version)";
         ::close(fd);
         return nullptr;
@@ -84,6 +94,7 @@ std::unique_ptr<const Table> Table::open(const std::string& path, std::string& e
     void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     ::close(fd);
     if (map == MAP_FAILED) {
+        why = TableFault::Unreadable;
         error = systemError("cannot map", path);
         return nullptr;
     }
@@ -94,13 +105,17 @@ std::unique_ptr<const Table> Table::open(const std::string& path, std::string& e
     std::memcpy(&h, map, sizeof h);
     const auto* values = reinterpret_cast<const double*>(static_cast<const char*>(map) + tableHeaderSize);
     t->values_ = std::span<const double>(values, count);
-    if (std::memcmp(h.magic, magic, sizeof magic) != 0)
+    if (std::memcmp(h.magic, magic, sizeof magic) != 0) {
+        why = TableFault::Damaged;
         error = "not a strategy table: " + path;
-    else if (h.format != tableFormatVersion || h.rules != rulesVersion || h.count != count)
+    } else if (h.format != tableFormatVersion || h.rules != rulesVersion || h.count != count) {
+        why = TableFault::OtherVersion;
         error = "the table " + path + " is of another version";
-    else if (h.checksum != checksum(t->values_) ||
-             std::memcmp(&h.newGame, &values[StateSpace::get().index(newGame())], sizeof(double)) != 0)
+    } else if (h.checksum != checksum(t->values_) ||
+               std::memcmp(&h.newGame, &values[StateSpace::get().index(newGame())], sizeof(double)) != 0) {
+        why = TableFault::Damaged;
         error = "the table " + path + " is damaged (its checksum does not match)";
+    }
     if (!error.empty()) return nullptr;
     return t;
 }
@@ -113,10 +128,18 @@ bool writeTable(const std::string& path, std::span<const double> values, std::st
     h.count = values.size();
     h.checksum = checksum(values);
     h.newGame = values[StateSpace::get().index(newGame())];
-    const std::string temporary = path + ".part";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    std::string temporary = path + ".part-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        error = systemError("cannot write", temporary);
+        return false;
+    }
+    ::fchmod(fd, 0644);
+    std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         error = systemError("cannot write", temporary);
+        ::close(fd);
+        std::remove(temporary.c_str());
         return false;
     }
     bool ok = std::fwrite(&h, sizeof h, 1, f) == 1 &&

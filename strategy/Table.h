@@ -31,14 +31,27 @@ inline constexpr std::size_t tableHeaderSize = 64;
 
 std::uint64_t checksum(std::span<const double> values);
 
+// Why a table file cannot be used.
+enum class TableFault {
+    None,
+    Missing,      // no file there
+    NotAFile,     // a folder, a pipe, a device: never opened for reading
+    Unreadable,   // no permission, or a read error
+    Damaged,      // wrong size, not a table, or its checksum does not match
+    OtherVersion, // of another format or rules
+};
+
 class Table {
 public:
     ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
-    // Maps and checks the file; nullptr with `error` saying why on any fault.
-    static std::unique_ptr<const Table> open(const std::string& path, std::string& error);
+    // Maps and checks the file; nullptr with `error` saying why on any fault
+    // (and `fault`, when given, its kind). Only a regular file is read, and
+    // opening never blocks (a pipe or a device is refused, not waited on).
+    static std::unique_ptr<const Table> open(const std::string& path, std::string& error,
+                                             TableFault* fault = nullptr);
     // A table of values solved in this process (not from a file).
     static std::unique_ptr<const Table> fromValues(std::vector<double> values);
 
@@ -52,9 +65,10 @@ private:
     std::span<const double> values_;
 };
 
-// Writes the values as a table file: to a temporary file beside `path`, then
-// renamed over it, so a reader never sees half a table. False with `error`
-// on failure.
+// Writes the values as a table file: to a temporary file of its own beside
+// `path` (`path`.part-XXXXXX), then renamed over it, so a reader never sees
+// half a table and two writers never share one. False with `error` on
+// failure, the temporary file then removed.
 bool writeTable(const std::string& path, std::span<const double> values, std::string& error);
 
 } // namespace quorbel::strategy

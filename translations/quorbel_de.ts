@@ -72,6 +72,38 @@
         <comment>between two options</comment>
         <translation>; </translation>
     </message>
+    <message>
+        <source>The best play worked out now cannot be kept for the next time: “%1” is not a file. It is worked out again at the next start.</source>
+        <translation>Die jetzt berechneten besten Züge können nicht für das nächste Mal aufbewahrt werden: „%1“ ist keine Datei. Sie werden beim nächsten Start erneut berechnet.</translation>
+    </message>
+    <message>
+        <source>The best play worked out now cannot be kept for the next time: “%1” cannot be written. It is worked out again at the next start.</source>
+        <translation>Die jetzt berechneten besten Züge können nicht für das nächste Mal aufbewahrt werden: „%1“ kann nicht geschrieben werden. Sie werden beim nächsten Start erneut berechnet.</translation>
+    </message>
+    <message>
+        <source>The best play that came with the game (“%1”) is missing.</source>
+        <translation>Die mit dem Spiel gelieferte Berechnung der besten Züge („%1“) fehlt.</translation>
+    </message>
+    <message>
+        <source>The best play that came with the game (“%1”) is not a file.</source>
+        <translation>Die mit dem Spiel gelieferte Berechnung der besten Züge („%1“) ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The best play that came with the game (“%1”) cannot be read.</source>
+        <translation>Die mit dem Spiel gelieferte Berechnung der besten Züge („%1“) kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The best play that came with the game (“%1”) is damaged.</source>
+        <translation>Die mit dem Spiel gelieferte Berechnung der besten Züge („%1“) ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The best play that came with the game (“%1”) is from another version of Quorbel.</source>
+        <translation>Die mit dem Spiel gelieferte Berechnung der besten Züge („%1“) stammt aus einer anderen Version von Quorbel.</translation>
+    </message>
+    <message>
+        <source>It is being worked out anew, which takes a minute or so. Until then the computer players wait and the hint says how far it has got.</source>
+        <translation>Sie wird neu berechnet, was etwa eine Minute dauert. Bis dahin warten die Computerspieler, und der Tipp sagt, wie weit die Berechnung ist.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerTurn</name>

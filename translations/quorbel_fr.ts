@@ -72,6 +72,38 @@
         <comment>between two options</comment>
         <translation>&#xa0;; </translation>
     </message>
+    <message>
+        <source>The best play worked out now cannot be kept for the next time: “%1” is not a file. It is worked out again at the next start.</source>
+        <translation>Les meilleurs coups calculés maintenant ne peuvent pas être conservés pour la prochaine fois&#xa0;: «&#xa0;%1&#xa0;» n’est pas un fichier. Ils seront recalculés au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The best play worked out now cannot be kept for the next time: “%1” cannot be written. It is worked out again at the next start.</source>
+        <translation>Les meilleurs coups calculés maintenant ne peuvent pas être conservés pour la prochaine fois&#xa0;: «&#xa0;%1&#xa0;» ne peut pas être écrit. Ils seront recalculés au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The best play that came with the game (“%1”) is missing.</source>
+        <translation>Le calcul des meilleurs coups fourni avec le jeu («&#xa0;%1&#xa0;») est manquant.</translation>
+    </message>
+    <message>
+        <source>The best play that came with the game (“%1”) is not a file.</source>
+        <translation>Le calcul des meilleurs coups fourni avec le jeu («&#xa0;%1&#xa0;») n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The best play that came with the game (“%1”) cannot be read.</source>
+        <translation>Le calcul des meilleurs coups fourni avec le jeu («&#xa0;%1&#xa0;») ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The best play that came with the game (“%1”) is damaged.</source>
+        <translation>Le calcul des meilleurs coups fourni avec le jeu («&#xa0;%1&#xa0;») est endommagé.</translation>
+    </message>
+    <message>
+        <source>The best play that came with the game (“%1”) is from another version of Quorbel.</source>
+        <translation>Le calcul des meilleurs coups fourni avec le jeu («&#xa0;%1&#xa0;») provient d’une autre version de Quorbel.</translation>
+    </message>
+    <message>
+        <source>It is being worked out anew, which takes a minute or so. Until then the computer players wait and the hint says how far it has got.</source>
+        <translation>Il est refait, ce qui prend environ une minute. D’ici là, les joueurs de l’ordinateur attendent et le conseil indique où en est le calcul.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerTurn</name>

@@ -21,7 +21,13 @@ strategy::StrategyProvider& TfrmMain::strategyProvider() {
     if (!strategy_)
         strategy_ = std::make_unique<strategy::StrategyProvider>(
             std::vector<std::string>{programFolderPath() + "strategy.table", strategy::cachedTablePath()},
-            strategy::cachedTablePath());
+            strategy::cachedTablePath(), [this](const strategy::ProviderProblem& problem) {
+                // Heard on the provider's thread; told once, with the window's
+                // other one-time messages, at the next event.
+                QMetaObject::invokeMethod(
+                    this, [this, text = Coach::tableProblem(problem)] { untoldPictures_ << text; },
+                    Qt::QueuedConnection);
+            });
     return *strategy_;
 }
 

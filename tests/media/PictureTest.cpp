@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 
 #include <sys/stat.h>
 
@@ -29,6 +30,20 @@ std::string encodedPicture(const char* format, QColor colour, int size = 76, int
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+// A progressive JPEG: the decoder holds the whole picture while it decodes.
+std::string progressiveJpeg(int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
     return bytes.toStdString();
 }
 
@@ -64,6 +79,7 @@ TEST(LoadPicture, DecodesNoLargerThanItsPlace)
         {"Big.bmp", encodedPicture("BMP", Qt::red, 200), {24, 24}, {24, 24}},
         {"TopDown.bmp", topDown, {24, 24}, {24, 24}},
         {"AnyPlace.jpg", encodedPicture("JPEG", Qt::red, 300), {}, {300, 300}},
+        {"Progressive.jpg", progressiveJpeg(300), {76, 76}, {76, 76}},
     };
     // Far below what the largest picture takes at its own size (36 MB): only a
     // decoder that scales while it decodes stays within it.
@@ -107,6 +123,11 @@ TEST(LoadPicture, RejectsEveryBadFileWithItsNameAndReason)
         {"HalfRows.bmp", bitmap.substr(0, bitmap.size() / 2), "truncated bitmap"},
         {"LastByteCut.bmp", bitmap.substr(0, bitmap.size() - 1), "truncated bitmap"},
         {"Picture.png", jpeg, "not a picture file name"},
+        // Its header claims 46,744 x 14,015 pixels, which the decoder would
+        // allocate for (999 MB) before it read a scan.
+        {"ClaimsHuge.jpg", QByteArray::fromBase64("/9gKCgoK/8IAEQg2v7aYAwEiAAIRAQMRK7Ln6AADYAAANP/aAAwDAQACEQP/AkkB").toStdString(),
+         "too large"},
+        {"ProgressiveHuge.jpg", progressiveJpeg(3000), "too large"},
     };
     const ScratchFolder scratch;
     // Decoded at their own size, and scaled down while decoding.

@@ -37,7 +37,10 @@ TEST(Play, TheOptimalPolicyScoresWhatTheSolutionExpects) {
 
 TEST(Play, TheResultDoesNotDependOnTheThreads) {
     const auto make = [] { return std::make_unique<OptimalPlayer>(solved()); };
-    EXPECT_EQ(simulate(make, 200, 5, 1).scores, simulate(make, 200, 5, 2).scores);
+    const SimulationReport one = simulate(make, 200, 5, 1), two = simulate(make, 200, 5, 2);
+    EXPECT_EQ(one.scoreCounts, two.scoreCounts);
+    EXPECT_EQ(one.categoryMean, two.categoryMean);
+    EXPECT_EQ(one.standardError, two.standardError);
 }
 
 TEST(Play, ComputerStrengthsAreOrderedAndReproducible) {
@@ -49,7 +52,7 @@ TEST(Play, ComputerStrengthsAreOrderedAndReproducible) {
     EXPECT_LT(casual.mean + 10, strong.mean);
     EXPECT_LT(strong.mean + 5, perfect.mean);
     // A tempered player draws from its game's seed, not from its thread's history.
-    EXPECT_EQ(play(Strength::Strong, 1).scores, strong.scores);
+    EXPECT_EQ(play(Strength::Strong, 1).scoreCounts, strong.scoreCounts);
 }
 
 // Four computers at one table: each has thirteen turns (a further five of a

@@ -48,7 +48,8 @@ TEST_F(TableFile, WrittenValuesAreReadBack) {
     ASSERT_TRUE(copy) << error;
     ASSERT_EQ(copy->values().size(), StateSpace::get().count());
     EXPECT_TRUE(std::equal(copy->values().begin(), copy->values().end(), built->values().begin()));
-    EXPECT_FALSE(fs::exists(path + ".part"));
+    for (const fs::directory_entry& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << "left behind: " << e.path();
 }
 
 TEST_F(TableFile, ADamagedTableNeverAnswers) {

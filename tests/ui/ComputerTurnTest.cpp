@@ -31,6 +31,7 @@ protected:
         script.then([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
         w.game().NewGame();
         QApplication::processEvents();
+        strategySettled(w);
     }
 
     // Ann rolls once and takes Chance (Yes to finishing early).

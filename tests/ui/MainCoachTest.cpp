@@ -34,6 +34,7 @@ protected:
         prepare();
         script.then(startAs(QStringLiteral("Mira")));
         start(w);
+        strategySettled(w);
     }
     virtual void prepare() {}
 
@@ -333,6 +334,12 @@ TEST_F(MainCoachSolving, NothingWaitsForTheSolve) {
     for (int turn = 0; turn < 20 && !w.game().gameOver(); ++turn) personPlays();
     ASSERT_TRUE(w.game().gameOver());
     ASSERT_EQ(w.strategyProvider().status().strategy, nullptr) << "solved already: nothing shown";
+    // Why it is solved anew was told once, in plain words.
+    const auto told = std::count_if(script.log.begin(), script.log.end(), [](const std::string& entry) {
+        return entry.find("The best play that came with the game (") != std::string::npos
+               && entry.find("strategy.table”) is missing.\n\nIt is being worked out anew") != std::string::npos;
+    });
+    EXPECT_EQ(told, 1) << ::testing::PrintToString(script.log);
     ASSERT_EQ(w.lastGame().size(), 1u);
     EXPECT_EQ(quorbel::strategy::whyInvalid(w.lastGame()[0].record), "");
     quorbel::History history(quorbel::History::defaultPath());

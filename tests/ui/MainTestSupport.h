@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -228,6 +229,17 @@ protected:
         w.showCentred();
         w.activateWindow();
         QApplication::processEvents();
+    }
+
+    // Until the window's strategy is open (or known to be solved anew): the
+    // provider opens its table on a thread of its own, in a moment, and a
+    // test that asks at once would race it.
+    static void strategySettled(TestMain& w) {
+        for (int i = 0; i < 3000; ++i) {
+            const auto s = w.strategyProvider().status();
+            if (s.strategy || s.solving) return;
+            QThread::msleep(5);
+        }
     }
 
     // Runs the dice timers' handlers until the roll has finished, as the real

@@ -35,8 +35,11 @@ namespace {
 using namespace quorbel;
 using strategy::GameRecord;
 
+// Open before a window first asks (the provider opens on its own thread).
 strategy::StrategyProvider& provider() {
     static strategy::StrategyProvider p({QUORBEL_STRATEGY_TABLE}, "");
+    static const bool opened = (p.wait(), true);
+    (void)opened;
     return p;
 }
 const strategy::Strategy& solved() { return provider().wait(); }

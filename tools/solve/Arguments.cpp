@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Arguments.h"
 
+#include <array>
+#include <cctype>
 #include <charconv>
+#include <set>
 #include <cstdlib>
 #include <string_view>
 
@@ -22,27 +25,79 @@ std::uint64_t number(std::string_view text, std::string_view option, std::uint64
     return n;
 }
 
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string categoryNames() {
+    std::string names;
+    for (const CategoryInfo& c : categories) names += (names.empty() ? "" : " ") + std::string(nameOf(c.category));
+    return names;
+}
+
+// The scores a box other than Quorbel can hold: what the scoring rules give
+// some roll of five dice in it, every roll tried.
+const std::array<std::set<int>, categoryCount>& possibleScores() {
+    static const auto scores = [] {
+        std::array<std::set<int>, categoryCount> s;
+        Faces f{};
+        for (f[0] = 1; f[0] <= 6; ++f[0])
+            for (f[1] = f[0]; f[1] <= 6; ++f[1])
+                for (f[2] = f[1]; f[2] <= 6; ++f[2])
+                    for (f[3] = f[2]; f[3] <= 6; ++f[3])
+                        for (f[4] = f[3]; f[4] <= 6; ++f[4]) {
+                            const CategoryScores points = categoryScores(f);
+                            for (std::size_t c = 0; c < categoryCount; ++c) s[c].insert(points[c]);
+                        }
+        return s;
+    }();
+    return scores;
+}
+
+std::string listed(const std::set<int>& scores) {
+    std::string text;
+    for (int n : scores) text += (text.empty() ? "" : ", ") + std::to_string(n);
+    return text;
+}
+
 void readCard(std::string_view list, Arguments& a) {
     while (!list.empty()) {
         const std::size_t comma = list.find(',');
-        const std::string_view item = list.substr(0, comma);
+        const std::string_view item = trimmed(list.substr(0, comma));
         list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        if (item.empty()) continue;
         const std::size_t eq = item.find('=');
         if (eq == std::string_view::npos) throw UsageError("--card takes CATEGORY=POINTS items");
-        const std::string_view name = item.substr(0, eq);
+        const std::string_view name = trimmed(item.substr(0, eq));
         const CategoryInfo* found = nullptr;
         for (const CategoryInfo& c : categories)
-            if (nameOf(c.category) == name) found = &c;
-        if (!found) throw UsageError("no category is called '" + std::string(name) + "'");
-        const int points = static_cast<int>(number(item.substr(eq + 1), "--card", 100000));
+            if (sameName(nameOf(c.category), name)) found = &c;
+        if (!found)
+            throw UsageError("no category is called '" + std::string(name) + "'; the categories are " +
+                             categoryNames());
+        const int points = static_cast<int>(number(trimmed(item.substr(eq + 1)), "--card", 100000));
         const ScoreCategory c = found->category;
+        const std::string box(nameOf(c));
+        if (c != ScoreCategory::Quorbel && !possibleScores()[index(c)].contains(points))
+            throw UsageError(box + " cannot hold " + std::to_string(points) + ": it holds " +
+                             listed(possibleScores()[index(c)]));
         if (c == ScoreCategory::Quorbel) {
             if (a.state.quorbel != QuorbelBox::Open) throw UsageError("Quorbel is given twice");
             if (points != 0 && (points < 50 || (points - 50) % 100 != 0))
-                throw UsageError("the Quorbel box holds 0, 50, 150, 250 ...");
+                throw UsageError("Quorbel cannot hold " + std::to_string(points) + ": it holds 0, 50, 150, 250 ...");
             a.state.quorbel = points == 0 ? QuorbelBox::GivenUp : QuorbelBox::Scored;
         } else {
-            if (a.state.isFilled(c)) throw UsageError(std::string(name) + " is given twice");
+            if (a.state.isFilled(c)) throw UsageError(box + " is given twice");
             a.state.filled = static_cast<std::uint16_t>(a.state.filled | (1u << index(c)));
             if (found->upper) a.state.upperSum += points;
         }
@@ -54,7 +109,7 @@ void readCard(std::string_view list, Arguments& a) {
 
 Arguments parseArguments(int argc, char** argv) {
     Arguments a;
-    bool turnsGiven = false;
+    bool turnsGiven = false, rollsGiven = false, seedGiven = false, simulateGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const auto value = [&]() -> std::string_view {
@@ -74,9 +129,17 @@ Arguments parseArguments(int argc, char** argv) {
                 a.dice[k] = static_cast<std::uint8_t>(d[k] - '0');
             }
             a.hasDice = true;
-        } else if (arg == "--rolls-left") a.rollsLeft = static_cast<int>(number(value(), arg, 2));
-        else if (arg == "--simulate") a.games = number(value(), arg, 1'000'000'000);
-        else if (arg == "--seed") a.seed = number(value(), arg, UINT64_MAX);
+        } else if (arg == "--rolls-left") {
+            a.rollsLeft = static_cast<int>(number(value(), arg, 2));
+            rollsGiven = true;
+        } else if (arg == "--simulate") {
+            a.games = number(value(), arg, 1'000'000'000);
+            if (a.games == 0) throw UsageError("--simulate takes a number of games from 1 up");
+            simulateGiven = true;
+        } else if (arg == "--seed") {
+            a.seed = number(value(), arg, UINT64_MAX);
+            seedGiven = true;
+        }
         else if (arg == "--player") {
             a.player = value();
             if (a.player != "optimal" && a.player != "strong" && a.player != "casual" &&
@@ -93,6 +156,14 @@ Arguments parseArguments(int argc, char** argv) {
         else if (arg == "--table") a.table = value();
         else if (arg == "--threads") a.threads = static_cast<unsigned>(number(value(), arg, 256));
         else throw UsageError("unknown option '" + std::string(arg) + "'");
+    }
+    // An option that would change nothing is a mistake to point out, not
+    // to pass over.
+    if (rollsGiven && !a.hasDice) throw UsageError("--rolls-left goes with --dice");
+    if (!simulateGiven) {
+        for (const auto& [given, option] : {std::pair{seedGiven, "--seed"}, {a.player != "optimal", "--player"},
+                                            {a.temperature >= 0, "--temperature"}, {!a.writeScores.empty(), "--write-scores"}})
+            if (given) throw UsageError(std::string(option) + " goes with --simulate");
     }
     if (a.state.upperSum >= upperBonusThreshold) a.pointsSoFar += upperBonus;
     if (!turnsGiven) a.state.turnsLeft = gameTurns - a.state.filledCount();

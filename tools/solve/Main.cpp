@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,10 +34,10 @@ const char* usageText =
     "\n"
     "A position (all optional):\n"
     "  --card LIST        the scores on the card, as CATEGORY=POINTS joined by commas,\n"
-    "                     e.g. One=3,Sixes=18,Quorbel=50,Chance=22; the categories are\n"
+    "                     e.g. One=3,Six=18,Quorbel=50,Chance=22; the categories are\n"
     "                     One Two Three Four Five Six ThreeofKind FourofKind FullHouse\n"
-    "                     SmallStraight LargeStraight Quorbel Chance; Quorbel=0 means\n"
-    "                     the Quorbel box was given up\n"
+    "                     SmallStraight LargeStraight Quorbel Chance (in any case);\n"
+    "                     Quorbel=0 means the Quorbel box was given up\n"
     "  --turns-left N     the turns left, this one included (default: 13 less the\n"
     "                     filled boxes; fewer only after further fives of a kind)\n"
     "  --dice FACES       five faces, e.g. 35566: print every option's value for\n"
@@ -46,7 +47,8 @@ const char* usageText =
     "Other commands:\n"
     "  --simulate N       play N games through the game's engine and print the mean,\n"
     "                     its standard error and the distribution of the scores\n"
-    "  --seed S           the seed of the simulated games' dice (default 1)\n"
+    "                     (progress on standard error during a long run)\n"
+    "  --seed S           with --simulate: the seed of the games' dice (default 1)\n"
     "  --player P         who plays the simulated games: optimal (default), the\n"
     "                     computer opponents strong or casual, or greedy (a rule\n"
     "                     of thumb)\n"
@@ -57,8 +59,9 @@ const char* usageText =
     "                     category's mean to FILE (the figures shipped beside\n"
     "                     the table, optimal.scores)\n"
     "\n"
-    "  --table FILE       the solved table to read (default: strategy.table beside\n"
-    "                     this program); a missing or damaged table is solved anew\n"
+    "  --table FILE       the solved table to read; one that cannot be read is an\n"
+    "                     error (default: strategy.table beside this program, solved\n"
+    "                     anew when missing or damaged)\n"
     "  --threads N        threads for solving and simulating (default: all)\n"
     "  --help             this text\n";
 
@@ -89,6 +92,9 @@ std::shared_ptr<const Table> loadOrSolve(const Arguments& a) {
     const std::string path = a.table.empty() ? programDir() + "/strategy.table" : a.table;
     std::string error;
     if (auto t = Table::open(path, error)) return t;
+    // A table named on the command line is the one asked for: without it
+    // the answer would not be from that table.
+    if (!a.table.empty()) throw std::runtime_error(error);
     std::fprintf(stderr, "quorbel-solve: %s; solving instead\n", error.c_str());
     return Table::fromValues(solveWithProgress(a.threads));
 }
@@ -109,14 +115,17 @@ void printOptions(const Strategy& strategy, const Arguments& a, double before) {
 // The simulation's figures as the statistics read them: bins of 10 points.
 void writeScores(const std::string& file, const SimulationReport& r) {
     OptimalScores s;
-    s.games = static_cast<int>(r.scores.size());
+    s.games = static_cast<int>(std::min<std::uint64_t>(r.games, INT_MAX));
     s.mean = r.mean;
     std::copy(r.categoryMean.begin(), r.categoryMean.end(), s.categoryMeans.begin());
     s.bonusShare = r.bonusRate;
     s.binWidth = 10;
     s.firstBin = r.min / s.binWidth * s.binWidth;
     s.counts.assign(static_cast<std::size_t>((r.max - s.firstBin) / s.binWidth + 1), 0);
-    for (int score : r.scores) ++s.counts[static_cast<std::size_t>((score - s.firstBin) / s.binWidth)];
+    for (std::size_t score = 0; score < r.scoreCounts.size(); ++score)
+        if (r.scoreCounts[score] > 0)
+            s.counts[(score - static_cast<std::size_t>(s.firstBin)) / static_cast<std::size_t>(s.binWidth)] +=
+                static_cast<int>(std::min<std::uint64_t>(r.scoreCounts[score], INT_MAX));
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << toText(s);
     if (!out.flush()) throw std::runtime_error("cannot write " + file);
@@ -131,6 +140,19 @@ int simulateGames(const Arguments& a) {
         strategy = std::make_unique<Strategy>(table);
     }
     const auto start = std::chrono::steady_clock::now();
+    // A long run tells how far it has got, about once a second.
+    const bool tty = isatty(STDERR_FILENO);
+    auto lastTold = start;
+    bool told = false;
+    const auto progress = [&](std::uint64_t done) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastTold < std::chrono::seconds(tty ? 1 : 10)) return;
+        lastTold = now;
+        told = true;
+        std::fprintf(stderr, tty ? "\rSimulating: %llu of %llu games (%.0f %%)" : "Simulating: %llu of %llu games (%.0f %%)\n",
+                     static_cast<unsigned long long>(done), static_cast<unsigned long long>(a.games),
+                     100.0 * static_cast<double>(done) / static_cast<double>(a.games));
+    };
     const SimulationReport r = simulate(
         [&]() -> std::unique_ptr<Player> {
             if (!strategy) return std::make_unique<GreedyPlayer>();
@@ -139,7 +161,8 @@ int simulateGames(const Arguments& a) {
                                          : a.player == "casual" ? Strength::Casual
                                                                 : Strength::Perfect);
         },
-        a.games, a.seed, a.threads);
+        a.games, a.seed, a.threads, progress);
+    if (told && tty) std::fputc('\n', stderr);
     const double s = seconds(start);
     const std::string who =
         a.temperature >= 0 ? "tempered at " + std::to_string(a.temperature) : a.player;
@@ -158,7 +181,9 @@ int simulateGames(const Arguments& a) {
     for (const CategoryInfo& c : categories)
         std::printf("  %-14s %8.4f (%.2f %%)\n", std::string(c.boxName.substr(3)).c_str(),
                     r.categoryMean[index(c.category)], 100 * r.leftOpen[index(c.category)]);
-    if (strategy)
+    // The solved value is what the best play expects: only its games are
+    // measured against it.
+    if (strategy && a.player == "optimal" && a.temperature < 0)
         std::printf("Solved value of a new game: %.4f (the mean is %.2f standard errors from it)\n",
                     strategy->newGameValue(),
                     r.standardError > 0 ? (r.mean - strategy->newGameValue()) / r.standardError : 0.0);

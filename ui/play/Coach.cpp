@@ -77,6 +77,32 @@ QString Coach::stillSolving(double progress) {
     return tr("The best play is still being worked out (%1%).").arg(static_cast<int>(progress * 100));
 }
 
+QString Coach::tableProblem(const strategy::ProviderProblem& problem) {
+    using Kind = strategy::ProviderProblem::Kind;
+    using Fault = strategy::TableFault;
+    const QString file = QString::fromStdString(problem.path);
+    if (problem.kind == Kind::NotCached)
+        return problem.fault == Fault::NotAFile
+                   ? tr("The best play worked out now cannot be kept for the next time: “%1” is not a file. "
+                        "It is worked out again at the next start.").arg(file)
+                   : tr("The best play worked out now cannot be kept for the next time: “%1” cannot be written. "
+                        "It is worked out again at the next start.").arg(file);
+    QString what;
+    switch (problem.fault) {
+    case Fault::None:
+    case Fault::Missing: what = tr("The best play that came with the game (“%1”) is missing.").arg(file); break;
+    case Fault::NotAFile: what = tr("The best play that came with the game (“%1”) is not a file.").arg(file); break;
+    case Fault::Unreadable: what = tr("The best play that came with the game (“%1”) cannot be read.").arg(file); break;
+    case Fault::Damaged: what = tr("The best play that came with the game (“%1”) is damaged.").arg(file); break;
+    case Fault::OtherVersion:
+        what = tr("The best play that came with the game (“%1”) is from another version of Quorbel.").arg(file);
+        break;
+    }
+    return what + QStringLiteral("\n\n")
+           + tr("It is being worked out anew, which takes a minute or so. Until then the computer players wait "
+                "and the hint says how far it has got.");
+}
+
 QString Coach::switched(bool on) { return on ? tr("Coach on") : tr("Coach off"); }
 
 } // namespace quorbel

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Coaching.h"
+#include "Provider.h"
 #include "Review.h"
 #include "Strategy.h"
 
@@ -44,6 +45,9 @@ public:
     static QString rollFirst();
     static QString computersTurn();
     static QString stillSolving(double progress); // 0 to 1
+    // What keeps the best play from being at hand at once, in plain words
+    // for a message told once.
+    static QString tableProblem(const strategy::ProviderProblem& problem);
 
     // The coach switched on or off, as told on its line.
     static QString switched(bool on);
