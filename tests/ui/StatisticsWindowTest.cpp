@@ -171,7 +171,7 @@ TEST_F(StatisticsWindowTest, EveryDateInTheTablesShowsWhole) {
         quorbel::installTranslations(QLocale(QString::fromLatin1(locale)));
         StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
         w.show();
-        QApplication::processEvents();
+        quorbel::test::loaded(w);
         for (int tab : {0, 3}) {
             w.tabs->setCurrentIndex(tab);
             QApplication::processEvents();
