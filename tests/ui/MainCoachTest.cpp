@@ -317,7 +317,7 @@ class MainCoachSolving : public MainCoach {
 protected:
     void prepare() override {
         qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
-        w.assetFolder = assetCopyWithout({}); // the pictures, and no table
+        w.assetFolder = assetCopyWithout(QStringLiteral("strategy.table")); // the pictures, and no table
     }
     QTemporaryDir cache_;
 };

@@ -213,12 +213,16 @@ protected:
         return QString::fromStdString(quorbel::programFolder()) + QStringLiteral("Images");
     }
 
-    // A copy of the installed Images in a folder of its own, without `missing`.
+    // A copy of the installed Images and the strategy's table in a folder of
+    // its own, without `missing` (a picture's name, or "strategy.table").
     std::string assetCopyWithout(const QString& missing) {
         QDir().mkpath(assets_.path() + QStringLiteral("/Images"));
         const QDir from(installedImages());
         for (const QString& f : from.entryList(QDir::Files))
             if (f != missing) QFile::copy(from.filePath(f), assets_.path() + QStringLiteral("/Images/") + f);
+        const QString table = QStringLiteral("strategy.table");
+        if (missing != table)
+            QFile::copy(QString::fromStdString(quorbel::programFolder()) + table, assets_.path() + QLatin1Char('/') + table);
         return assets_.path().toStdString() + "/";
     }
 

@@ -88,7 +88,7 @@ TEST(Standings, TheRowOnTurnLooksMarkedAndOverlongNamesAreCut) {
 // turn or not; the dialog and the standings say each strength in one word.
 TEST(Standings, AComputersNameAndStrengthShowWholeAndOnceInEveryLanguage) {
     quorbel::installWindowFonts();
-    const QString typed = QStringLiteral("Grandmaster Deep Blue Thinking"); // 30 characters
+    const QString typed = QStringLiteral("Grandmaster Slow Pawns Thinker"); // 30 characters
     ASSERT_EQ(typed.size(), 30);
     const auto flat = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
     for (const char* locale : {"en_US", "de_DE", "fr_FR"}) {

@@ -172,7 +172,7 @@ TEST_F(StatisticsWindowTest, EveryDateInTheTablesShowsWhole) {
         StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
         quorbel::test::loaded(w); // the tables are filled once the history is read
         w.show();
-        QApplication::processEvents();
+        quorbel::test::loaded(w);
         for (int tab : {0, 3}) {
             w.tabs->setCurrentIndex(tab);
             QApplication::processEvents();
