@@ -170,7 +170,6 @@ TEST_F(StatisticsWindowTest, EveryDateInTheTablesShowsWhole) {
         SCOPED_TRACE(locale);
         quorbel::installTranslations(QLocale(QString::fromLatin1(locale)));
         StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
-        quorbel::test::loaded(w); // the tables are filled once the history is read
         w.show();
         quorbel::test::loaded(w);
         for (int tab : {0, 3}) {
