@@ -23,14 +23,6 @@ class QWidget;
 
 namespace quorbel {
 
-class Game;
-struct GameEnd;
-
-// The finished game as the history keeps it: every seat's card and totals,
-// the five of a kinds read from its Quorbel box, the place from the standings
-// (1 in solo play).
-FinishedGame finishedGame(const Game& game, const GameEnd& end, std::chrono::sys_seconds at);
-
 class HistoryAccess {
     Q_DECLARE_TR_FUNCTIONS(HistoryAccess)
 public:

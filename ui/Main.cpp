@@ -28,19 +28,32 @@
 #include "Registry.h"
 #include "SoundPlayer.h"
 #include "WindowCommon.h"
+#include "play/ComputerWords.h"
 #include "help/HelpWindow.h"
 
 namespace quorbel {
 
 TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
-    : QWidget(parent), random_(seed), game_(*this, random_), sound_(std::make_unique<SoundPlayer>()) {
+    : QWidget(parent),
+      // The strategy is opened only when first needed (a computer plays, a hint).
+      session_(*this, seed, [this]() -> strategy::StrategyProvider& { return strategyProvider(); }),
+      game_(session_.game()), sound_(std::make_unique<SoundPlayer>()) {
     registerDesignResources();
     installCaretRest(); // an idle dialog does not wake to blink its caret
     setUpWindow();
-    // The strategy is opened only when a computer first plays.
-    computer_ = new ComputerTurn(*this, [this]() -> strategy::StrategyProvider& { return strategyProvider(); }, this);
-    computer_->newGame(seed);
-    recorder_.decided = [this](std::size_t seat, const strategy::RecordedDecision& d) { coachDecided(seat, d); };
+    // The computer's pace: a single-shot timer, never a sleep; the window
+    // stays live between its actions.
+    computerTimer_ = new QTimer(this);
+    computerTimer_->setSingleShot(true);
+    connect(computerTimer_, &QTimer::timeout, this, [this] {
+        if (!computerStep()) pokeComputer();
+    });
+    // What the computer did, on the panel and to the screen reader.
+    session_.computerSaid = [this](const ComputerNews& news) { announce(computerNewsText(news)); };
+    // The coach's verdict after each of a person's decisions.
+    session_.coachSaid = [this](const strategy::ReviewedDecision& reviewed) {
+        if (built()) tellCoach(Coach::costLine(reviewed), false);
+    };
 }
 
 void TfrmMain::buildWindow() {
@@ -70,7 +83,7 @@ void TfrmMain::connectHandlers() {
     const auto control = [this](auto handler) {
         return [this, handler] {
             // The computer's turn: the dice and the card are its own.
-            if (underModal(this) || computer_->computerOnTurn()) flush();
+            if (underModal(this) || session_.computerOnTurn()) flush();
             else handler();
         };
     };
@@ -82,20 +95,14 @@ void TfrmMain::connectHandlers() {
             else handler();
         };
     };
-    imgDiceRoll->onClick = control([this] {
-        // The strategy is opened in the background while the dice roll: the
-        // coach speaks after the keep that follows, and the game's end values
-        // its record without waiting.
-        strategyProvider().status();
-        handleEvent([this] { recorder_.roll(game_); });
-    });
+    imgDiceRoll->onClick = control([this] { handleEvent([this] { session_.roll(); }); });
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        imgDice[i]->onClick = control([this, n] { handleEvent([this, n] { game_.imgDiceClick(n); }); });
+        imgDice[i]->onClick = control([this, n] { handleEvent([this, n] { session_.clickDie(n); }); });
         // Qt has flipped the button already; the game flips its own state and
         // the rendering afterwards shows the game's.
         connect(spdDice[i], &QPushButton::clicked, this,
-                control([this, n] { handleEvent([this, n] { game_.holdButtonClick(n); }); }));
+                control([this, n] { handleEvent([this, n] { session_.hold(n); }); }));
         connect(tmrDice[i], &QTimer::timeout, this, [this, n] { tmrDiceTimer(n); });
     }
     for (const CategoryInfo& c : categories) {
@@ -103,7 +110,7 @@ void TfrmMain::connectHandlers() {
         box(category)->onClick = control([this, category] { scoreBoxClick(category); });
     }
     connect(btnClearHolds, &QPushButton::clicked, this,
-            control([this] { handleEvent([this] { game_.btnClearHoldsClick(); }); }));
+            control([this] { handleEvent([this] { session_.clearHolds(); }); }));
     connect(btnNew, &QPushButton::clicked, this, command([this] { handleEvent([this] { btnNewClick(); }); }));
     connect(btnHighScores, &QPushButton::clicked, this,
             command([this] { handleEvent([this] { btnHighScoresClick(); }); }));
@@ -116,14 +123,14 @@ void TfrmMain::connectHandlers() {
 
 void TfrmMain::tmrDiceTimer(int n) {
     handleEvent([this, n] {
-        const Committed committed = recorder_.tick(game_, n);
+        const Committed committed = session_.tick(n);
         if (committed.gameEnd) EndGame(*committed.gameEnd);
     });
 }
 
 void TfrmMain::scoreBoxClick(ScoreCategory category) {
     handleEvent([this, category] {
-        const Committed committed = recorder_.choose(game_, category);
+        const Committed committed = session_.choose(category);
         if (committed.gameEnd) EndGame(*committed.gameEnd);
         focusButton1();
     });
@@ -154,7 +161,7 @@ void TfrmMain::FormCreate() {
         std::optional<KeyFault> fault;
         store_.use(this, [&](KeyStore& store) { fault = CreateRegistryKeys(store); });
         if (fault) showMessage(StoreAccess::faultText(*fault));
-        game_.NewGame();
+        session_.startNewGame();
     });
 }
 
@@ -167,7 +174,7 @@ void TfrmMain::showCentred() {
 
 // ---- Commands of the bottom row. ----
 
-void TfrmMain::btnNewClick() { game_.btnNewClick(); }
+void TfrmMain::btnNewClick() { session_.newGame(); }
 
 void TfrmMain::btnHighScoresClick() {
     flush();

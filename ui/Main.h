@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the scorecard, the dice panel, the roll and player labels
-// and the bottom row of commands. It owns the game, forwards every event of
-// its controls to it and afterwards shows the game's state; the rules live in
-// the game. It is also the game's window: questions, messages, sounds,
-// pictures and the other windows go through it.
+// and the bottom row of commands. It drives the session (the game, its seats,
+// the computer's turns, the coach and the end of a game), forwarding every
+// event of its controls to it, and afterwards shows the game's state. It is
+// also the game's window: questions, messages, sounds, pictures and the other
+// windows go through it.
 
 #include <QCoreApplication>
 #include <QImage>
@@ -24,14 +25,13 @@
 
 #include "ErrorBox.h"
 #include "Game.h"
+#include "Session.h"
 #include "play/Coach.h"
-#include "play/ComputerTurn.h"
 #include "MainWidgets.h"
 #include "Quorbel.h"
 #include "SpokenWords.h"
 #include "HistoryAccess.h"
 #include "StoreAccess.h"
-#include "TableRecorder.h"
 #include "review/ReviewableGame.h"
 
 class QFrame;
@@ -50,7 +50,7 @@ void installWindowFonts();
 
 class PlayersPanel;
 
-class TfrmMain : public QWidget, public GameWindow, private ComputerTurn::Host {
+class TfrmMain : public QWidget, public GameWindow {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
 public:
     // `seed` seeds the game's one random generator (the clock in the program,
@@ -86,6 +86,7 @@ public:
     HistoryAccess& historyAccess() { return history_; }
 
     Game& game() { return game_; }
+    Session& session() { return session_; }
 
     // The sounds' player (its timing, for the benchmarks).
     const SoundPlayer& soundPlayer() const { return *sound_; }
@@ -120,10 +121,11 @@ public:
     CelebrationIntervals celebrationIntervals;
 
     // ---- Games with others. ----
-    // The computer's turns, paced; and the side panel of standings, shown
-    // only in a game with others (the window grows by its width then).
-    ComputerTurn& computerTurn() { return *computer_; }
+    // The side panel of standings, shown only in a game with others (the
+    // window grows by its width then).
     PlayersPanel* playersPanel() { return playersPanel_; }
+    // Plays the rest of the computer's turn at once, tumbles included.
+    void finishComputerTurn();
     // The strategy the computer players ask, opened when first needed: the
     // table beside the program, else one solved in the player's cache.
     strategy::StrategyProvider& strategyProvider();
@@ -144,15 +146,15 @@ public:
     void btnCoachClick();
     void btnReviewClick();
     void btnStatisticsClick();
-    bool coachOn() const { return coachOn_; }
+    bool coachOn() const { return session_.coachOn(); }
     // The coach's and the hint's line as shown (empty when none), and the
     // hint's marks on the table.
     QString coachText() const;
-    const HintMarks& hintMarks() const { return hintMarks_; }
+    const HintMarks& hintMarks() const { return session_.hintMarks(); }
     // Every seat's record of the last game finished in this run, in seat
     // order (empty before the first); a seat whose game was not recorded
     // from its first roll has none and is left out.
-    const std::vector<ReviewableGame>& lastGame() const { return lastGame_; }
+    const std::vector<SeatGame>& lastGame() const { return session_.lastGame(); }
 
     // ---- GameWindow. ----
     bool askYesNo(Question question, std::optional<ScoreCategory> category) override;
@@ -238,31 +240,29 @@ private:
     void pictureFailed(const std::string& path, const PictureError& error);
     void tellFailedPictures();
 
-    // ---- ComputerTurn::Host. ----
-    Game& playedGame() override { return game_; }
-    bool waitForPlayer() override;
-    void computerRolls() override;
-    void computerToggles(int die) override;
-    void computerChooses(ScoreCategory category, const std::function<void()>& told) override;
-    void finishTumble() override;
-    void announce(const QString& text) override;
-    void tellChoice(); // the computer's choice under way, told once
+    // ---- The computer's turns: the session's steps, taken as they come due. ----
+    // A question or another window is open, or the dice tumble: wait.
+    bool waitForPlayer() const;
+    // Takes the computer's next step and shows it; false when there was none to take.
+    bool computerStep();
+    // Starts the timer for the next step when one is due.
+    void pokeComputer();
+    // Runs the tumble in progress to its end at once.
+    void finishTumble();
+    // Tells the player (on screen and to the screen reader).
+    void announce(const QString& text);
     // The side panel for a game with others (none solo), and whose turn it
     // is told as it changes.
     void renderPlayers();
     void renderPace();
     void togglePace();
 
-    // The coach: each recorded decision of a person, the line shown and
-    // spoken, the hint's marks (taken away once the table changes), and the
-    // game's records kept at its end.
-    void coachDecided(std::size_t seat, const strategy::RecordedDecision& decision);
+    // The coach: the line shown and spoken, and the hint's marks (taken
+    // away once the table changes).
     void tellCoach(const QString& text, bool isHint);
     void renderCoach();
-    void keepLastGame(FinishedGame& finished);
-    // The situation a hint was given in: turn, roll, seat and holds.
-    using HintKey = std::tuple<int, int, int, std::array<bool, 5>>;
-    HintKey hintKey() const;
+    // The last game's seats as the review windows take them.
+    std::vector<ReviewableGame> reviewableGames() const;
 
     // Puts the game's state on the controls and the dice timers.
     void flush();
@@ -275,8 +275,9 @@ private:
     void noteSoundFault();
     void syncTimers();
 
-    SeededRandom random_;
-    Game game_;
+    std::unique_ptr<strategy::StrategyProvider> strategy_;
+    Session session_;
+    Game& game_; // the session's
     StoreAccess store_;
     HistoryAccess history_; // opened when the first game ends
     bool quitting_ = false;
@@ -290,23 +291,13 @@ private:
     FocusOutline* focusOutline_ = nullptr;
     bool keyboardChoice_ = false;     // a box is being chosen with Enter or Space
     std::set<std::string> failedPictures_; // every picture file told this run
-    std::unique_ptr<strategy::StrategyProvider> strategy_;
-    ComputerTurn* computer_ = nullptr;
+    QTimer* computerTimer_ = nullptr; // the computer's next step, when due
     PlayersPanel* playersPanel_ = nullptr;
     std::optional<std::pair<int, int>> announcedTurn_; // (TurnNumber, seat) told last
     // (TurnNumber, seat on turn, game over, every seat's grand total)
     using StandingsKey = std::tuple<int, int, bool, std::vector<int>>;
     std::optional<StandingsKey> renderedStandings_;    // the standings last shown
-    // What the computer's choice under way scored, told once its score is on
-    // the card: before a hand-over notice that follows it, else after it.
-    const std::function<void()>* untoldChoice_ = nullptr;
     QStringList untoldPictures_;           // the messages still to show
-    strategy::TableRecorder recorder_;     // every seat's decisions, as made
-    std::vector<ReviewableGame> lastGame_;
-    bool coachOn_ = false;
-    bool coachLoaded_ = false;             // read from the store once, when first shown
-    HintMarks hintMarks_;
-    std::optional<HintKey> hintShownAt_;   // the line holds a hint given then
     std::optional<std::pair<int, int>> lineShownAt_; // (TurnNumber, roll phase) the line was told at
     std::array<QWidget*, 5> diceMarks_{};  // the hint's marks around the dice
     QWidget* boxMark_ = nullptr;           // and around a box

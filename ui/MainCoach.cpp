@@ -66,8 +66,8 @@ void TfrmMain::createCoachControls() {
     boxMark_->setObjectName(QStringLiteral("hintMark"));
 
     // The switch as remembered; a store that cannot be read leaves it off.
-    store_.use(this, [this](KeyStore& store) { coachOn_ = LoadCoach(store); });
-    btnCoach->setChecked(coachOn_);
+    store_.use(this, [this](KeyStore& store) { session_.setCoach(LoadCoach(store)); });
+    btnCoach->setChecked(session_.coachOn());
 }
 
 void TfrmMain::connectCoach() {
@@ -85,42 +85,36 @@ void TfrmMain::connectCoach() {
 
 QString TfrmMain::coachText() const { return lblCoach ? lblCoach->text() : QString(); }
 
-TfrmMain::HintKey TfrmMain::hintKey() const {
-    std::array<bool, 5> held{};
-    for (int n = 1; n <= 5; ++n) held[static_cast<std::size_t>(n - 1)] = game_.dice.die(n).held;
-    return {game_.TurnNumber, static_cast<int>(game_.rollPhase), game_.playerSlot(), held};
-}
-
 void TfrmMain::btnHintClick() {
     const auto say = [this](const QString& text) { tellCoach(text, false); };
-    if (computer_->computerOnTurn()) return say(Coach::computersTurn());
-    if (!game_.hasGame() || game_.gameOver() || game_.rollPhase == RollPhase::BeforeFirstRoll)
-        return say(Coach::rollFirst());
-    if (game_.dice.anyTimerRunning()) return; // the dice are still rolling
-    const strategy::StrategyProvider::Status status = strategyProvider().status();
-    if (!status.strategy) return say(Coach::stillSolving(status.progress));
-    const strategy::TurnPlan plan = status.strategy->plan(strategy::turnStateOf(game_));
-    const Hint hint = Coach::hint(plan, game_.totals(static_cast<std::size_t>(game_.playerSlot())).grandTotal,
-                                  strategy::facesOf(game_), rollsLeft(game_.rollPhase));
-    hintMarks_ = hint.marks;
-    tellCoach(hint.text, true);
+    const HintAnswer answer = session_.hint();
+    switch (answer.kind) {
+    case HintAnswer::Kind::ComputersTurn: return say(Coach::computersTurn());
+    case HintAnswer::Kind::RollFirst: return say(Coach::rollFirst());
+    case HintAnswer::Kind::Rolling: return; // the dice are still rolling
+    case HintAnswer::Kind::StillSolving: return say(Coach::stillSolving(answer.progress));
+    case HintAnswer::Kind::Best: break;
+    }
+    tellCoach(answer.best.options.empty() ? QString() : Coach::hintText(answer.best.options, answer.pointsSoFar),
+              true);
 }
 
 void TfrmMain::btnCoachClick() {
-    coachOn_ = !coachOn_;
-    store_.use(this, [this](KeyStore& store) { SaveCoach(store, coachOn_); });
-    btnCoach->setChecked(coachOn_);
-    tellCoach(Coach::switched(coachOn_), false);
+    const bool on = !session_.coachOn();
+    session_.setCoach(on);
+    store_.use(this, [on](KeyStore& store) { SaveCoach(store, on); });
+    btnCoach->setChecked(on);
+    tellCoach(Coach::switched(on), false);
 }
 
 void TfrmMain::btnReviewClick() {
     // The last game's first person; a game of computers only, their first.
-    const ReviewableGame* chosen = nullptr;
-    for (const ReviewableGame& g : lastGame_)
+    const SeatGame* chosen = nullptr;
+    for (const SeatGame& g : session_.lastGame())
         if (!chosen || (isComputer(chosen->kind) && !isComputer(g.kind))) chosen = &g;
     if (!chosen) return tellCoach(tr("No game has ended yet."), false);
     flush();
-    showReview(this, chosen->name, chosen->record, strategyProvider());
+    showReview(this, QString::fromStdString(chosen->name), chosen->record, strategyProvider());
 }
 
 void TfrmMain::btnStatisticsClick() {
@@ -134,25 +128,15 @@ void TfrmMain::btnStatisticsClick() {
     showStatistics(this, history_, name, [this]() -> strategy::StrategyProvider& { return strategyProvider(); });
 }
 
-void TfrmMain::coachDecided(std::size_t seat, const strategy::RecordedDecision& decision) {
-    if (!coachOn_ || !built() || decision.choice.kind == strategy::Choice::Kind::FiveOfAKind) return;
-    if (seat >= game_.players.size() || isComputer(game_.players[seat].kind)) return;
-    // The coach never waits: without the solved game it says nothing.
-    const strategy::StrategyProvider::Status status = strategyProvider().status();
-    if (!status.strategy) return;
-    const strategy::ReviewedDecision reviewed =
-        strategy::reviewDecision(status.strategy->plan(decision.state), decision);
-    tellCoach(Coach::costLine(reviewed), false);
-}
-
 void TfrmMain::tellCoach(const QString& text, bool isHint) {
-    hintShownAt_ = isHint ? std::optional(hintKey()) : std::nullopt;
+    // A hint's marks are the session's; any other line takes them away.
+    if (!isHint) session_.dropHint();
+    const HintMarks& marks = session_.hintMarks();
     lineShownAt_ = text.isEmpty() ? std::nullopt : std::optional(std::pair<int, int>(game_.TurnNumber, static_cast<int>(game_.rollPhase)));
-    if (!isHint) hintMarks_ = {};
     lblCoach->setText(text);
     for (std::size_t i = 0; i < diceMarks_.size(); ++i)
-        static_cast<FocusOutline*>(diceMarks_[i])->surround(hintMarks_.dice[i] ? imgDice[i] : nullptr);
-    static_cast<FocusOutline*>(boxMark_)->surround(hintMarks_.box ? box(*hintMarks_.box) : nullptr);
+        static_cast<FocusOutline*>(diceMarks_[i])->surround(marks.dice[i] ? imgDice[i] : nullptr);
+    static_cast<FocusOutline*>(boxMark_)->surround(marks.box ? box(*marks.box) : nullptr);
     if (text.isEmpty()) return; // a line taken away is not spoken
     // Spoken as it comes, wherever the focus is.
     lblCoach->setAccessibleName(text);
@@ -162,34 +146,20 @@ void TfrmMain::tellCoach(const QString& text, bool isHint) {
 
 void TfrmMain::renderCoach() {
     // A hint holds until the table changes: a roll, a hold, a choice, a turn.
-    if (hintShownAt_ && *hintShownAt_ != hintKey()) tellCoach({}, false);
+    if (session_.hintShown() && !session_.hintHolds()) tellCoach({}, false);
     // Any other line (the coach's verdict) goes with the next roll, the
     // computer's too: it speaks of the decision just made, not of a turn to come.
     if (lineShownAt_ && *lineShownAt_ != std::pair<int, int>(game_.TurnNumber, static_cast<int>(game_.rollPhase)))
         tellCoach({}, false);
     // The switch as the coach is (Qt flips it at a click refused under a
     // question).
-    if (btnCoach->isChecked() != coachOn_) btnCoach->setChecked(coachOn_);
+    if (btnCoach->isChecked() != session_.coachOn()) btnCoach->setChecked(session_.coachOn());
 }
 
-void TfrmMain::keepLastGame(FinishedGame& finished) {
-    std::vector<strategy::GameRecord> records = recorder_.records(game_);
-    // The review numbers only from a strategy at hand: the end of a game
-    // never waits for one being solved.
-    const strategy::Strategy* strategy = strategyProvider().status().strategy;
-    lastGame_.clear();
-    for (std::size_t s = 0; s < records.size() && s < finished.seats.size(); ++s) {
-        // A game the recorder did not see from its start has no record.
-        if (!strategy::whyInvalid(records[s]).empty()) continue;
-        SeatResult& seat = finished.seats[s];
-        seat.record = strategy::toText(records[s]);
-        if (strategy) {
-            const strategy::GameReview review = strategy::review(*strategy, records[s]);
-            seat.givenAway = static_cast<int>(std::lround(review.givenAway));
-            seat.luck = review.luck;
-        }
-        lastGame_.push_back({QString::fromStdString(seat.name), seat.kind, std::move(records[s])});
-    }
+std::vector<ReviewableGame> TfrmMain::reviewableGames() const {
+    std::vector<ReviewableGame> games;
+    for (const SeatGame& g : session_.lastGame()) games.push_back({QString::fromStdString(g.name), g.kind, g.record});
+    return games;
 }
 
 } // namespace quorbel

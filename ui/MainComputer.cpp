@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in a game with others: the side panel of standings, the
-// computer's turns carried out through the window's own handlers, and what
-// the player is told of them.
+// computer's turns taken from the session as they come due, and what the
+// player is told of them.
 
 #include <QApplication>
 #include <QPushButton>
@@ -31,33 +31,43 @@ strategy::StrategyProvider& TfrmMain::strategyProvider() {
     return *strategy_;
 }
 
-bool TfrmMain::waitForPlayer() {
+bool TfrmMain::waitForPlayer() const {
     return QApplication::activeModalWidget() != nullptr || game_.dice.anyTimerRunning();
 }
 
-void TfrmMain::computerRolls() {
-    handleEvent([this] { recorder_.roll(game_); });
-}
-
-void TfrmMain::computerToggles(int die) {
-    handleEvent([this, die] { game_.holdButtonClick(die); });
-}
-
-void TfrmMain::computerChooses(ScoreCategory category, const std::function<void()>& told) {
-    // The computer has decided: its questions are answered without asking
-    // (askYesNo), and the focus stays where the person left it. What it
-    // scored is told before whose turn it is now, and before the results.
-    handleEvent([this, category, &told] {
-        untoldChoice_ = &told;
-        const Committed committed = recorder_.choose(game_, category);
-        tellChoice();
-        if (committed.gameEnd) EndGame(*committed.gameEnd);
+bool TfrmMain::computerStep() {
+    if (!session_.computerOnTurn() || waitForPlayer()) return false;
+    bool acted = false;
+    // The computer has decided: its questions are answered without asking,
+    // and the focus stays where the person left it. What it did is told
+    // before whose turn it is now, and before the results.
+    handleEvent([this, &acted] {
+        const ComputerStep step = session_.computerStep();
+        acted = step.acted;
+        if (step.committed.gameEnd) EndGame(*step.committed.gameEnd);
     });
-    untoldChoice_ = nullptr;
+    return acted;
 }
 
-void TfrmMain::tellChoice() {
-    if (const auto* told = std::exchange(untoldChoice_, nullptr)) (*told)();
+void TfrmMain::pokeComputer() {
+    if (computerTimer_->isActive()) return;
+    if (const std::optional<int> due = session_.computerDue()) computerTimer_->start(*due);
+}
+
+void TfrmMain::finishComputerTurn() {
+    // A person's turn and its tumble are their own.
+    if (session_.hurrying() || !session_.computerOnTurn()) return;
+    session_.setHurrying(true);
+    computerTimer_->stop();
+    // Each action at once; a question or window the player opened meanwhile
+    // ends the hurry (the paced turn takes over once it closes).
+    for (int guard = 0; guard < 200 && session_.computerOnTurn(); ++guard) {
+        finishTumble();
+        if (waitForPlayer() || !computerStep()) break;
+    }
+    finishTumble();
+    session_.setHurrying(false);
+    pokeComputer();
 }
 
 void TfrmMain::finishTumble() {
@@ -71,15 +81,15 @@ void TfrmMain::announce(const QString& text) {
 }
 
 void TfrmMain::renderPace() {
-    playersPanel_->paceButton->setText(computer_->pace() == ComputerTurn::Pace::Normal
+    playersPanel_->paceButton->setText(session_.pace() == ComputerSeats::Pace::Normal
                                            ? tr("Pace: Normal")
                                            : tr("Pace: Fast"));
     playersPanel_->paceButton->setToolTip(tr("The computer's pace (P); F finishes its turn"));
 }
 
 void TfrmMain::togglePace() {
-    computer_->setPace(computer_->pace() == ComputerTurn::Pace::Normal ? ComputerTurn::Pace::Fast
-                                                                       : ComputerTurn::Pace::Normal);
+    session_.setPace(session_.pace() == ComputerSeats::Pace::Normal ? ComputerSeats::Pace::Fast
+                                                                    : ComputerSeats::Pace::Normal);
     renderPace();
 }
 
@@ -122,7 +132,7 @@ void TfrmMain::renderPlayers() {
     } else if (game_.gameOver()) {
         playersPanel_->announceTurn({}); // nobody's turn once the game is over
     }
-    computer_->poke();
+    pokeComputer();
 }
 
 } // namespace quorbel

@@ -123,7 +123,7 @@ bool TfrmMain::windowKey(QKeyEvent* event) {
         return once([this] { btnHelp->click(); });
     case Qt::Key_F: // finishes the computer's turn at once
         return once([this] {
-            if (!underModal(this)) computer_->finishNow();
+            if (!underModal(this)) finishComputerTurn();
         });
     case Qt::Key_P: // the computer's pace
         return once([this] {
@@ -203,7 +203,7 @@ void TfrmMain::updateFocusOutline() {
     // The computer's card is its own while it plays: no frame of the person's
     // keyboard on it (it comes back with the person's turn).
     QWidget* focused = focusWidget();
-    focusOutline_->surround(cardIndex(focused) >= 0 && !computer_->computerOnTurn() ? focused : nullptr);
+    focusOutline_->surround(cardIndex(focused) >= 0 && !session_.computerOnTurn() ? focused : nullptr);
 }
 
 void TfrmMain::enterCard(bool first) {

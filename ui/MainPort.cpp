@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "EndGame.h"
+#include "GameKeeping.h"
 #include "GameTexts.h"
 #include "HighScores.h"
 #include "KeyStore.h"
@@ -48,8 +49,6 @@ QString messageText(QString text) {
 } // namespace
 
 bool TfrmMain::askYesNo(Question question, std::optional<ScoreCategory> category) {
-    // The computer has decided before it chooses: nothing is asked.
-    if (computer_->computerOnTurn()) return true;
     flush();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Quorbel"),
                     messageText(questionText(question, category)), QMessageBox::Yes | QMessageBox::No, this);
@@ -72,7 +71,6 @@ void TfrmMain::showMessage(const QString& text) {
 }
 
 void TfrmMain::showReadyNotice(const std::string& name) {
-    tellChoice(); // the computer's choice that ended the turn, under the notice
     flush();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(readyNoticeText(name)),
                     QMessageBox::Ok, this);
@@ -83,9 +81,6 @@ void TfrmMain::showReadyNotice(const std::string& name) {
 }
 
 void TfrmMain::playSound(Sound sound) {
-    // The computer's turn finished at once plays silently: each sound would
-    // hold the window for its length.
-    if (computer_->hurrying()) return;
     // The timers the event has started are running before the sound blocks
     // the thread; one that comes due meanwhile fires once afterwards.
     syncTimers();
@@ -189,7 +184,9 @@ void TfrmMain::tellFailedPictures() {
 
 void TfrmMain::showCelebration() {
     flush();
-    TfrmQuorbel window(game_.pMute, [this] { playSound(Sound::Quorbel); }, this, celebrationIntervals);
+    // The computer's turn finished at once celebrates silently, as it plays.
+    TfrmQuorbel window(game_.pMute, [this] { if (!session_.hurrying()) playSound(Sound::Quorbel); }, this,
+                       celebrationIntervals);
     window.exec();
 }
 
@@ -204,8 +201,9 @@ void TfrmMain::showNewGameDialog() {
     // The seats Start took are the game's, even where the store then failed
     // and the dialog was closed another way.
     if (const auto& seats = dialog.seats()) {
-        game_.players.clear();
-        for (const ChosenSeat& seat : *seats) game_.players.push_back(Seat{seat.name, seat.kind});
+        std::vector<Seat> chosen;
+        for (const ChosenSeat& seat : *seats) chosen.push_back(Seat{seat.name, seat.kind});
+        session_.setSeats(std::move(chosen));
         renderedStandings_.reset(); // new seats: shown afresh
     }
     // Closed without Start, the game goes on with the names it held. Closed
@@ -225,43 +223,28 @@ void TfrmMain::focusButton1() {
 
 void TfrmMain::EndGame(const GameEnd& end) {
     flush();
-    // The score is kept before anything else: each person's in the top ten
-    // (in seat order, under their own name; solo, the one player's), then the
-    // game in the history for everyone who played it, with each seat's record
-    // and, from the solved game only when at hand, what their play gave away
-    // and their luck: nothing here waits for the table. A store or history
-    // that cannot keep them says so once; then the result screen.
-    std::vector<Placing> bySeat = end.standings;
-    std::sort(bySeat.begin(), bySeat.end(), [](const Placing& a, const Placing& b) { return a.seat < b.seat; });
-    if (bySeat.empty()) bySeat.push_back(Placing{0, end.player, PlayerKind::Person, end.score, 1});
-    std::optional<KeyFault> fault;
-    HighScoreResult result; // solo: the one player's
-    for (const Placing& p : bySeat) {
-        if (isComputer(p.kind)) continue;
-        store_.record(this, [&](KeyStore& store) {
-            result = RecordHighScore(store, p.name, static_cast<std::uint16_t>(p.score));
-        });
-        if (result.fault && !fault) fault = result.fault;
-    }
-    FinishedGame finished =
-        finishedGame(game_, end, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
-    keepLastGame(finished);
-    history_.record(this, finished);
-    if (fault) showMessage(StoreAccess::faultText(*fault));
+    // The session keeps the score first (the top ten), then the game in the
+    // history; a store or history that cannot keep them says so once. Then
+    // the result screen.
+    WindowKeepers keepers(this, store_, history_);
+    const GameOutcome outcome =
+        session_.finish(end, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), keepers);
+    if (outcome.fault) showMessage(StoreAccess::faultText(*outcome.fault));
 
-    if (!end.standings.empty()) {
+    if (!outcome.standings.empty()) {
         bool newGame = false;
         {
-            ResultsWindow window(end.standings, this);
+            ResultsWindow window(outcome.standings, this);
             // Every player's game can be reviewed from the results.
-            window.setReviews(lastGame_, [this]() -> strategy::StrategyProvider& { return strategyProvider(); });
+            window.setReviews(reviewableGames(), [this]() -> strategy::StrategyProvider& { return strategyProvider(); });
             newGame = window.exec() == QDialog::Accepted;
         }
         // Closed, the finished table stays: its review, the statistics and
         // the top ten are still at hand; only the main window ends the program.
-        if (newGame) game_.NewGame();
+        if (newGame) session_.startNewGame();
         return;
     }
+    const HighScoreResult& result = outcome.topTen;
     if (!result.entered) return;
 
     const ResultScreen& screen = end.screen;
@@ -277,7 +260,7 @@ void TfrmMain::EndGame(const GameEnd& end) {
     }
 
     if (choice == QDialog::Accepted)
-        game_.NewGame();
+        session_.startNewGame();
     else if (choice == QDialog::Rejected)
         close();
 }

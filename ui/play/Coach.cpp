@@ -39,13 +39,11 @@ QString Coach::describe(const strategy::Option& option) {
 }
 
 Hint Coach::hint(const strategy::TurnPlan& plan, int pointsSoFar, const Faces& dice, int rollsLeft) {
-    const std::vector<strategy::Option> options = plan.options(dice, rollsLeft);
+    const BestMoves best = bestMoves(plan, dice, rollsLeft);
     Hint h;
-    if (options.empty()) return h;
-    const strategy::Option& best = options.front();
-    if (best.kind == strategy::Option::Kind::Keep) h.marks.dice = best.holds(dice);
-    else if (best.kind == strategy::Option::Kind::Commit) h.marks.box = best.category;
-    h.text = hintText(options, pointsSoFar);
+    if (best.options.empty()) return h;
+    h.marks = best.marks;
+    h.text = hintText(best.options, pointsSoFar);
     return h;
 }
 

@@ -13,19 +13,12 @@
 #include <optional>
 #include <vector>
 
+#include "Coaching.h"
 #include "Provider.h"
 #include "Review.h"
 #include "Strategy.h"
 
 namespace quorbel {
-
-// The best move as marked on the table: the dice to hold before the next
-// roll, or the box to choose.
-struct HintMarks {
-    std::array<bool, 5> dice{};
-    std::optional<ScoreCategory> box;
-    bool operator==(const HintMarks&) const = default;
-};
 
 struct Hint {
     QString text;

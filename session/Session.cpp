@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "EnginePlay.h"
+
+namespace quorbel {
+
+// The computer has decided before it chooses: its questions are answered
+// Yes without asking. While its turn is played at once nothing is heard.
+class Session::TableWindow : public GameWindow {
+public:
+    TableWindow(GameWindow& front, Session& session) : front_(front), session_(session) {}
+    bool askYesNo(Question question, std::optional<ScoreCategory> category) override {
+        if (session_.computerOnTurn()) return true;
+        return front_.askYesNo(question, category);
+    }
+    void playSound(Sound sound) override {
+        if (!session_.hurrying()) front_.playSound(sound);
+    }
+    void showReadyNotice(const std::string& name) override {
+        session_.tellChoice(); // the computer's choice that ended the turn, under the notice
+        front_.showReadyNotice(name);
+    }
+    void showCelebration() override { front_.showCelebration(); }
+    void showNewGameDialog() override { front_.showNewGameDialog(); }
+    void repaint(Control control) override { front_.repaint(control); }
+    void loadPicture(ImageTarget target, const std::string& path) override { front_.loadPicture(target, path); }
+    void showNotice(Notice notice) override { front_.showNotice(notice); }
+
+private:
+    GameWindow& front_;
+    Session& session_;
+};
+
+Session::Session(GameWindow& window, std::uint64_t seed, std::function<strategy::StrategyProvider&()> strategy)
+    : provider_(std::move(strategy)), window_(std::make_unique<TableWindow>(window, *this)), random_(seed),
+      game_(*window_, random_), seed_(seed), computer_(provider_) {
+    computer_.newGame(seed);
+    recorder_.decided = [this](std::size_t seat, const strategy::RecordedDecision& d) { decided(seat, d); };
+}
+
+Session::~Session() = default;
+
+// ---- Seats. ----
+
+void Session::setSeats(std::vector<Seat> seats) {
+    game_.players = std::move(seats);
+    elsewhere_.assign(game_.players.size(), false);
+}
+
+void Session::playFromElsewhere(std::size_t seat) {
+    if (elsewhere_.size() < game_.players.size()) elsewhere_.resize(game_.players.size(), false);
+    if (seat < elsewhere_.size()) elsewhere_[seat] = true;
+}
+
+SeatDriver Session::driver(std::size_t seat) const {
+    if (seat < elsewhere_.size() && elsewhere_[seat]) return SeatDriver::Elsewhere;
+    if (seat < game_.players.size() && isComputer(game_.players[seat].kind)) return SeatDriver::Computer;
+    return SeatDriver::Here;
+}
+
+// ---- Commands. ----
+
+void Session::roll() {
+    // The strategy is opened in the background while the dice roll: the
+    // coach speaks after the keep that follows, and the game's end values
+    // its record without waiting.
+    provider_().status();
+    recorder_.roll(game_);
+}
+void Session::hold(int n) { game_.holdButtonClick(n); }
+void Session::clickDie(int n) { game_.imgDiceClick(n); }
+void Session::clearHolds() { game_.btnClearHoldsClick(); }
+Committed Session::choose(ScoreCategory category) { return recorder_.choose(game_, category); }
+Committed Session::tick(int n) { return recorder_.tick(game_, n); }
+void Session::newGame() { game_.btnNewClick(); }
+void Session::startNewGame() { game_.NewGame(); }
+
+// ---- The computer's turns. ----
+
+std::optional<int> Session::computerDue() const {
+    if (hurrying_ || !computerOnTurn()) return std::nullopt;
+    const auto seat = static_cast<std::size_t>(*game_.playerOnTurn);
+    if (driver(seat) != SeatDriver::Computer) return std::nullopt;
+    return computer_.pause();
+}
+
+ComputerStep Session::computerStep() {
+    ComputerStep step;
+    if (!computerOnTurn() || game_.dice.anyTimerRunning()) return step;
+    const auto seat = static_cast<std::size_t>(*game_.playerOnTurn);
+    if (driver(seat) != SeatDriver::Computer) return step;
+    const ComputerAction action = computer_.next(game_);
+    if (action.news) say(*action.news);
+    switch (action.kind) {
+    case ComputerAction::Kind::None: return step;
+    case ComputerAction::Kind::Roll: roll(); break;
+    case ComputerAction::Kind::Toggle: hold(action.die); break;
+    case ComputerAction::Kind::Choose:
+        untoldChoice_ = UntoldChoice{seat, game_.totals(seat).grandTotal, action.category};
+        step.committed = choose(action.category);
+        tellChoice();
+        break;
+    }
+    step.acted = true;
+    return step;
+}
+
+void Session::tellChoice() {
+    const std::optional<UntoldChoice> choice = std::exchange(untoldChoice_, std::nullopt);
+    if (!choice) return;
+    // The points the choice added, the bonus it completed included.
+    const int points = game_.totals(choice->seat).grandTotal - choice->before;
+    const bool givenUp = choice->category == ScoreCategory::Quorbel && points == 0;
+    say(ComputerNews{givenUp ? ComputerNews::Kind::GivesUp : ComputerNews::Kind::Chooses,
+                     game_.players[choice->seat].name, {}, choice->category, points, 0});
+}
+
+void Session::say(const ComputerNews& news) {
+    if (computerSaid) computerSaid(news);
+}
+
+// ---- The coach. ----
+
+Session::Situation Session::situation() const {
+    std::array<bool, 5> held{};
+    for (int n = 1; n <= 5; ++n) held[static_cast<std::size_t>(n - 1)] = game_.dice.die(n).held;
+    return {game_.TurnNumber, static_cast<int>(game_.rollPhase), game_.playerSlot(), held};
+}
+
+void Session::dropHint() {
+    hintShownAt_.reset();
+    hintMarks_ = {};
+}
+
+HintAnswer Session::hint() {
+    HintAnswer answer;
+    if (computerOnTurn()) {
+        answer.kind = HintAnswer::Kind::ComputersTurn;
+        return answer;
+    }
+    if (!game_.hasGame() || game_.gameOver() || game_.rollPhase == RollPhase::BeforeFirstRoll) {
+        answer.kind = HintAnswer::Kind::RollFirst;
+        return answer;
+    }
+    if (game_.dice.anyTimerRunning()) {
+        answer.kind = HintAnswer::Kind::Rolling;
+        return answer;
+    }
+    const strategy::StrategyProvider::Status status = provider_().status();
+    if (!status.strategy) {
+        answer.kind = HintAnswer::Kind::StillSolving;
+        answer.progress = status.progress;
+        return answer;
+    }
+    answer.kind = HintAnswer::Kind::Best;
+    answer.pointsSoFar = game_.totals(static_cast<std::size_t>(game_.playerSlot())).grandTotal;
+    answer.best = bestMoves(status.strategy->plan(strategy::turnStateOf(game_)), strategy::facesOf(game_),
+                            rollsLeft(game_.rollPhase));
+    hintMarks_ = answer.best.marks;
+    hintShownAt_ = situation();
+    return answer;
+}
+
+void Session::decided(std::size_t seat, const strategy::RecordedDecision& decision) {
+    if (!coachOn_ || decision.choice.kind == strategy::Choice::Kind::FiveOfAKind) return;
+    if (seat >= game_.players.size() || isComputer(game_.players[seat].kind)) return;
+    // The coach never waits: without the solved game it says nothing.
+    const strategy::StrategyProvider::Status status = provider_().status();
+    if (!status.strategy) return;
+    const strategy::ReviewedDecision reviewed =
+        strategy::reviewDecision(status.strategy->plan(decision.state), decision);
+    if (coachSaid) coachSaid(reviewed);
+}
+
+// ---- The end of a game. ----
+
+GameOutcome Session::finish(const GameEnd& end, std::chrono::sys_seconds at, GameKeepers& keepers) {
+    // The score is kept before anything else: each person's in the top ten
+    // (in seat order, under their own name; solo, the one player's), then the
+    // game in the history for everyone who played it.
+    GameOutcome outcome;
+    outcome.standings = end.standings;
+    std::vector<Placing> bySeat = end.standings;
+    std::sort(bySeat.begin(), bySeat.end(), [](const Placing& a, const Placing& b) { return a.seat < b.seat; });
+    if (bySeat.empty()) bySeat.push_back(Placing{0, end.player, PlayerKind::Person, end.score, 1});
+    for (const Placing& p : bySeat) {
+        if (isComputer(p.kind)) continue;
+        outcome.topTen = keepers.offerTopTen(p.name, static_cast<std::uint16_t>(p.score));
+        if (outcome.topTen.fault && !outcome.fault) outcome.fault = outcome.topTen.fault;
+    }
+    // With each seat's record of the game and, from the solved game only when
+    // at hand, what their play gave away and their luck: nothing here waits
+    // for the table.
+    FinishedGame finished = finishedGame(game_, end, at);
+    std::vector<strategy::GameRecord> records = recorder_.records(game_);
+    const strategy::Strategy* strategy = provider_().status().strategy;
+    lastGame_.clear();
+    for (std::size_t s = 0; s < records.size() && s < finished.seats.size(); ++s) {
+        // A game the recorder did not see from its start has no record.
+        if (!strategy::whyInvalid(records[s]).empty()) continue;
+        SeatResult& seat = finished.seats[s];
+        seat.record = strategy::toText(records[s]);
+        if (strategy) {
+            const strategy::GameReview review = strategy::review(*strategy, records[s]);
+            seat.givenAway = static_cast<int>(std::lround(review.givenAway));
+            seat.luck = review.luck;
+        }
+        lastGame_.push_back({seat.name, seat.kind, std::move(records[s])});
+    }
+    keepers.keepInHistory(finished);
+    return outcome;
+}
+
+} // namespace quorbel

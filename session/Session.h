@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A game at one table as any front end drives it, with no window of its own:
+// the game and its seats (people here, the computer at its strengths, or a
+// seat played from elsewhere), the turn order and the hand-overs the rules
+// make, the computer's turns as data, the record of every seat's decisions,
+// the coach's verdicts and hints, and the end of a game.
+//
+// The front end sends commands (roll, hold, choose, answer, finish the
+// computer's turn) and shows the game's state afterwards; what a rule needs
+// while it runs (a question, a sound, a picture) goes through the GameWindow
+// it hands in. What follows a rule (the end of a game) runs after the
+// command has returned, from what the command reports.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Coaching.h"
+#include "ComputerSeats.h"
+#include "Finished.h"
+#include "Game.h"
+#include "Provider.h"
+#include "Random.h"
+#include "Review.h"
+#include "TableRecorder.h"
+
+namespace quorbel {
+
+// Who sends a seat's commands.
+enum class SeatDriver { Here, Computer, Elsewhere };
+
+// What the computer's step did: whether it acted, and what a choice
+// committed (its game end for the front end to run).
+struct ComputerStep {
+    bool acted = false; // an action was taken; false: nothing to do now
+    Committed committed;
+};
+
+class Session {
+public:
+    // `window` is asked what the rules need mid-rule; `seed` seeds the dice
+    // and the computer players; `strategy` gives the solved game when first
+    // needed (a computer's turn, a hint, the coach, a review).
+    Session(GameWindow& window, std::uint64_t seed, std::function<strategy::StrategyProvider&()> strategy);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+
+    // ---- Seats. ----
+    // The seats of the next game, in turn order (the New Game dialog's).
+    void setSeats(std::vector<Seat> seats);
+    // Marks a seat as played from elsewhere: its commands arrive from there
+    // and the computer never plays it.
+    void playFromElsewhere(std::size_t seat);
+    SeatDriver driver(std::size_t seat) const;
+
+    // ---- Commands of the player on turn. ----
+    void roll();
+    void hold(int n);     // the hold button of die n, 1..5
+    void clickDie(int n); // die n itself
+    void clearHolds();
+    Committed choose(ScoreCategory category);
+    Committed tick(int n); // a tick of die n's tumble
+    void newGame();        // New Game: asks first while a game runs
+    void startNewGame();   // a new game of the same seats (after the results)
+
+    // ---- The computer's turns. ----
+    bool computerOnTurn() const { return ComputerSeats::onTurn(game_); }
+    // How long until the computer's next action is due, in milliseconds;
+    // none while no computer is on turn or its turn is being finished at once.
+    std::optional<int> computerDue() const;
+    // Takes the computer's next action now; nothing while the dice tumble.
+    // What it did is told through computerSaid as it happens: a choice once
+    // its score is on the card, before a hand-over notice that follows it.
+    ComputerStep computerStep();
+    std::function<void(const ComputerNews&)> computerSaid;
+    ComputerSeats::Pace pace() const { return computer_.pace(); }
+    void setPace(ComputerSeats::Pace pace) { computer_.setPace(pace); }
+    // While the front end plays the computer's turn at once: no sound plays
+    // (each would hold the table for its length) and nothing is due.
+    void setHurrying(bool on) { hurrying_ = on; }
+    bool hurrying() const { return hurrying_; }
+
+    // ---- The coach. ----
+    bool coachOn() const { return coachOn_; }
+    void setCoach(bool on) { coachOn_ = on; }
+    // Told after each of a person's keeps and choices while the coach is on
+    // and the solved game is at hand: the decision as the solved game values it.
+    std::function<void(const strategy::ReviewedDecision&)> coachSaid;
+    // The best move for the dice on the table, or why there is none.
+    HintAnswer hint();
+    // The marks of the hint given last, while the table is as it was then;
+    // none once it has changed (a roll, a hold, a choice, a turn) or after dropHint.
+    const HintMarks& hintMarks() const { return hintMarks_; }
+    bool hintShown() const { return hintShownAt_.has_value(); }
+    bool hintHolds() const { return hintShownAt_ && *hintShownAt_ == situation(); }
+    void dropHint();
+
+    // ---- The end of a game. ----
+    // Run once the command that ended the game has returned: the finished
+    // game with every seat's record and, from the solved game when at hand,
+    // what each gave away and their luck goes to the history, each person's
+    // score to the top ten; what is left to show is returned.
+    GameOutcome finish(const GameEnd& end, std::chrono::sys_seconds at, GameKeepers& keepers);
+    // Every seat's game of the last game finished, in seat order (empty
+    // before the first); a seat not recorded from its first roll is left out.
+    const std::vector<SeatGame>& lastGame() const { return lastGame_; }
+
+    strategy::StrategyProvider& strategyProvider() { return provider_(); }
+
+private:
+    // What the rules ask of the table, answered here for the computer's
+    // seats and passed on to the front end for its people.
+    class TableWindow;
+    void decided(std::size_t seat, const strategy::RecordedDecision& decision);
+    void say(const ComputerNews& news);
+    // The computer's choice under way: told once, when its score is on the card.
+    struct UntoldChoice {
+        std::size_t seat;
+        int before; // the seat's grand total before it
+        ScoreCategory category;
+    };
+    void tellChoice();
+    // The situation a hint was given in: turn, roll, seat and holds.
+    using Situation = std::tuple<int, int, int, std::array<bool, 5>>;
+    Situation situation() const;
+
+    std::function<strategy::StrategyProvider&()> provider_;
+    std::unique_ptr<TableWindow> window_;
+    SeededRandom random_;
+    Game game_;
+    std::uint64_t seed_;
+    std::vector<bool> elsewhere_;
+    ComputerSeats computer_;
+    bool hurrying_ = false;
+    std::optional<UntoldChoice> untoldChoice_;
+    strategy::TableRecorder recorder_;
+    bool coachOn_ = false;
+    HintMarks hintMarks_;
+    std::optional<Situation> hintShownAt_;
+    std::vector<SeatGame> lastGame_;
+};
+
+} // namespace quorbel
