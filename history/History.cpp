@@ -74,13 +74,40 @@ std::int64_t userVersion(sqlite3* db, const std::string& name) {
     return version.integer(0);
 }
 
-std::optional<std::chrono::sys_seconds> parseIsoTime(const std::string& text) {
+// The digits of `text` from `first`, `count` of them, as a number; -1 when
+// one is not a digit.
+int digits(std::string_view text, std::size_t first, std::size_t count) {
+    int n = 0;
+    for (std::size_t i = first; i < first + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return -1;
+        n = n * 10 + (text[i] - '0');
+    }
+    return n;
+}
+
+std::optional<std::chrono::sys_seconds> parseIsoTime(std::string_view text) {
     using namespace std::chrono;
     int y = 0;
     unsigned mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char zone = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u%c", &y, &mo, &d, &h, &mi, &s, &zone) != 7 || zone != 'Z')
+    // The form the history writes, read digit by digit (a scan costs far
+    // more, 100,000 times over); any other form as the scan reads it.
+    const auto at = [&text](std::size_t i, char c) { return text[i] == c; };
+    if (text.size() == 20 && at(4, '-') && at(7, '-') && at(10, 'T') && at(13, ':') && at(16, ':') &&
+        digits(text, 0, 4) >= 0 && digits(text, 5, 2) >= 0 && digits(text, 8, 2) >= 0 &&
+        digits(text, 11, 2) >= 0 && digits(text, 14, 2) >= 0 && digits(text, 17, 2) >= 0) {
+        y = digits(text, 0, 4);
+        mo = static_cast<unsigned>(digits(text, 5, 2));
+        d = static_cast<unsigned>(digits(text, 8, 2));
+        h = static_cast<unsigned>(digits(text, 11, 2));
+        mi = static_cast<unsigned>(digits(text, 14, 2));
+        s = static_cast<unsigned>(digits(text, 17, 2));
+        zone = text[19];
+    } else if (const std::string copy(text);
+               std::sscanf(copy.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u%c", &y, &mo, &d, &h, &mi, &s, &zone) != 7) {
         return std::nullopt;
+    }
+    if (zone != 'Z') return std::nullopt;
     const year_month_day date{year{y}, month{mo}, day{d}};
     if (!date.ok() || h > 23 || mi > 59 || s > 60) return std::nullopt;
     return sys_days(date) + hours(h) + minutes(mi) + seconds(s);
@@ -116,7 +143,7 @@ const char* kindWord(PlayerKind kind) {
     return "person";
 }
 
-std::optional<PlayerKind> kindFromWord(const std::string& word) {
+std::optional<PlayerKind> kindFromWord(std::string_view word) {
     for (PlayerKind k : {PlayerKind::Person, PlayerKind::Casual, PlayerKind::Strong, PlayerKind::Perfect})
         if (word == kindWord(k)) return k;
     return std::nullopt;
@@ -313,52 +340,71 @@ std::vector<RecordedGame> History::readPlayer(const std::string& player) {
 namespace {
 
 // A whole number of the line at its full width, when the cell holds one.
-std::optional<std::int64_t> wholeNumber(const sql::Statement& rows, int column) {
-    if (rows.type(column) != SQLITE_INTEGER) return std::nullopt;
-    return rows.integer(column);
+std::optional<std::int64_t> wholeNumber(const sql::Cell& cell) {
+    if (cell.type() != SQLITE_INTEGER) return std::nullopt;
+    return cell.integer();
 }
 
 // A whole number that fits `T` and is not below `low`.
-template <typename T> bool readNumber(const sql::Statement& rows, int column, T& into, std::int64_t low = 0) {
-    const std::optional<std::int64_t> n = wholeNumber(rows, column);
+template <typename T> bool readNumber(const sql::Cell& cell, T& into, std::int64_t low = 0) {
+    const std::optional<std::int64_t> n = wholeNumber(cell);
     if (!n || *n < low || *n > std::numeric_limits<T>::max()) return false;
     into = static_cast<T>(*n);
     return true;
 }
 
+// The most code points of a name read: a character shown takes a few, so
+// 16 for each of the name's characters is more than enough.
+constexpr std::size_t nameCodePoints = nameLimit * 16;
+
+// The start of a stored name that is read: up to its first null character
+// (a name never holds one) and no more than `nameCodePoints` code points,
+// where a lead byte takes the continuation bytes after it and any other
+// byte is one.
+std::string_view nameRead(std::string_view stored) {
+    const auto byte = [&stored](std::size_t i) { return static_cast<unsigned char>(stored[i]); };
+    std::size_t end = 0;
+    for (std::size_t n = 0; n < nameCodePoints && end < stored.size() && byte(end) != 0; ++n)
+        if (byte(end++) >= 0xc0)
+            while (end < stored.size() && (byte(end) & 0xc0) == 0x80) ++end;
+    return stored.substr(0, end);
+}
+
 // The seat's line as the row holds it, columns from `c` on (after the
 // game's own); false when a cell holds what no line can (the wrong type,
-// a number out of reach, an unknown kind).
+// a number out of reach, an unknown kind). Each cell is looked up once.
 bool readLine(const sql::Statement& rows, int c, bool withRecord, SeatResult& r) {
-    if (rows.text(c++) != "text") return false; // the name's type, then the name cut in the query
-    r.name = rows.text(c++);
+    const sql::Cell name = rows.cell(c++);
+    if (name.type() != SQLITE_TEXT) return false;
+    const std::string_view read = nameRead(name.text());
     // No more bytes than characters allowed: nothing to cut (and no cost).
-    if (r.name.size() > nameLimit) r.name = firstCharacters(r.name, nameLimit);
-    const std::optional<PlayerKind> kind = kindFromWord(rows.text(c++));
+    if (read.size() > nameLimit) r.name = firstCharacters(read, nameLimit);
+    else r.name.assign(read);
+    const std::optional<PlayerKind> kind = kindFromWord(rows.cell(c++).text());
     if (!kind) return false;
     r.kind = *kind;
     for (std::int16_t& score : r.card) {
-        if (rows.type(c) == SQLITE_NULL) score = -1;
-        else if (!readNumber(rows, c, score)) return false;
-        ++c;
+        const sql::Cell box = rows.cell(c++);
+        if (box.type() == SQLITE_NULL) score = -1;
+        else if (!readNumber(box, score)) return false;
     }
-    if (!readNumber(rows, c++, r.bonus) || !readNumber(rows, c++, r.finalScore) || !readNumber(rows, c++, r.fives) ||
-        !readNumber(rows, c++, r.place))
+    if (!readNumber(rows.cell(c++), r.bonus) || !readNumber(rows.cell(c++), r.finalScore) ||
+        !readNumber(rows.cell(c++), r.fives) || !readNumber(rows.cell(c++), r.place))
         return false;
     r.givenAway.reset();
-    if (rows.type(c) != SQLITE_NULL) {
-        int points = 0;
-        if (!readNumber(rows, c, points)) return false;
-        r.givenAway = points;
+    if (const sql::Cell points = rows.cell(c++); points.type() != SQLITE_NULL) {
+        int given = 0;
+        if (!readNumber(points, given)) return false;
+        r.givenAway = given;
     }
-    ++c;
     r.luck.reset();
-    if (rows.type(c) == SQLITE_INTEGER || rows.type(c) == SQLITE_FLOAT) r.luck = rows.real(c);
-    else if (rows.type(c) != SQLITE_NULL) return false;
-    ++c;
+    const sql::Cell luck = rows.cell(c++);
+    if (luck.type() == SQLITE_INTEGER || luck.type() == SQLITE_FLOAT) r.luck = luck.real();
+    else if (luck.type() != SQLITE_NULL) return false;
     r.record.reset();
-    if (rows.type(c) == SQLITE_TEXT) r.record = withRecord ? rows.text(c) : std::string();
-    else if (rows.type(c) != SQLITE_NULL) return false;
+    const sql::Cell record = rows.cell(c);
+    if (record.type() == SQLITE_TEXT) r.record = withRecord ? std::string(record.text()) : std::string();
+    else if (record.type() != SQLITE_NULL) return false;
     return true;
 }
 
@@ -367,15 +413,15 @@ bool readLine(const sql::Statement& rows, int c, bool withRecord, SeatResult& r)
 void History::forEachGame(const std::function<void(const RecordedGame&)>& each, bool withRecords,
                           const std::optional<std::string>& player) {
     const std::string name = file_.string();
-    // The name is read no longer than a name can be shown (a character takes
-    // a few code points), the record no longer than a game's record can be;
-    // the game's date and the kind no longer than they can be either. A
-    // record not asked for is only looked at.
+    // The record is read no longer than a game's record can be, the game's
+    // date no longer than it can be either; a record not asked for is only
+    // looked at. The name and the kind are taken as they are and cut here
+    // (readLine): a function of SQL's for each line's cells would cost more
+    // than the rest of the reading.
     // The games and their lines are read side by side, each in the order of
     // its key: no search for each game's lines.
     std::string games = "SELECT id, substr(finished_at, 1, 32), players FROM games";
-    std::string select = "SELECT game, seat, typeof(name), substr(name, 1, " + std::to_string(nameLimit * 16) +
-                         "), substr(kind, 1, 16)";
+    std::string select = "SELECT game, seat, name, kind";
     for (std::string_view c : history::categoryColumns) select += ", " + std::string(c);
     select += ", bonus, final_score, five_of_a_kinds, place, given_away, luck, ";
     if (layout1_) select += "NULL";
@@ -429,16 +475,17 @@ void History::forEachGame(const std::function<void(const RecordedGame&)>& each, 
                 current = true;
                 game.id = id;
                 lines = 0;
+                const sql::Cell finishedAt = gameRows.cell(1);
                 const std::optional<std::chrono::sys_seconds> at =
-                    gameRows.type(1) == SQLITE_TEXT ? parseIsoTime(gameRows.text(1)) : std::nullopt;
-                const std::optional<std::int64_t> count = wholeNumber(gameRows, 2);
+                    finishedAt.type() == SQLITE_TEXT ? parseIsoTime(finishedAt.text()) : std::nullopt;
+                const std::optional<std::int64_t> count = wholeNumber(gameRows.cell(2));
                 whole = at && count && *count >= 1 && *count <= static_cast<std::int64_t>(maxPlayers);
                 players = whole ? *count : 0;
                 if (at) game.game.finishedAt = *at;
             }
             if (!whole) continue;
             // Seats 1, 2, ... in order, no more than the game's players.
-            const std::optional<std::int64_t> seat = wholeNumber(rows, 1);
+            const std::optional<std::int64_t> seat = wholeNumber(rows.cell(1));
             if (!seat || *seat != static_cast<std::int64_t>(lines) + 1 || *seat > players) {
                 whole = false;
                 continue;

@@ -133,6 +133,30 @@ TEST(HistoryDamagedLines, AHugeNameIsReadCut) {
     EXPECT_EQ(readLines(history).names, std::vector<std::string>{"Ünal " + std::string(25, 'x')});
 }
 
+TEST(HistoryDamagedLines, ANameIsReadUpToANullCharacter) {
+    TempDir dir;
+    const auto file = dir.path() / "history.db";
+    History(file).record(test::soloGame());
+    runSql(file, "UPDATE results SET name = 'Ben' || char(0) || 'Ana'");
+    History history(file, History::Use::Read);
+    EXPECT_EQ(readLines(history).names, std::vector<std::string>{"Ben"});
+}
+
+TEST(HistoryDamagedLines, TheTablesRulesStillHoldWhatIsWritten) {
+    // The opening check passes lines that break the tables' rules (read with
+    // care); the rules are still in force for a game written afterwards.
+    TempDir dir;
+    const auto file = dir.path() / "history.db";
+    History(file).record(test::soloGame());
+    runSql(file, "PRAGMA ignore_check_constraints = ON; UPDATE results SET place = 0");
+    History history(file);
+    FinishedGame impossible = test::soloGame();
+    impossible.seats[0].place = 0;
+    EXPECT_THROW(history.record(impossible), StoreError);
+    history.record(test::soloGame());
+    EXPECT_EQ(History(file).readAll().size(), 1u); // the spoilt game left out, the sound one kept
+}
+
 TEST(HistoryDamagedLines, ANewerHistoryIsLeftAlone) {
     TempDir dir;
     const auto file = dir.path() / "history.db";

@@ -171,6 +171,7 @@ TEST_F(StatisticsWindowTest, EveryDateInTheTablesShowsWhole) {
         quorbel::installTranslations(QLocale(QString::fromLatin1(locale)));
         StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
         w.show();
+        quorbel::test::loaded(w);
         QApplication::processEvents();
         for (int tab : {0, 3}) {
             w.tabs->setCurrentIndex(tab);
