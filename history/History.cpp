@@ -3,6 +3,7 @@
 
 #include "History.h"
 
+#include <array>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -370,16 +371,28 @@ std::string_view nameRead(std::string_view stored) {
     return stored.substr(0, end);
 }
 
+// The last name of a seat that had to be cut, as read and as cut: the same
+// player in the same seat game after game is cut once (a cut costs more
+// than the rest of the line's reading).
+struct CutName {
+    std::string read;
+    std::string cut;
+};
+
 // The seat's line as the row holds it, columns from `c` on (after the
 // game's own); false when a cell holds what no line can (the wrong type,
 // a number out of reach, an unknown kind). Each cell is looked up once.
-bool readLine(const sql::Statement& rows, int c, bool withRecord, SeatResult& r) {
+bool readLine(const sql::Statement& rows, int c, bool withRecord, CutName& lastCut, SeatResult& r) {
     const sql::Cell name = rows.cell(c++);
     if (name.type() != SQLITE_TEXT) return false;
     const std::string_view read = nameRead(name.text());
     // No more bytes than characters allowed: nothing to cut (and no cost).
-    if (read.size() > nameLimit) r.name = firstCharacters(read, nameLimit);
-    else r.name.assign(read);
+    if (read.size() <= nameLimit) {
+        r.name.assign(read);
+    } else {
+        if (read != lastCut.read) lastCut = {std::string(read), firstCharacters(read, nameLimit)};
+        r.name = lastCut.cut;
+    }
     const std::optional<PlayerKind> kind = kindFromWord(rows.cell(c++).text());
     if (!kind) return false;
     r.kind = *kind;
@@ -447,6 +460,7 @@ void History::forEachGame(const std::function<void(const RecordedGame&)>& each, 
             rows.bind(1, *player);
         }
         RecordedGame game;
+        std::array<CutName, maxPlayers> cutNames; // by seat
         std::size_t lines = 0; // the game's lines read so far
         bool whole = false;    // every line of the game read so far is one a game can have
         std::int64_t players = 0;
@@ -491,8 +505,10 @@ void History::forEachGame(const std::function<void(const RecordedGame&)>& each, 
                 continue;
             }
             if (game.game.seats.size() <= lines) game.game.seats.emplace_back();
-            SeatResult& r = game.game.seats[lines++];
-            whole = readLine(rows, 2, withRecords, r) && history::possibleLine(r, static_cast<int>(players));
+            SeatResult& r = game.game.seats[lines];
+            whole = readLine(rows, 2, withRecords, cutNames[lines], r) &&
+                    history::possibleLine(r, static_cast<int>(players));
+            ++lines;
         }
         if (current) finish();
     } catch (...) {

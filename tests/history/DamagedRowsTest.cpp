@@ -133,6 +133,25 @@ TEST(HistoryDamagedLines, AHugeNameIsReadCut) {
     EXPECT_EQ(readLines(history).names, std::vector<std::string>{"Ünal " + std::string(25, 'x')});
 }
 
+TEST(HistoryDamagedLines, LongNamesInTheSameSeatAreEachCutFromTheirOwn) {
+    TempDir dir;
+    const auto file = dir.path() / "history.db";
+    const std::string first = "Первая Анна-Лена Грюнвальд-Оболенская", second = "Вторая Анна-Лена Грюнвальд-Оболенская";
+    {
+        History history(file);
+        for (const std::string& name : {first, first, second, first}) {
+            FinishedGame game = test::soloGame();
+            game.seats[0].name = name;
+            history.record(game);
+        }
+    }
+    History history(file);
+    std::vector<std::string> read;
+    for (const RecordedGame& g : history.readAll()) read.push_back(g.game.seats[0].name);
+    const std::string firstCut = "Первая Анна-Лена Грюнвальд-Обо", secondCut = "Вторая Анна-Лена Грюнвальд-Обо";
+    EXPECT_EQ(read, (std::vector<std::string>{firstCut, firstCut, secondCut, firstCut}));
+}
+
 TEST(HistoryDamagedLines, ANameIsReadUpToANullCharacter) {
     TempDir dir;
     const auto file = dir.path() / "history.db";
