@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening the history file, its tables, and recording and reading games.
+// Opening the history file, its tables, and recording games.
 
 #include "History.h"
 
 #include <cstdio>
-#include <limits>
 #include <string>
 
-#include "Characters.h"
 #include "Columns.h"
-#include "Lines.h"
 #include "OwnerFiles.h"
 #include "Sql.h"
-#include "TopTen.h"
 
 namespace quorbel {
 
@@ -74,18 +70,6 @@ std::int64_t userVersion(sqlite3* db, const std::string& name) {
     return version.integer(0);
 }
 
-std::optional<std::chrono::sys_seconds> parseIsoTime(const std::string& text) {
-    using namespace std::chrono;
-    int y = 0;
-    unsigned mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    char zone = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u%c", &y, &mo, &d, &h, &mi, &s, &zone) != 7 || zone != 'Z')
-        return std::nullopt;
-    const year_month_day date{year{y}, month{mo}, day{d}};
-    if (!date.ok() || h > 23 || mi > 59 || s > 60) return std::nullopt;
-    return sys_days(date) + hours(h) + minutes(mi) + seconds(s);
-}
-
 } // namespace
 
 std::string utcIsoTime(std::chrono::sys_seconds t) {
@@ -116,7 +100,7 @@ const char* kindWord(PlayerKind kind) {
     return "person";
 }
 
-std::optional<PlayerKind> kindFromWord(const std::string& word) {
+std::optional<PlayerKind> kindFromWord(std::string_view word) {
     for (PlayerKind k : {PlayerKind::Person, PlayerKind::Casual, PlayerKind::Strong, PlayerKind::Perfect})
         if (word == kindWord(k)) return k;
     return std::nullopt;
@@ -296,172 +280,6 @@ void History::record(const FinishedGame& game) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-}
-
-std::vector<RecordedGame> History::readAll() {
-    std::vector<RecordedGame> games;
-    forEachGame([&games](const RecordedGame& g) { games.push_back(g); }, true);
-    return games;
-}
-
-std::vector<RecordedGame> History::readPlayer(const std::string& player) {
-    std::vector<RecordedGame> games;
-    forEachGame([&games](const RecordedGame& g) { games.push_back(g); }, true, player);
-    return games;
-}
-
-namespace {
-
-// A whole number of the line at its full width, when the cell holds one.
-std::optional<std::int64_t> wholeNumber(const sql::Statement& rows, int column) {
-    if (rows.type(column) != SQLITE_INTEGER) return std::nullopt;
-    return rows.integer(column);
-}
-
-// A whole number that fits `T` and is not below `low`.
-template <typename T> bool readNumber(const sql::Statement& rows, int column, T& into, std::int64_t low = 0) {
-    const std::optional<std::int64_t> n = wholeNumber(rows, column);
-    if (!n || *n < low || *n > std::numeric_limits<T>::max()) return false;
-    into = static_cast<T>(*n);
-    return true;
-}
-
-// The seat's line as the row holds it, columns from `c` on (after the
-// game's own); false when a cell holds what no line can (the wrong type,
-// a number out of reach, an unknown kind).
-bool readLine(const sql::Statement& rows, int c, bool withRecord, SeatResult& r) {
-    if (rows.text(c++) != "text") return false; // the name's type, then the name cut in the query
-    r.name = rows.text(c++);
-    // No more bytes than characters allowed: nothing to cut (and no cost).
-    if (r.name.size() > nameLimit) r.name = firstCharacters(r.name, nameLimit);
-    const std::optional<PlayerKind> kind = kindFromWord(rows.text(c++));
-    if (!kind) return false;
-    r.kind = *kind;
-    for (std::int16_t& score : r.card) {
-        if (rows.type(c) == SQLITE_NULL) score = -1;
-        else if (!readNumber(rows, c, score)) return false;
-        ++c;
-    }
-    if (!readNumber(rows, c++, r.bonus) || !readNumber(rows, c++, r.finalScore) || !readNumber(rows, c++, r.fives) ||
-        !readNumber(rows, c++, r.place))
-        return false;
-    r.givenAway.reset();
-    if (rows.type(c) != SQLITE_NULL) {
-        int points = 0;
-        if (!readNumber(rows, c, points)) return false;
-        r.givenAway = points;
-    }
-    ++c;
-    r.luck.reset();
-    if (rows.type(c) == SQLITE_INTEGER || rows.type(c) == SQLITE_FLOAT) r.luck = rows.real(c);
-    else if (rows.type(c) != SQLITE_NULL) return false;
-    ++c;
-    r.record.reset();
-    if (rows.type(c) == SQLITE_TEXT) r.record = withRecord ? rows.text(c) : std::string();
-    else if (rows.type(c) != SQLITE_NULL) return false;
-    return true;
-}
-
-} // namespace
-
-void History::forEachGame(const std::function<void(const RecordedGame&)>& each, bool withRecords,
-                          const std::optional<std::string>& player) {
-    const std::string name = file_.string();
-    // The name is read no longer than a name can be shown (a character takes
-    // a few code points), the record no longer than a game's record can be;
-    // the game's date and the kind no longer than they can be either. A
-    // record not asked for is only looked at.
-    // The games and their lines are read side by side, each in the order of
-    // its key: no search for each game's lines.
-    std::string games = "SELECT id, substr(finished_at, 1, 32), players FROM games";
-    std::string select = "SELECT game, seat, typeof(name), substr(name, 1, " + std::to_string(nameLimit * 16) +
-                         "), substr(kind, 1, 16)";
-    for (std::string_view c : history::categoryColumns) select += ", " + std::string(c);
-    select += ", bonus, final_score, five_of_a_kinds, place, given_away, luck, ";
-    if (layout1_) select += "NULL";
-    else select += withRecords ? "substr(record, 1, 65536)" : "CASE typeof(record) WHEN 'text' THEN '' ELSE record END";
-    select += " FROM results";
-    if (player) {
-        const std::string chosen = " IN (SELECT game FROM results WHERE name = ?1)";
-        games += " WHERE id" + chosen;
-        select += " WHERE game" + chosen;
-    }
-    games += " ORDER BY id";
-    select += " ORDER BY game, seat";
-
-    unreadable_ = 0;
-    if (noTables_) return;
-    // One snapshot: a game recorded meanwhile by another copy is wholly in or out.
-    exec("BEGIN");
-    try {
-        sql::Statement gameRows(db_, name, games.c_str());
-        sql::Statement rows(db_, name, select.c_str());
-        if (player) {
-            gameRows.bind(1, *player);
-            rows.bind(1, *player);
-        }
-        RecordedGame game;
-        std::size_t lines = 0; // the game's lines read so far
-        bool whole = false;    // every line of the game read so far is one a game can have
-        std::int64_t players = 0;
-        bool current = false;  // `game` is the game of the lines being read
-        bool moreGames = true; // the games' cursor is on a game
-        std::optional<std::int64_t> gameId; // the games' cursor's game
-        // A game is passed on once all its lines are read and it has one
-        // line for each of its seats, in order.
-        const auto finish = [&] {
-            game.game.seats.resize(lines);
-            if (whole && static_cast<std::int64_t>(lines) == players) each(game);
-            else ++unreadable_;
-        };
-        while (rows.step()) {
-            const std::int64_t id = rows.integer(0);
-            if (!current || id != game.id) {
-                if (current) finish();
-                current = false;
-                // The game of these lines; games without lines are passed by,
-                // lines of no game too.
-                while (moreGames && (!gameId || *gameId < id)) {
-                    moreGames = gameRows.step();
-                    if (moreGames) gameId = gameRows.integer(0);
-                }
-                if (!moreGames || *gameId != id) continue;
-                current = true;
-                game.id = id;
-                lines = 0;
-                const std::optional<std::chrono::sys_seconds> at =
-                    gameRows.type(1) == SQLITE_TEXT ? parseIsoTime(gameRows.text(1)) : std::nullopt;
-                const std::optional<std::int64_t> count = wholeNumber(gameRows, 2);
-                whole = at && count && *count >= 1 && *count <= static_cast<std::int64_t>(maxPlayers);
-                players = whole ? *count : 0;
-                if (at) game.game.finishedAt = *at;
-            }
-            if (!whole) continue;
-            // Seats 1, 2, ... in order, no more than the game's players.
-            const std::optional<std::int64_t> seat = wholeNumber(rows, 1);
-            if (!seat || *seat != static_cast<std::int64_t>(lines) + 1 || *seat > players) {
-                whole = false;
-                continue;
-            }
-            if (game.game.seats.size() <= lines) game.game.seats.emplace_back();
-            SeatResult& r = game.game.seats[lines++];
-            whole = readLine(rows, 2, withRecords, r) && history::possibleLine(r, static_cast<int>(players));
-        }
-        if (current) finish();
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-    exec("COMMIT");
-}
-
-std::optional<std::string> History::recordOf(std::int64_t game, int seat) {
-    sql::Statement read(db_, file_.string(),
-                        "SELECT substr(record, 1, 65536) FROM results WHERE game = ?1 AND seat = ?2 "
-                        "AND typeof(record) = 'text'");
-    read.bind(1, game).bind(2, std::int64_t{seat});
-    if (!read.step()) return std::nullopt;
-    return read.text(0);
 }
 
 } // namespace quorbel

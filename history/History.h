@@ -23,6 +23,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "KeyStore.h"
@@ -142,6 +143,6 @@ private:
 
 // The kinds' words as the history and its CSV spell them.
 const char* kindWord(PlayerKind kind);
-std::optional<PlayerKind> kindFromWord(const std::string& word);
+std::optional<PlayerKind> kindFromWord(std::string_view word);
 
 } // namespace quorbel

@@ -53,14 +53,18 @@ std::int64_t mostReviewPoints() {
 }
 
 bool possibleLine(const SeatResult& line, int players) {
+    // Worked out once: every line of a history is checked against them.
+    static const std::array<int, categoryCount>& most = maxima();
+    static const int mostTotal = mostFinalScore();
+    static const std::int64_t mostReview = mostReviewPoints();
     for (std::size_t c = 0; c < categoryCount; ++c)
-        if (line.card[c] < -1 || line.card[c] > maxima()[c]) return false;
+        if (line.card[c] < -1 || line.card[c] > most[c]) return false;
     if (line.bonus != 0 && line.bonus != upperBonus) return false;
-    if (line.finalScore < 0 || line.finalScore > mostFinalScore()) return false;
+    if (line.finalScore < 0 || line.finalScore > mostTotal) return false;
     if (line.fives < 0 || line.fives > static_cast<int>(categoryCount)) return false;
     if (line.place < 1 || line.place > players) return false;
-    if (line.givenAway && (*line.givenAway < 0 || *line.givenAway > mostReviewPoints())) return false;
-    if (line.luck && !(std::abs(*line.luck) <= static_cast<double>(mostReviewPoints()))) return false;
+    if (line.givenAway && (*line.givenAway < 0 || *line.givenAway > mostReview)) return false;
+    if (line.luck && !(std::abs(*line.luck) <= static_cast<double>(mostReview))) return false;
     return true;
 }
 

@@ -128,6 +128,9 @@ std::vector<PlayedGame> gamesOf(const HistoryLines& history, const std::string& 
     std::vector<PlayedGame> played;
     if (known == history.names.end()) return played;
     const auto index = static_cast<std::uint32_t>(known - history.names.begin());
+    // Counted first: a list grown game by game would hold twice its room at times.
+    played.reserve(static_cast<std::size_t>(std::count_if(
+        history.lines.begin(), history.lines.end(), [index](const HistoryLines::Line& l) { return l.name == index; })));
     for (const HistoryLines::Line& l : history.lines) {
         if (l.name != index) continue;
         SeatResult r;

@@ -18,6 +18,30 @@ bool diskFull(const std::string& file) {
     return ::statvfs(folder.empty() ? "." : folder.c_str(), &room) == 0 && room.f_bavail == 0;
 }
 
+// The connection's CHECK constraints switched off for as long as it lives,
+// or until end(); back on even when it is left by a throw.
+class ChecksOff {
+public:
+    ChecksOff(sqlite3* db, const std::string& file) : db_(db), file_(file) { set("ON"); }
+    ~ChecksOff() {
+        if (db_) sqlite3_exec(db_, "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
+    }
+    ChecksOff(const ChecksOff&) = delete;
+    ChecksOff& operator=(const ChecksOff&) = delete;
+    void end() {
+        set("OFF");
+        db_ = nullptr;
+    }
+
+private:
+    void set(const char* value) {
+        const std::string pragma = std::string("PRAGMA ignore_check_constraints = ") + value;
+        if (sqlite3_exec(db_, pragma.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) fail(db_, file_, "cannot read");
+    }
+    sqlite3* db_;
+    std::string file_;
+};
+
 } // namespace
 
 void fail(sqlite3* db, const std::string& file, const std::string& what) {
@@ -111,6 +135,12 @@ std::string Statement::text(int column) const {
     return std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
 }
 
+std::string_view Cell::text() const {
+    const auto* bytes = sqlite3_value_text(value_);
+    if (bytes == nullptr) return {};
+    return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_value_bytes(value_))};
+}
+
 bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, std::int64_t applicationId,
              std::optional<std::int64_t> userVersion, std::initializer_list<const char*> tables,
              bool rowsReadWithCare, bool checkPages) {
@@ -136,6 +166,12 @@ bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, s
     if (userVersion && version != *userVersion)
         throw StoreError(what + " has another layout (version " + std::to_string(version) + ")", Problem::NotAStore,
                          file);
+    // Read with care, a row that breaks a CHECK of its table is the row's
+    // fault, so the check need not test the CHECKs: that is three quarters
+    // of its time on a large file. The pages, the NULLs and the types are
+    // still checked; the CHECKs are back in force before anything is written.
+    std::optional<ChecksOff> checksOff;
+    if (checkPages && rowsReadWithCare) checksOff.emplace(db, name);
     Statement check(db, name, checkPages ? "PRAGMA quick_check" : "SELECT 'ok'");
     std::string verdict = "ok";
     try {
@@ -156,6 +192,7 @@ bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, s
         if (e.unwritable()) throw;
         verdict = sqlite3_errmsg(db);
     }
+    if (checksOff) checksOff->end();
     if (verdict != "ok") throw StoreError(what + " is damaged: " + verdict, Problem::Damaged, file);
     // Every table must be there before anything is read or written: a file
     // missing one is damaged, not to be repaired.

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "KeyStore.h"
 
@@ -36,12 +37,32 @@ StoreError unwritableError(const std::filesystem::path& file, const std::string&
 // missing table, each naming `file` and starting with `kind` ("Store").
 // With `rowsReadWithCare`, rows that break their tables' rules (CHECK
 // constraints, NULLs, types) pass the check: the caller reads each row's
-// values with care and treats such a row as that row's damage. Without
+// values with care and treats such a row as that row's damage (the CHECKs
+// are then not tested at all, which makes the check four times as fast). Without
 // `checkPages` the integrity check is left out: the caller only reads, and
 // SQLite reports a broken page it meets then.
 bool examine(sqlite3* db, const std::filesystem::path& file, const char* kind, std::int64_t applicationId,
              std::optional<std::int64_t> userVersion, std::initializer_list<const char*> tables,
              bool rowsReadWithCare = false, bool checkPages = true);
+
+// One cell of a statement's current row, looked up once and then read
+// without asking the statement again (each question to a statement costs
+// its own checks). Valid until the statement steps on. The cell is read
+// without the connection's lock: only for a connection that one thread at a
+// time uses, from that thread.
+class Cell {
+public:
+    explicit Cell(sqlite3_value* value) : value_(value) {}
+    int type() const { return sqlite3_value_type(value_); }
+    std::int64_t integer() const { return sqlite3_value_int64(value_); }
+    double real() const { return sqlite3_value_double(value_); }
+    // The cell as text (a number or bytes as SQLite gives them as text),
+    // not copied.
+    std::string_view text() const;
+
+private:
+    sqlite3_value* value_;
+};
 
 class Statement {
 public:
@@ -66,6 +87,7 @@ public:
     std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
     double real(int column) const { return sqlite3_column_double(stmt_, column); }
     std::string text(int column) const;
+    Cell cell(int column) const { return Cell(sqlite3_column_value(stmt_, column)); }
 
 private:
     sqlite3* db_;

@@ -5,9 +5,11 @@
 // the first chart loads the charts module as in play: the time from asking
 // for the window to its figures painted, the longest the event loop was
 // held meanwhile (the main window cannot repaint for that long), the
-// process's peak memory, and, measured again once warm, the parts of it:
-// reading the history's lines, and working out the figures with the plots'
-// chart contents.
+// process's peak memory, the processor time all its threads spent on it
+// (user and system: less sensitive than the time to a machine's other
+// load), and, measured again once warm, the parts of it: reading the
+// history's lines (with its processor time), and working out the figures
+// with the plots' chart contents.
 //
 //   ui_statistics_bench [runs] [GAMES...]  the parent: fills the histories, runs the children, prints medians
 //   ui_statistics_bench --child            one opening, on the history of $XDG_DATA_HOME
@@ -20,8 +22,11 @@
 //                                          FOLDER/quorbel/history.db, for the game run with
 //                                          XDG_DATA_HOME=FOLDER (its player: "Mira Sandoval")
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -66,7 +71,19 @@ void setUp() {
 
 double msSince(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
 
-// Prints "<open ms> <longest hold ms> <peak KiB> <read ms> <figures ms>".
+// The processor time the process's threads have used so far, user and
+// system, in ms.
+double cpuMs() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(use.ru_utime) + ms(use.ru_stime);
+}
+
+// Prints "<open ms> <longest hold ms> <peak KiB> <read ms> <figures ms>
+// <open CPU ms> <read CPU ms>".
 int child(int argc, char** argv) {
     QApplication app(argc, argv);
     setUp();
@@ -83,31 +100,40 @@ int child(int argc, char** argv) {
         longestHold = std::max(longestHold, now - lastTick);
         lastTick = now;
     });
+    const double cpuBefore = cpuMs();
     clock.start();
     ticks.start();
     {
         quorbel::StatisticsWindow window(history, player, nullptr, quorbel::optimalScores());
         window.show();
-        // The window may show its figures only once they are worked out.
-        while (!window.figures()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // Waits in the event loop, as the game does, until the figures are
+        // shown: a loop polling for them would take a processor from the
+        // reading thread.
+        QEventLoop waiting;
+        QObject::connect(&window, &quorbel::StatisticsWindow::loaded, &waiting, &QEventLoop::quit);
+        if (!window.isLoaded()) waiting.exec();
+        if (!window.figures()) return 1;
         window.repaint();
         QApplication::processEvents();
     }
     const double open = msSince(clock);
+    const double openCpu = cpuMs() - cpuBefore;
     ticks.stop();
     longestHold = std::max(longestHold, open - lastTick);
     const long peak = peakKiB();
 
     clock.restart();
+    const double readCpuBefore = cpuMs();
     quorbel::History opened(quorbel::History::defaultPath(), quorbel::History::Use::Read);
     const quorbel::HistoryLines lines = quorbel::readLines(opened);
     const double read = msSince(clock);
+    const double readCpu = cpuMs() - readCpuBefore;
     clock.restart();
     quorbel::StatisticsFigures figures(quorbel::gamesOf(lines, player.toStdString()), quorbel::optimalScores());
     const auto plots = figures.plots();
     const auto summary = figures.summary();
     const double worked = msSince(clock);
-    std::printf("%.2f %.2f %ld %.2f %.2f\n", open, longestHold, peak, read, worked);
+    std::printf("%.2f %.2f %ld %.2f %.2f %.2f %.2f\n", open, longestHold, peak, read, worked, openCpu, readCpu);
     return 0;
 }
 
@@ -146,24 +172,28 @@ int main(int argc, char** argv) {
     for (const int games : sizes) {
         QTemporaryDir data;
         fillHistory(data.path(), games);
-        std::vector<double> open, hold, read, worked;
+        std::vector<double> open, hold, read, worked, openCpu, readCpu;
         std::vector<long> peak;
         for (int r = 0; r < runs; ++r) {
             const auto figures = childFigures({QStringLiteral("--child")});
-            if (!figures || figures->size() != 5) return 1;
+            if (!figures || figures->size() != 7) return 1;
             open.push_back(figures->at(0).toDouble());
             hold.push_back(figures->at(1).toDouble());
             peak.push_back(figures->at(2).toLong());
             read.push_back(figures->at(3).toDouble());
             worked.push_back(figures->at(4).toDouble());
+            openCpu.push_back(figures->at(5).toDouble());
+            readCpu.push_back(figures->at(6).toDouble());
         }
         std::printf("statistics window, %d games in the history, median of %d runs:\n", games, runs);
         std::printf("  opened and painted (charts module loaded): %8.1f ms (fastest %.1f, slowest %.1f)\n",
                     median(open), *std::min_element(open.begin(), open.end()),
                     *std::max_element(open.begin(), open.end()));
+        std::printf("  processor time (user + system, all threads) %7.1f ms\n", median(openCpu));
         std::printf("  event loop held at most                    %8.1f ms\n", median(hold));
         std::printf("  peak memory                                %8.1f MB\n", static_cast<double>(median(peak)) / 1024);
-        std::printf("  of which, once warm: reading the history  %8.1f ms\n", median(read));
+        std::printf("  of which, once warm: reading the history  %8.1f ms (processor %.1f ms)\n", median(read),
+                    median(readCpu));
         std::printf("                       figures and chart data       %8.1f ms\n", median(worked));
         std::fflush(stdout);
     }

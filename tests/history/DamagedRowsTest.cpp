@@ -133,6 +133,49 @@ TEST(HistoryDamagedLines, AHugeNameIsReadCut) {
     EXPECT_EQ(readLines(history).names, std::vector<std::string>{"Ünal " + std::string(25, 'x')});
 }
 
+TEST(HistoryDamagedLines, LongNamesInTheSameSeatAreEachCutFromTheirOwn) {
+    TempDir dir;
+    const auto file = dir.path() / "history.db";
+    const std::string first = "Первая Анна-Лена Грюнвальд-Оболенская", second = "Вторая Анна-Лена Грюнвальд-Оболенская";
+    {
+        History history(file);
+        for (const std::string& name : {first, first, second, first}) {
+            FinishedGame game = test::soloGame();
+            game.seats[0].name = name;
+            history.record(game);
+        }
+    }
+    History history(file);
+    std::vector<std::string> read;
+    for (const RecordedGame& g : history.readAll()) read.push_back(g.game.seats[0].name);
+    const std::string firstCut = "Первая Анна-Лена Грюнвальд-Обо", secondCut = "Вторая Анна-Лена Грюнвальд-Обо";
+    EXPECT_EQ(read, (std::vector<std::string>{firstCut, firstCut, secondCut, firstCut}));
+}
+
+TEST(HistoryDamagedLines, ANameIsReadUpToANullCharacter) {
+    TempDir dir;
+    const auto file = dir.path() / "history.db";
+    History(file).record(test::soloGame());
+    runSql(file, "UPDATE results SET name = 'Ben' || char(0) || 'Ana'");
+    History history(file, History::Use::Read);
+    EXPECT_EQ(readLines(history).names, std::vector<std::string>{"Ben"});
+}
+
+TEST(HistoryDamagedLines, TheTablesRulesStillHoldWhatIsWritten) {
+    // The opening check passes lines that break the tables' rules (read with
+    // care); the rules are still in force for a game written afterwards.
+    TempDir dir;
+    const auto file = dir.path() / "history.db";
+    History(file).record(test::soloGame());
+    runSql(file, "PRAGMA ignore_check_constraints = ON; UPDATE results SET place = 0");
+    History history(file);
+    FinishedGame impossible = test::soloGame();
+    impossible.seats[0].place = 0;
+    EXPECT_THROW(history.record(impossible), StoreError);
+    history.record(test::soloGame());
+    EXPECT_EQ(History(file).readAll().size(), 1u); // the spoilt game left out, the sound one kept
+}
+
 TEST(HistoryDamagedLines, ANewerHistoryIsLeftAlone) {
     TempDir dir;
     const auto file = dir.path() / "history.db";
