@@ -117,8 +117,15 @@ void TfrmMain::tmrDiceTimer(int n) {
 
 void TfrmMain::scoreBoxClick(ScoreCategory category) {
     handleEvent([this, category] {
-        const Committed committed = recorder_.choose(game_, category);
-        if (committed.gameEnd) EndGame(*committed.gameEnd);
+        // The card takes a choice once the roll has come to rest. While the
+        // dice tumble the boxes still show the roll before's previews (or
+        // none): a choice then would score dice other than those on the
+        // table, which no record of the game can hold, and the tumble would
+        // run on into the next turn, holding back its first roll.
+        if (!game_.dice.anyTimerRunning()) {
+            const Committed committed = recorder_.choose(game_, category);
+            if (committed.gameEnd) EndGame(*committed.gameEnd);
+        }
         focusButton1();
     });
 }
