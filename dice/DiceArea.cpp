@@ -59,6 +59,12 @@ void DiceArea::imgDiceClick(int n, DicePort& port, bool mute) {
     spdDice1Click(port, mute);
 }
 
+void DiceArea::abandonTumble() {
+    if (!anyTimerRunning()) return;
+    for (Die& d : dice) d.timer.running = false;
+    rollImageEnabled = true;
+}
+
 void DiceArea::UpdateHoldCaptions() {
     for (Die& d : dice) d.holdCaption = d.held ? HoldCaption::Release : HoldCaption::Hold;
 }

@@ -97,6 +97,10 @@ public:
     // Hides the five dice images (the start of a turn).
     void hideDice();
 
+    // Ends a tumble where it stands, without a result: the roll of a game
+    // that is being left for a new one. The roll image takes clicks again.
+    void abandonTumble();
+
     // The roll command. Ignored while the roll image is hidden or disabled.
     // `phase` is advanced (before the first roll -> roll 1 -> roll 2 -> roll 3).
     void imgDiceRollClick(DicePort& port, RandomSource& random, bool mute,

@@ -75,7 +75,15 @@ void Session::roll() {
 void Session::hold(int n) { game_.holdButtonClick(n); }
 void Session::clickDie(int n) { game_.imgDiceClick(n); }
 void Session::clearHolds() { game_.btnClearHoldsClick(); }
-Committed Session::choose(ScoreCategory category) { return recorder_.choose(game_, category); }
+// The card takes a choice once the roll has come to rest. While the dice
+// tumble the boxes still show the roll before's previews (or none): a choice
+// then would score dice other than those on the table, which no record of the
+// game can hold, and the tumble would run on into the next turn, holding back
+// its first roll.
+Committed Session::choose(ScoreCategory category) {
+    if (game_.dice.anyTimerRunning()) return {};
+    return recorder_.choose(game_, category);
+}
 Committed Session::tick(int n) { return recorder_.tick(game_, n); }
 void Session::newGame() { game_.btnNewClick(); }
 void Session::startNewGame() { game_.NewGame(); }

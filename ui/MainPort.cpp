@@ -191,6 +191,10 @@ void TfrmMain::showCelebration() {
 }
 
 void TfrmMain::showNewGameDialog() {
+    // The game being left takes its roll with it: a tumble still running
+    // would go on under the dialog and into the new game, holding back its
+    // first roll and previewing (or scoring a five of a kind) on its card.
+    game_.dice.abandonTumble();
     flush();
     TfrmNew dialog({game_.pMute, [this] { playSound(Sound::Hold); },
                     [this](const QString& text) { showMessage(text); },

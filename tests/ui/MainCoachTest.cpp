@@ -310,6 +310,78 @@ TEST_F(MainCoach, EverySoloGameOfTheRunIsRecordedHoweverItIsPlayed) {
     }
 }
 
+// A player does not wait for the dice to come to rest: every action may come
+// at any moment of a roll's tumble, by key or click, and every question gets
+// either answer. Each game played to its end is recorded, the first of the
+// run and those begun from the top ten or by New Game in the middle of a roll.
+TEST_F(MainCoach, EveryGameIsRecordedWhateverMomentOfTheRollThePlayerActsIn) {
+    std::mt19937 random(4026);
+    const auto coin = [&random] { return random() % 2 == 0; };
+    script.otherwise = [&](QWidget* window) {
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            if (box->button(QMessageBox::Yes)) box->button(coin() ? QMessageBox::Yes : QMessageBox::No)->click();
+            else ModalScript::dismiss(window);
+        } else if (auto* dialog = qobject_cast<quorbel::TfrmNew*>(window)) {
+            dialog->btnOK->click(); // the name remembered from the first game
+        } else if (auto* topTen = qobject_cast<quorbel::TfrmHighScores*>(window)) {
+            topTen->btnNewGame->click();
+        } else if (!qobject_cast<quorbel::TfrmQuorbel*>(window)) {
+            ADD_FAILURE() << text(window->windowTitle());
+        }
+    };
+    // Some rounds of the dice timers: the next action lands anywhere in a tumble.
+    const auto someTicks = [&] {
+        for (int round = static_cast<int>(random() % 12); round > 0; --round)
+            for (int n = 1; n <= 5; ++n)
+                if (w.game().dice.die(n).timer.running) w.tmrDiceTimer(n);
+    };
+    const auto act = [&] {
+        const unsigned what = random() % 100;
+        const int n = static_cast<int>(random() % 5);
+        if (what < 30) {
+            coin() ? key(&w, Qt::Key_R) : click(w.imgDiceRoll);
+        } else if (what < 55) {
+            const unsigned how = random() % 3;
+            how == 0 ? key(&w, Qt::Key_1 + n) : click(how == 1 ? static_cast<QWidget*>(w.imgDice[static_cast<std::size_t>(n)]) : w.spdDice[static_cast<std::size_t>(n)]);
+        } else if (what < 59) {
+            key(&w, Qt::Key_C);
+        } else if (what < 99) {
+            QWidget* box = w.scoreBoxes[random() % w.scoreBoxes.size()];
+            if (coin()) {
+                click(box);
+            } else {
+                box->setFocus(Qt::OtherFocusReason);
+                key(&w, Qt::Key_Return);
+            }
+        } else {
+            key(&w, Qt::Key_N); // a game left in the middle has no record
+        }
+    };
+    quorbel::History history(quorbel::History::defaultPath());
+    std::size_t recorded = 0;
+    for (int actions = 0; actions < 6000 && recorded < 5 && !HasFailure(); ++actions) {
+        const int turn = w.game().TurnNumber;
+        someTicks();
+        act();
+        // A game ends with its last choice; the next begins at turn 1.
+        if (!w.game().gameOver() && w.game().TurnNumber >= turn) continue;
+        const std::vector<quorbel::RecordedGame> games = history.readAll();
+        if (games.size() == recorded) continue;
+        ASSERT_EQ(games.size(), recorded + 1);
+        SCOPED_TRACE(recorded);
+        ++recorded;
+        const quorbel::SeatResult& kept = games.back().game.seats.at(0);
+        ASSERT_TRUE(kept.record.has_value()) << "game " << recorded << " has no record";
+        ASSERT_EQ(w.lastGame().size(), 1u);
+        EXPECT_EQ(quorbel::strategy::whyInvalid(w.lastGame()[0].record), "");
+        EXPECT_EQ(*kept.record, quorbel::strategy::toText(w.lastGame()[0].record));
+        EXPECT_EQ(w.lastGame()[0].record.finalScore, kept.finalScore);
+        // A game that did not enter the top ten ends at the finished table.
+        if (w.game().gameOver()) key(&w, Qt::Key_N);
+    }
+    EXPECT_EQ(recorded, 5u);
+}
+
 // Without a table beside the program or in the cache the game is solved
 // anew, which takes seconds: the hint says so at once, and the game's end
 // keeps the record without waiting for the review's numbers.

@@ -212,3 +212,60 @@ TEST_F(MainControls, RealTimersTumbleTheDiceAfterTheRattleAndStop) {
 }
 
 } // namespace
+
+// However the last turn ended, and however soon after its question, R rolls
+// at once: the dice tumble and show and the label names the roll. Nothing of
+// the roll before (its tumble, its previews) reaches the new turn's card.
+TEST_F(MainControls, ARollRightAfterATurnEndedTumblesAndShowsAtOnce) {
+    const auto clickOn = [this](ScoreCategory category) { return [this, category] { click(w.box(category)); }; };
+    const auto enterOn = [this](ScoreCategory category) {
+        return [this, category] {
+            w.box(category)->setFocus(Qt::OtherFocusReason);
+            key(&w, Qt::Key_Return);
+        };
+    };
+    const auto newGame = [this] {
+        script.then(startAs(QStringLiteral("Ann"))); // the question gets Yes
+        key(&w, Qt::Key_N);
+    };
+    const struct {
+        const char* how;
+        int roll;                    // the roll (1 to 3) whose tumble the end comes in
+        std::function<void()> ender; // tried at once, and again until the turn has ended
+    } cases[] = {
+        {"a box clicked in the first roll, the questions answered Yes", 1, clickOn(ScoreCategory::One)},
+        {"Enter on a box in the third roll, no question", 3, enterOn(ScoreCategory::Two)},
+        {"New Game in the middle of a roll", 2, newGame},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        script.answerAllYes = true;
+        while (static_cast<int>(w.game().rollPhase) < c.roll - 1) roll();
+        key(&w, Qt::Key_R);
+        ASSERT_TRUE(w.game().dice.anyTimerRunning());
+        QElapsedTimer clock;
+        clock.start();
+        while (w.game().rollPhase != quorbel::RollPhase::BeforeFirstRoll && clock.elapsed() < 5000) {
+            c.ender();
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        ASSERT_EQ(text(w.lblRoll->text()), "Roll Dice");
+        script.answerAllYes = false;
+        const int turn = w.game().TurnNumber;
+
+        key(&w, Qt::Key_R);
+        // The label, then per die: shown, tumbling.
+        std::string rolled = text(w.lblRoll->text());
+        for (std::size_t i = 0; i < 5; ++i)
+            rolled += std::string(" ") + (w.imgDice[i]->isVisible() ? "s" : "-") + (w.tmrDice[i]->isActive() ? "t" : "-");
+        EXPECT_EQ(rolled, "Roll 1 st st st st st");
+        while (w.game().dice.anyTimerRunning() && clock.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        // The previews are this roll's.
+        int sum = 0;
+        for (int n = 1; n <= 5; ++n) sum += w.game().dice.die(n).face;
+        EXPECT_EQ(w.game().TurnNumber, turn);
+        EXPECT_EQ(text(w.lblRoll->text()), "Roll 1");
+        EXPECT_EQ(text(w.box(ScoreCategory::Chance)->text()), std::to_string(sum));
+    }
+}

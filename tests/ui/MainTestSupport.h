@@ -53,8 +53,9 @@ inline std::string text(const QString& s) { return s.toStdString(); }
 // order of opening, and logs what each one was:
 //   "ask:<text>", "message:<text>", "error:<text>", "newGame",
 //   "highScores:<panel caption>", "celebration".
-// A window with no answer left is logged with "unexpected " in front and
-// dismissed (OK, No, Start, Close), so a test fails instead of hanging.
+// A window with no answer left goes to `otherwise` when a test set one;
+// else it is logged with "unexpected " in front and dismissed (OK, No,
+// Start, Close), so a test fails instead of hanging.
 class ModalScript {
 public:
     using Answer = std::function<void(QWidget*)>;
@@ -72,6 +73,7 @@ public:
 
     std::vector<std::string> log;
     bool answerAllYes = false; // every question gets Yes, ahead of the scripted answers
+    Answer otherwise;          // answers every window once the scripted answers are used up
 
 private:
     void step() {
@@ -93,6 +95,11 @@ private:
             Answer a = std::move(answers_.front());
             answers_.pop_front();
             a(w);
+            return;
+        }
+        if (otherwise) {
+            log.push_back(entry);
+            otherwise(w);
             return;
         }
         log.push_back("unexpected " + entry);
