@@ -132,6 +132,10 @@ TEST(Results, HeadingNamesTheWinnerOrThoseWhoShareTheWin) {
         {{at("Ann", 240, 1), at("Computer", 240, 1, PlayerKind::Perfect), at("Cy", 240, 1)},
          "Ann, Computer (Perfect) and Cy share the win with 240 points"},
         {{at("A", 9, 1), at("B", 9, 1), at("C", 9, 1), at("D", 9, 1)}, "A, B, C and D share the win with 9 points"},
+        {{at("A", 9, 1), at("B", 9, 1), at("C", 9, 1), at("D", 9, 1), at("E", 9, 1), at("F", 1, 6)},
+         "A, B, C, D and E share the win with 9 points"},
+        {{at("A", 9, 1), at("B", 9, 1), at("C", 9, 1), at("D", 9, 1), at("E", 9, 1), at("F", 9, 1)},
+         "A, B, C, D, E and F share the win with 9 points"},
         {{at("%2 %1", 9, 1), at("B", 8, 2)}, "%2 %1 wins with 9 points"},
     };
     for (const auto& c : cases) {
