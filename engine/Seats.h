@@ -16,8 +16,10 @@ namespace quorbel {
 enum class PlayerKind : std::uint8_t { Person, Casual, Strong, Perfect };
 inline constexpr bool isComputer(PlayerKind k) { return k != PlayerKind::Person; }
 
-// Up to four players at one computer; one plays solo.
-inline constexpr std::size_t maxPlayers = 4;
+// Up to six players at one computer, people and computers alike; one plays
+// solo. Every seat table, list and check of a game's players takes its size
+// from here.
+inline constexpr std::size_t maxPlayers = 6;
 // Each player has thirteen turns; a further five of a kind uses one of them.
 inline constexpr int turnsPerPlayer = 13;
 

@@ -26,6 +26,13 @@ static_assert(applicationId == 1364346929);
 constexpr std::int64_t schemaVersion = 2;
 constexpr int busyTimeoutMs = 10000;
 
+// The most players of a game the tables accept. Files made when four were
+// the most say 4; they are widened in place when opened for writing (the
+// layout's version stays: a copy that allows fewer passes the larger games by
+// as damaged rows).
+std::string seatsRange() { return std::to_string(maxPlayers); }
+constexpr const char* olderSeatsRange = "BETWEEN 1 AND 4)";
+
 // The tables, with the category columns spelled out from Columns.h.
 std::string schemaSql() {
     std::string categories;
@@ -35,11 +42,11 @@ std::string schemaSql() {
 CREATE TABLE games(
     id INTEGER PRIMARY KEY,
     finished_at TEXT NOT NULL,      -- UTC, ISO 8601: 2026-03-01T18:04:09Z
-    players INTEGER NOT NULL CHECK (players BETWEEN 1 AND 4)
+    players INTEGER NOT NULL CHECK (players BETWEEN 1 AND )sql" + seatsRange() + R"sql()
 ) STRICT;
 CREATE TABLE results(
     game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
-    seat INTEGER NOT NULL CHECK (seat BETWEEN 1 AND 4),
+    seat INTEGER NOT NULL CHECK (seat BETWEEN 1 AND )sql" + seatsRange() + R"sql(),
     name TEXT NOT NULL,
     kind TEXT NOT NULL CHECK (kind IN ('person', 'casual', 'strong', 'perfect')),
 )sql" + categories + R"sql(    bonus INTEGER NOT NULL,
@@ -224,17 +231,49 @@ void History::initialise() {
             throw;
         }
     }
-    if (version < schemaVersion) upgrade(version);
+    upgrade(version);
 }
 
 void History::upgrade(std::int64_t fromVersion) {
+    const std::string name = file_.string();
+    const std::string older = olderSeatsRange, wider = "BETWEEN 1 AND " + seatsRange() + ")";
+    const auto narrow = [&] {
+        sql::Statement find(db_, name,
+                            "SELECT count(*) FROM sqlite_schema WHERE type = 'table' "
+                            "AND name IN ('games', 'results') AND instr(sql, ?1) > 0");
+        find.bind(1, older);
+        find.step();
+        return find.integer(0) > 0;
+    };
+    if (fromVersion == schemaVersion && !narrow()) return;
     exec("BEGIN IMMEDIATE");
     try {
         // Another copy may have upgraded the file meanwhile.
-        if (userVersion(db_, file_.string()) == fromVersion && fromVersion == 1)
+        if (userVersion(db_, name) == fromVersion && fromVersion == 1)
             exec("ALTER TABLE results ADD COLUMN record TEXT; PRAGMA user_version = 2;");
+        // A check that only widens changes nothing stored: the tables' text is
+        // rewritten and the schema's counter moved on so that every
+        // connection reads it again.
+        if (narrow()) {
+            std::int64_t counter = 0;
+            {
+                sql::Statement read(db_, name, "PRAGMA schema_version");
+                read.step();
+                counter = read.integer(0);
+            }
+            exec("PRAGMA writable_schema = ON");
+            {
+                sql::Statement widen(db_, name,
+                                     "UPDATE sqlite_schema SET sql = replace(sql, ?1, ?2) WHERE type = 'table' "
+                                     "AND name IN ('games', 'results') AND instr(sql, ?1) > 0");
+                widen.bind(1, older).bind(2, wider).run();
+            }
+            exec("PRAGMA writable_schema = OFF");
+            exec(("PRAGMA schema_version = " + std::to_string(counter + 1)).c_str());
+        }
         exec("COMMIT");
     } catch (...) {
+        sqlite3_exec(db_, "PRAGMA writable_schema = OFF", nullptr, nullptr, nullptr);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }

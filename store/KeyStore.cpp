@@ -128,6 +128,13 @@ std::string KeyStore::ReadString(const std::string& name, std::size_t maxCodePoi
     return text.substr(0, text.find('\0'));
 }
 
+bool KeyStore::ValueExists(const std::string& name) {
+    if (!current_) return false;
+    sql::Statement read(db_, file_.string(), "SELECT 1 FROM reg_values WHERE key = ?1 AND name = ?2");
+    read.bind(1, current_->id).bind(2, fold(name));
+    return read.step();
+}
+
 std::int32_t KeyStore::ReadInteger(const std::string& name) {
     if (!current_) throw StoreError("Store \"" + file_.string() + "\": no key is open to read '" + name + "'");
     sql::Statement read(db_, file_.string(), "SELECT value FROM reg_values WHERE key = ?1 AND name = ?2");

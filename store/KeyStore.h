@@ -113,6 +113,9 @@ public:
     // game calls it; it is how a store is reset.
     void DeleteKey(const std::string& path);
 
+    // True when the current key holds a value of that name (of either type);
+    // false when it does not or no key is open.
+    bool ValueExists(const std::string& name);
     // The string value's text up to its first null character. Empty when the
     // value is missing or no key is open; a Damaged StoreError when it is an
     // integer.

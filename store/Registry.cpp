@@ -62,6 +62,10 @@ std::optional<KeyFault> SaveCurrentPlayer(KeyStore& store, const std::string& te
 
 namespace {
 
+// The seats every store holds: one written when four players were the most
+// has no values for later ones.
+constexpr int olderStoreSeats = 4;
+
 std::string seatValueName(int seat, const char* field) { return "Seat" + std::to_string(seat) + field; }
 
 } // namespace
@@ -71,10 +75,12 @@ RememberedFriends LoadFriends(KeyStore& store) {
     RememberedFriends friends;
     if (!store.OpenKey(friendsKeyPath)) return friends;
     friends.withFriends = store.ReadInteger("Mode") == 1;
-    friends.count = std::clamp<int>(store.ReadInteger("Count"), 2, 4);
-    for (int i = 0; i < 3; ++i) {
+    friends.count = std::clamp<int>(store.ReadInteger("Count"), 2, static_cast<int>(maxPlayers));
+    for (int i = 0; i < static_cast<int>(friends.seats.size()); ++i) {
+        const std::string kindName = seatValueName(i + 2, "Kind");
+        if (i + 2 > olderStoreSeats && !store.ValueExists(kindName)) continue;
         friends.seats[i].name = ReadStoredName(store, seatValueName(i + 2, "Name"));
-        const std::int32_t kind = store.ReadInteger(seatValueName(i + 2, "Kind"));
+        const std::int32_t kind = store.ReadInteger(kindName);
         friends.seats[i].kind = kind >= 0 && kind <= 3 ? kind : 0;
     }
     return friends;
@@ -86,7 +92,7 @@ void SaveFriends(KeyStore& store, const RememberedFriends& friends, bool create)
     if (!store.OpenKey(friendsKeyPath, create)) return;
     store.WriteInteger("Mode", friends.withFriends ? 1 : 0);
     store.WriteInteger("Count", friends.count);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < static_cast<int>(friends.seats.size()); ++i) {
         store.WriteString(seatValueName(i + 2, "Name"), friends.seats[i].name);
         store.WriteInteger(seatValueName(i + 2, "Kind"), friends.seats[i].kind);
     }

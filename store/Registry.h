@@ -8,8 +8,8 @@
 //   \Software\Kelvora\Quorbel\HighScores   "HS1Name" "HS1Value" "HS1Date" ...
 //                                          "HS10Date": the ten places
 //   \Software\Kelvora\Quorbel\Friends      "Mode" (0 solo, 1 with friends), "Count"
-//                                          (2 to 4 seats), "Seat2Name" "Seat2Kind"
-//                                          ... "Seat4Kind": the seats of the last
+//                                          (2 to 6 seats), "Seat2Name" "Seat2Kind"
+//                                          ... "Seat6Kind": the seats of the last
 //                                          game with friends; seat 1 is CurPlayer's
 //                                          "Name". Written by the first Start with
 //                                          friends; a store without it plays solo.
@@ -20,10 +20,12 @@
 // that cannot be opened or created is not an error of the store: the routine
 // returns it as a KeyFault and the caller tells the player.
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "KeyStore.h"
+#include "Seats.h"
 
 namespace quorbel {
 
@@ -72,8 +74,8 @@ struct RememberedName {
 [[nodiscard]] std::optional<KeyFault> SaveCurrentPlayer(KeyStore& store, const std::string& text);
 
 // The seats of the New Game dialog's "With Friends" option as remembered:
-// seats 2 to 4 (index 0 to 2), also those beyond `count`, so that a seat
-// added again comes back as it was. `kind` is the seat's PlayerKind as a
+// seats 2 to maxPlayers (index 0 on), also those beyond `count`, so that a
+// seat added again comes back as it was. `kind` is the seat's PlayerKind as a
 // number (0 a person, 1 to 3 the computer's strengths).
 struct RememberedSeat {
     std::string name;
@@ -82,14 +84,15 @@ struct RememberedSeat {
 struct RememberedFriends {
     bool withFriends = false;
     int count = 2;
-    RememberedSeat seats[3];
+    std::array<RememberedSeat, maxPlayers - 1> seats{};
 };
 
 // The remembered seats; the solo defaults when the Friends key is missing.
 // Names are cut to 30 characters as the remembered name is; a count or kind
-// out of range reads as the nearest sound value (a count of 2 to 4, a
-// person). A value missing from the key or of the wrong type throws a
-// Damaged StoreError.
+// out of range reads as the nearest sound value (a count of 2 to
+// maxPlayers, a person). A value missing from the key or of the wrong type
+// throws a Damaged StoreError, except the seats after the fourth: a store
+// written when four was the most lacks them, and they read as empty people.
 [[nodiscard]] RememberedFriends LoadFriends(KeyStore& store);
 
 // Stores the mode and the seats, creating the Friends key. When `create` is

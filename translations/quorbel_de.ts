@@ -1150,6 +1150,14 @@ und die Tasten; die Handbuchseite quorbel(6) enthält sie auch.
         <translation>%1, %2, %3 und %4 teilen sich den Sieg mit %5 Punkten</translation>
     </message>
     <message>
+        <source>%1, %2, %3, %4 and %5 share the win with %6 points</source>
+        <translation>%1, %2, %3, %4 und %5 teilen sich den Sieg mit %6 Punkten</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5 and %6 share the win with %7 points</source>
+        <translation>%1, %2, %3, %4, %5 und %6 teilen sich den Sieg mit %7 Punkten</translation>
+    </message>
+    <message>
         <source>Quorbel - Results</source>
         <translation>Quorbel - Ergebnis</translation>
     </message>

@@ -1150,6 +1150,14 @@ et les touches ; la page de manuel quorbel(6) les donne aussi.
         <translation>%1, %2, %3 et %4 se partagent la victoire avec %5 points</translation>
     </message>
     <message>
+        <source>%1, %2, %3, %4 and %5 share the win with %6 points</source>
+        <translation>%1, %2, %3, %4 et %5 se partagent la victoire avec %6 points</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5 and %6 share the win with %7 points</source>
+        <translation>%1, %2, %3, %4, %5 et %6 se partagent la victoire avec %7 points</translation>
+    </message>
+    <message>
         <source>Quorbel - Results</source>
         <translation>Quorbel - Résultats</translation>
     </message>

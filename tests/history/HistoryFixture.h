@@ -35,4 +35,17 @@ inline FinishedGame threeSeatGame() {
              {"Perfect", PlayerKind::Perfect, card({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}), 0, 30, 0, 2, {}, -1.5, {}}}};
 }
 
+// Six seats, the most: people and every strength of the computer, all
+// sharing a place but the last.
+inline FinishedGame sixSeatGame() {
+    FinishedGame game{at(2027, 1, 2, 3, 4, 5), {}};
+    const char* names[] = {"Ana", "Ben", "Casual", "Dee", "Strong", "Perfect"};
+    const PlayerKind kinds[] = {PlayerKind::Person, PlayerKind::Person, PlayerKind::Casual,
+                                PlayerKind::Person, PlayerKind::Strong, PlayerKind::Perfect};
+    for (int i = 0; i < 6; ++i)
+        game.seats.push_back({names[i], kinds[i], card({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, i == 5 ? 5 : 30}), 0,
+                              i == 5 ? 5 : 30, 0, i == 5 ? 6 : 1, {}, {}, {}});
+    return game;
+}
+
 } // namespace quorbel::test

@@ -67,15 +67,16 @@ TEST(HistoryRecord, SoloAndThreeSeatGamesGiveTheirRowsAndReadBack) {
 }
 
 // A history of the first layout, made as that version of the game made it:
-// no record column, user_version 1, one solo game.
-void makeFirstLayout(const std::filesystem::path& file) {
+// no record column, user_version 1, one solo game; with `second`, the second
+// layout of the time when four players were the most.
+void makeFirstLayout(const std::filesystem::path& file, bool second = false) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     const char* sql = R"sql(
 CREATE TABLE games(id INTEGER PRIMARY KEY, finished_at TEXT NOT NULL,
     players INTEGER NOT NULL CHECK (players BETWEEN 1 AND 4)) STRICT;
 CREATE TABLE results(game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
-    seat INTEGER NOT NULL, name TEXT NOT NULL, kind TEXT NOT NULL,
+    seat INTEGER NOT NULL CHECK (seat BETWEEN 1 AND 4), name TEXT NOT NULL, kind TEXT NOT NULL,
     ones INTEGER, twos INTEGER, threes INTEGER, fours INTEGER, fives INTEGER, sixes INTEGER,
     three_of_a_kind INTEGER, four_of_a_kind INTEGER, full_house INTEGER, small_straight INTEGER,
     large_straight INTEGER, quorbel INTEGER, chance INTEGER, bonus INTEGER NOT NULL,
@@ -89,6 +90,11 @@ PRAGMA application_id = 1364346929;
 PRAGMA user_version = 1;
 )sql";
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    if (second) {
+        ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE results ADD COLUMN record TEXT; PRAGMA user_version = 2;", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+    }
     sqlite3_close(db);
 }
 
@@ -104,22 +110,31 @@ std::int64_t fileVersion(const std::filesystem::path& file) {
     return version;
 }
 
-TEST(HistoryRecord, AFirstLayoutFileIsUpgradedAndKeepsItsGames) {
-    TempDir dir;
-    const auto file = dir.path() / "history.db";
-    makeFirstLayout(file);
-    ASSERT_EQ(fileVersion(file), 1);
-    {
-        History history(file); // upgraded as it opens
-        EXPECT_EQ(fileVersion(file), 2);
-        EXPECT_EQ(history.readAll()[0].game, test::soloGame());
-        history.record(test::threeSeatGame());
+// Files of both earlier layouts take games of six seats once opened for
+// writing, and a six-seat game reads back whole, before and after a reopen.
+TEST(HistoryRecord, EarlierLayoutsAreUpgradedKeepTheirGamesAndTakeSixSeats) {
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second layout" : "first layout");
+        TempDir dir;
+        const auto file = dir.path() / "history.db";
+        makeFirstLayout(file, second);
+        ASSERT_EQ(fileVersion(file), second ? 2 : 1);
+        {
+            History history(file); // upgraded as it opens
+            EXPECT_EQ(fileVersion(file), 2);
+            EXPECT_EQ(history.readAll()[0].game, test::soloGame());
+            history.record(test::threeSeatGame());
+            history.record(test::sixSeatGame());
+            EXPECT_EQ(history.readAll().back().game, test::sixSeatGame());
+        }
+        History again(file);
+        const std::vector<RecordedGame> all = again.readAll();
+        ASSERT_EQ(all.size(), 3u);
+        EXPECT_EQ(all[0].game, test::soloGame());
+        EXPECT_EQ(all[1].game, test::threeSeatGame());
+        EXPECT_EQ(all[2].game, test::sixSeatGame());
+        EXPECT_EQ(again.readPlayer("Perfect").size(), 2u);
     }
-    History again(file);
-    const std::vector<RecordedGame> all = again.readAll();
-    ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0].game, test::soloGame());
-    EXPECT_EQ(all[1].game, test::threeSeatGame());
 }
 
 TEST(HistoryRecord, FivesAreReadFromTheQuorbelBox) {

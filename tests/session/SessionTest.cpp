@@ -84,7 +84,9 @@ struct SeatPlan {
 const std::vector<SeatPlan> seats = {{"Ann", PlayerKind::Person, strategy::Strength::Strong},
                                      {"Robo", PlayerKind::Casual, strategy::Strength::Casual},
                                      {"Lena", PlayerKind::Person, strategy::Strength::Casual},
-                                     {"Max", PlayerKind::Perfect, strategy::Strength::Perfect}};
+                                     {"Max", PlayerKind::Perfect, strategy::Strength::Perfect},
+                                     {"Zoë", PlayerKind::Person, strategy::Strength::Perfect},
+                                     {"Kit", PlayerKind::Strong, strategy::Strength::Strong}};
 
 std::unique_ptr<strategy::Player> playerFor(const strategy::Strategy& s, std::size_t seat, std::uint64_t seed) {
     auto p = strategy::makePlayer(s, seats[seat].decides);
@@ -142,7 +144,7 @@ GameEnd playToTheEnd(Table& t, std::uint64_t seed, std::vector<ComputerNews>& ne
     return end.value_or(GameEnd{});
 }
 
-TEST(Session, FourSeatGamesOfPeopleAndComputersComeOutAsThroughTheEngine) {
+TEST(Session, SixSeatGamesOfPeopleAndComputersComeOutAsThroughTheEngine) {
     for (const std::uint64_t seed : {11u, 2026u, 90210u}) {
         SCOPED_TRACE(seed);
         Table t(seed);
@@ -163,7 +165,14 @@ TEST(Session, FourSeatGamesOfPeopleAndComputersComeOutAsThroughTheEngine) {
             ++handOvers;
             ASSERT_FALSE(news.empty());
             EXPECT_EQ(news.back().who, "Robo");
-            EXPECT_NE(news.back().kind, ComputerNews::Kind::Holds);
+            // A turn that ended in a rolled five of a kind, scored as the
+            // dice came to rest, has no choice to tell.
+            const auto& dice = s.game().dice;
+            bool rolledFive = true;
+            for (int n = 2; n <= 5; ++n) rolledFive = rolledFive && dice.die(n).face == dice.die(1).face;
+            if (!rolledFive) {
+                EXPECT_NE(news.back().kind, ComputerNews::Kind::Holds);
+            }
         };
         const GameEnd end = playToTheEnd(t, seed, news);
         EXPECT_GT(handOvers, 0);
@@ -215,7 +224,8 @@ TEST(Session, FourSeatGamesOfPeopleAndComputersComeOutAsThroughTheEngine) {
         }
         // Only the people's scores go to the top ten, in seat order.
         const std::vector<std::pair<std::string, int>> offered = {{"Ann", kept.seats[0].finalScore},
-                                                                  {"Lena", kept.seats[2].finalScore}};
+                                                                  {"Lena", kept.seats[2].finalScore},
+                                                                  {"Zoë", kept.seats[4].finalScore}};
         EXPECT_EQ(keepers.offered, offered);
         // The coach spoke after every keep and choice of a person, never a computer's.
         EXPECT_EQ(verdicts, personDecisions);
@@ -226,9 +236,9 @@ TEST(Session, FourSeatGamesOfPeopleAndComputersComeOutAsThroughTheEngine) {
         for (const ComputerNews& n : news)
             if (n.kind == ComputerNews::Kind::Chooses || n.kind == ComputerNews::Kind::GivesUp) {
                 ++choices;
-                EXPECT_TRUE(n.who == "Robo" || n.who == "Max") << n.who;
+                EXPECT_TRUE(n.who == "Robo" || n.who == "Max" || n.who == "Kit") << n.who;
             }
-        EXPECT_EQ(choices, engine.seats[1].commits + engine.seats[3].commits);
+        EXPECT_EQ(choices, engine.seats[1].commits + engine.seats[3].commits + engine.seats[5].commits);
         EXPECT_EQ(t.window.notices, 0) << "no command was refused";
     }
 }

@@ -138,6 +138,58 @@ TEST_F(RegistryTest, RememberedNameIsStoredAsTyped) {
     EXPECT_FALSE(store.hasCurrentKey()) << "no key stays open after an error";
 }
 
+// The Friends key as stores of every age hold it: one written when four
+// seats were the most has no fifth and sixth seat and reads them as empty
+// people; a count beyond the table's reads as the nearest it holds; a
+// missing seat of the first four is damage.
+TEST_F(RegistryTest, FriendsOfEveryStoreRead) {
+    struct Case {
+        const char* what;
+        int count;
+        int seats;         // seats 2 to this one are written
+        int readCount;     // -1: a Damaged StoreError
+    };
+    const Case cases[] = {
+        {"an older store of four", 4, 4, 4},
+        {"six", 6, 6, 6},
+        {"a count of 7", 7, 6, 6},
+        {"a count of 0", 0, 6, 2},
+        {"an older store missing seat 4", 3, 3, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir here;
+        KeyStore kept(here.path() / "store.db");
+        {
+            KeyCloser closer(kept);
+            ASSERT_TRUE(kept.OpenKey(friendsKeyPath, true));
+            kept.WriteInteger("Mode", 1);
+            kept.WriteInteger("Count", c.count);
+            for (int seat = 2; seat <= c.seats; ++seat) {
+                kept.WriteString("Seat" + std::to_string(seat) + "Name", "P" + std::to_string(seat));
+                kept.WriteInteger("Seat" + std::to_string(seat) + "Kind", seat % 4);
+            }
+        }
+        if (c.readCount < 0) {
+            EXPECT_THROW((void)LoadFriends(kept), StoreError);
+            continue;
+        }
+        const RememberedFriends friends = LoadFriends(kept);
+        EXPECT_TRUE(friends.withFriends);
+        EXPECT_EQ(friends.count, c.readCount);
+        for (int seat = 2; seat <= static_cast<int>(maxPlayers); ++seat) {
+            const RememberedSeat& s = friends.seats[static_cast<std::size_t>(seat - 2)];
+            EXPECT_EQ(s.name, seat <= c.seats ? "P" + std::to_string(seat) : "") << seat;
+            EXPECT_EQ(s.kind, seat <= c.seats ? seat % 4 : 0) << seat;
+        }
+        // Saved again, the store holds every seat and reads back the same.
+        SaveFriends(kept, friends, false);
+        const RememberedFriends again = LoadFriends(kept);
+        EXPECT_EQ(again.count, friends.count);
+        EXPECT_EQ(again.seats[maxPlayers - 2].name, friends.seats[maxPlayers - 2].name);
+    }
+}
+
 TEST_F(RegistryTest, RefusedWriteDuringSetUpLeavesNoPartialStore) {
     test::refuseWritesOf(file, "hs5value");
     EXPECT_THROW((void)CreateRegistryKeys(store), StoreError);

@@ -64,9 +64,9 @@ protected:
 
 // A store that never played with friends opens the solo dialog, and a solo
 // Start leaves it so. "With Friends" shows two seats; seats are added and
-// removed by mouse and keys, never fewer than two nor more than four, and Tab
+// removed by mouse and keys, never fewer than two nor more than six, and Tab
 // goes through the options, the seats row by row, the buttons and Start.
-TEST_F(SeatTable, OldStoreShowsSoloAndTheTableHoldsTwoToFourSeats) {
+TEST_F(SeatTable, OldStoreShowsSoloAndTheTableHoldsTwoToSixSeats) {
     {
         quorbel::TfrmNew dlg(opener(), nullptr, access_);
         dlg.show();
@@ -93,15 +93,22 @@ TEST_F(SeatTable, OldStoreShowsSoloAndTheTableHoldsTwoToFourSeats) {
     dlg.btnAddSeat->setFocus();
     key(dlg.btnAddSeat, Qt::Key_Space);
     EXPECT_EQ(dlg.seatCount(), 4);
-    EXPECT_TRUE(dlg.seatName[3]->isVisible() && dlg.seatKind[3]->isVisible());
+    EXPECT_TRUE(dlg.btnAddSeat->isEnabled());
+    dlg.btnAddSeat->click();
+    dlg.btnAddSeat->click();
+    EXPECT_EQ(dlg.seatCount(), 6);
+    EXPECT_TRUE(dlg.seatName[5]->isVisible() && dlg.seatKind[5]->isVisible());
     EXPECT_FALSE(dlg.btnAddSeat->isEnabled());
-    for (QWidget* w : {static_cast<QWidget*>(dlg.seatName[3]), static_cast<QWidget*>(dlg.seatKind[3]),
+    dlg.btnAddSeat->click(); // a disabled button adds nothing
+    EXPECT_EQ(dlg.seatCount(), 6);
+    for (QWidget* w : {static_cast<QWidget*>(dlg.seatName[5]), static_cast<QWidget*>(dlg.seatKind[5]),
                        static_cast<QWidget*>(dlg.btnAddSeat), static_cast<QWidget*>(dlg.btnRemoveSeat)})
         EXPECT_TRUE(dlg.rect().contains(w->mapTo(&dlg, w->rect().bottomRight()))) << w->objectName().toStdString();
 
     // Tab order, from the checked option to Start.
     const std::vector<QWidget*> order = {dlg.edtPlayer1, dlg.seatName[1], dlg.seatKind[1], dlg.seatName[2],
-                                         dlg.seatKind[2], dlg.seatName[3], dlg.seatKind[3], dlg.btnRemoveSeat,
+                                         dlg.seatKind[2], dlg.seatName[3], dlg.seatKind[3], dlg.seatName[4],
+                                         dlg.seatKind[4], dlg.seatName[5], dlg.seatKind[5], dlg.btnRemoveSeat,
                                          dlg.btnOK};
     dlg.rdoPlayer2->setFocus();
     for (QWidget* expected : order) {
@@ -111,7 +118,7 @@ TEST_F(SeatTable, OldStoreShowsSoloAndTheTableHoldsTwoToFourSeats) {
 
     dlg.btnRemoveSeat->setFocus();
     key(dlg.btnRemoveSeat, Qt::Key_Space);
-    dlg.btnRemoveSeat->click();
+    for (int i = 0; i < 3; ++i) dlg.btnRemoveSeat->click();
     EXPECT_EQ(dlg.seatCount(), 2);
     EXPECT_FALSE(dlg.seatName[2]->isVisible());
     EXPECT_FALSE(dlg.btnRemoveSeat->isEnabled());
@@ -194,13 +201,19 @@ TEST_F(SeatTable, SeatsAreTakenAndRemembered) {
         setKind(dlg, 2, PlayerKind::Perfect);
         dlg.seatName[3]->setText(long35); // a paste longer than the field takes
         setKind(dlg, 3, PlayerKind::Casual);
+        dlg.btnAddSeat->click();
+        dlg.btnAddSeat->click();
+        dlg.seatName[4]->setText("Zoë");
+        setKind(dlg, 5, PlayerKind::Strong);
         dlg.btnOK->click();
         ASSERT_TRUE(dlg.seats());
         const std::vector<std::pair<std::string, PlayerKind>> expected = {
             {"Mira", PlayerKind::Person},
             {"Ann", PlayerKind::Person},
             {"Computer (Perfect)", PlayerKind::Perfect},
-            {std::string(30, 'x'), PlayerKind::Casual}};
+            {std::string(30, 'x'), PlayerKind::Casual},
+            {"Zoë", PlayerKind::Person},
+            {"Computer (Strong)", PlayerKind::Strong}};
         ASSERT_EQ(dlg.seats()->size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             EXPECT_EQ(dlg.seats()->at(i).name, expected[i].first) << i;
@@ -211,23 +224,28 @@ TEST_F(SeatTable, SeatsAreTakenAndRemembered) {
         KeyStore store(KeyStore::defaultPath());
         ASSERT_TRUE(store.OpenKey(quorbel::friendsKeyPath));
         EXPECT_EQ(store.ReadInteger("Mode"), 1);
-        EXPECT_EQ(store.ReadInteger("Count"), 4);
+        EXPECT_EQ(store.ReadInteger("Count"), 6);
         EXPECT_EQ(store.ReadString("Seat2Name"), "Ann");
         EXPECT_EQ(store.ReadInteger("Seat3Kind"), 3);
         EXPECT_EQ(store.ReadString("Seat4Name"), std::string(30, 'x'));
+        EXPECT_EQ(store.ReadString("Seat5Name"), "Zoë");
+        EXPECT_EQ(store.ReadInteger("Seat6Kind"), 2);
     }
     {
         quorbel::TfrmNew dlg(opener(), nullptr, access_);
         dlg.show();
         EXPECT_TRUE(dlg.rdoPlayer2->isChecked());
-        EXPECT_EQ(dlg.seatCount(), 4);
+        EXPECT_EQ(dlg.seatCount(), 6);
         EXPECT_EQ(dlg.edtPlayer1->text(), "Mira");
         EXPECT_EQ(dlg.focusWidget(), dlg.edtPlayer1);
         EXPECT_EQ(dlg.edtPlayer2->text(), "Ann");
         EXPECT_EQ(dlg.seatKind[2]->currentIndex(), static_cast<int>(PlayerKind::Perfect));
         EXPECT_EQ(dlg.seatName[2]->text(), "Computer (Perfect)");
         EXPECT_EQ(dlg.seatName[3]->text(), QString(30, 'x'));
-        dlg.btnRemoveSeat->click();
+        EXPECT_EQ(dlg.seatName[4]->text(), "Zoë");
+        EXPECT_EQ(dlg.seatKind[5]->currentIndex(), static_cast<int>(PlayerKind::Strong));
+        EXPECT_EQ(dlg.seatName[5]->text(), "Computer (Strong)");
+        for (int i = 0; i < 3; ++i) dlg.btnRemoveSeat->click();
         dlg.rdoPlayer1->setChecked(true);
         dlg.btnOK->click();
         ASSERT_TRUE(dlg.seats());
@@ -251,14 +269,16 @@ TEST_F(SeatTable, DamagedOrOddSeatsNeverStopStart) {
         store.OpenKey(quorbel::friendsKeyPath, true);
         store.WriteInteger("Mode", 1);
         store.WriteInteger("Count", 9);
-        for (const char* v : {"Seat2Kind", "Seat3Kind", "Seat4Kind"}) store.WriteInteger(v, 17);
-        for (const char* v : {"Seat2Name", "Seat3Name", "Seat4Name"}) store.WriteString(v, "");
+        for (const char* v : {"Seat2Kind", "Seat3Kind", "Seat4Kind", "Seat5Kind", "Seat6Kind"})
+            store.WriteInteger(v, 17);
+        for (const char* v : {"Seat2Name", "Seat3Name", "Seat4Name", "Seat5Name", "Seat6Name"})
+            store.WriteString(v, "");
     }
     {
         quorbel::TfrmNew dlg(opener(), nullptr, access_);
         EXPECT_TRUE(dlg.rdoPlayer2->isChecked());
-        EXPECT_EQ(dlg.seatCount(), 4);
-        EXPECT_EQ(dlg.seatKind[3]->currentIndex(), 0);
+        EXPECT_EQ(dlg.seatCount(), 6);
+        EXPECT_EQ(dlg.seatKind[5]->currentIndex(), 0);
     }
     {
         KeyStore store(KeyStore::defaultPath());
@@ -287,7 +307,7 @@ TEST_F(SeatTable, DamagedOrOddSeatsNeverStopStart) {
     EXPECT_EQ(boxes.size(), 1u);
 }
 
-// In every language the game speaks, the table of four seats lies inside
+// In every language the game speaks, the table of six seats lies inside
 // its group and the group beside Start: the dialog keeps the design's width.
 // Alt and the marked letter choose "With Friends" from the name field, in
 // every language, and no other control of the dialog answers the same key.
@@ -320,7 +340,7 @@ TEST_F(SeatTable, WithFriendsHasAnAltKeyOfItsOwnInEveryLanguage) {
     quorbel::removeTranslations();
 }
 
-TEST_F(SeatTable, FourSeatsFitTheDialogInEveryLanguage) {
+TEST_F(SeatTable, SixSeatsFitTheDialogInEveryLanguage) {
     quorbel::installWindowFonts();
     for (const char* locale : {"en", "de", "fr"}) {
         SCOPED_TRACE(locale);
@@ -328,8 +348,8 @@ TEST_F(SeatTable, FourSeatsFitTheDialogInEveryLanguage) {
         quorbel::TfrmNew dlg(opener(), nullptr, access_);
         dlg.show();
         dlg.rdoPlayer2->setChecked(true);
-        dlg.btnAddSeat->click();
-        dlg.btnAddSeat->click();
+        while (dlg.btnAddSeat->isEnabled()) dlg.btnAddSeat->click();
+        EXPECT_EQ(dlg.seatCount(), 6);
         EXPECT_EQ(dlg.width(), 749);
         EXPECT_EQ(dlg.btnOK->geometry(), QRect(569, 335, 137, 33));
         EXPECT_LT(dlg.playerGroup->geometry().right(), dlg.btnOK->x());

@@ -13,7 +13,10 @@
 
 #include "Language.h"
 #include "Main.h"
+#include "MainLook.h"
 #include "New.h"
+#include "play/PlayersPanel.h"
+#include "ScriptedWindow.h"
 #include "SendKey.h"
 #include "standings/PlayerWords.h"
 #include "standings/ResultsWindow.h"
@@ -129,6 +132,10 @@ TEST(Results, HeadingNamesTheWinnerOrThoseWhoShareTheWin) {
         {{at("Ann", 240, 1), at("Computer", 240, 1, PlayerKind::Perfect), at("Cy", 240, 1)},
          "Ann, Computer (Perfect) and Cy share the win with 240 points"},
         {{at("A", 9, 1), at("B", 9, 1), at("C", 9, 1), at("D", 9, 1)}, "A, B, C and D share the win with 9 points"},
+        {{at("A", 9, 1), at("B", 9, 1), at("C", 9, 1), at("D", 9, 1), at("E", 9, 1), at("F", 1, 6)},
+         "A, B, C, D and E share the win with 9 points"},
+        {{at("A", 9, 1), at("B", 9, 1), at("C", 9, 1), at("D", 9, 1), at("E", 9, 1), at("F", 9, 1)},
+         "A, B, C, D, E and F share the win with 9 points"},
         {{at("%2 %1", 9, 1), at("B", 8, 2)}, "%2 %1 wins with 9 points"},
     };
     for (const auto& c : cases) {
@@ -152,24 +159,64 @@ TEST(Results, TableReadsEveryPlayerWithSharedPlaces) {
     }
 }
 
-// The window holds its content: long names, four players, at the window's
-// own size; the rows lie inside the table and the table inside the window.
+// The window holds its content: long names, six players, at the window's
+// own size, in every language; the rows lie inside the table and the table
+// inside the window.
 TEST(Results, SizesItselfToItsContent) {
     quorbel::installWindowFonts();
     const std::string n(30, 'W');
-    ResultsWindow w({at(n.c_str(), 300, 1), at(n.c_str(), 300, 1, PlayerKind::Casual),
-                     at("Wolfgang Amadeus Mozartissimus", 300, 1, PlayerKind::Perfect),
-                     at(n.c_str(), 300, 1, PlayerKind::Strong)});
-    w.show();
-    EXPECT_TRUE(w.rect().contains(w.heading->geometry()));
-    EXPECT_TRUE(w.rect().contains(w.table->geometry()));
-    EXPECT_TRUE(w.rect().contains(w.btnClose->geometry()));
-    EXPECT_GE(w.heading->height(), w.heading->heightForWidth(w.heading->width()));
-    EXPECT_GE(w.table->width(), w.table->naturalWidth());
-    for (std::size_t i = 0; i < w.table->rowCount(); ++i) {
-        EXPECT_TRUE(w.table->rect().contains(w.table->row(i)->geometry()));
-        EXPECT_FALSE(w.table->shownName(i).contains(QChar(0x2026))) << i; // not cut
+    for (const char* locale : {"en_US", "de_DE", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        quorbel::installTranslations(QLocale(QString::fromLatin1(locale)));
+        ResultsWindow w({at(n.c_str(), 300, 1), at(n.c_str(), 300, 1, PlayerKind::Casual),
+                         at("Wolfgang Amadeus Mozartissimus", 300, 1, PlayerKind::Perfect),
+                         at(n.c_str(), 300, 1, PlayerKind::Strong), at(n.c_str(), 300, 1),
+                         at(n.c_str(), 1, 6, PlayerKind::Perfect)});
+        w.show();
+        EXPECT_TRUE(w.rect().contains(w.heading->geometry()));
+        EXPECT_TRUE(w.rect().contains(w.table->geometry()));
+        EXPECT_TRUE(w.rect().contains(w.btnClose->geometry()));
+        EXPECT_GE(w.heading->height(), w.heading->heightForWidth(w.heading->width()));
+        EXPECT_GE(w.table->width(), w.table->naturalWidth());
+        ASSERT_EQ(w.table->rowCount(), 6u);
+        for (std::size_t i = 0; i < w.table->rowCount(); ++i) {
+            EXPECT_TRUE(w.table->rect().contains(w.table->row(i)->geometry()));
+            EXPECT_FALSE(w.table->shownName(i).contains(QChar(0x2026))) << i; // not cut
+        }
     }
+    quorbel::removeTranslations();
+}
+
+// Six players of the longest names, computers among them, in the players'
+// panel at the window's height: every row inside the list, the computer's
+// lines below it and the pace button inside the panel, in every language.
+TEST(Standings, SixLongRowsFitThePlayersPanel) {
+    quorbel::installWindowFonts();
+    const std::string n = "Grandmaster Slow Pawns Thinker";
+    for (const char* locale : {"en_US", "de_DE", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        quorbel::installTranslations(QLocale(QString::fromLatin1(locale)));
+        quorbel::test::ScriptedWindow window;
+        quorbel::test::ScriptedRandom random;
+        quorbel::Game game(window, random);
+        game.players.clear();
+        for (PlayerKind kind : {PlayerKind::Person, PlayerKind::Casual, PlayerKind::Strong, PlayerKind::Perfect,
+                                PlayerKind::Casual, PlayerKind::Strong})
+            game.players.push_back(quorbel::Seat{n, kind});
+        quorbel::PlayersPanel panel(nullptr);
+        panel.setGeometry(0, 0, quorbel::PlayersPanel::width, quorbel::look::windowHeight);
+        panel.render(game);
+        panel.announceAction(QStringLiteral("Computer (Strong) chooses Large Straight for 40 points."));
+        panel.show();
+        const StandingsList& list = *panel.standings;
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_LE(list.rowView(i)->geometry().bottom(), list.height()) << i;
+        EXPECT_GT(panel.status->y(), list.geometry().bottom());
+        EXPECT_GE(panel.status->height(), panel.status->heightForWidth(panel.status->width()));
+        EXPECT_GT(panel.paceButton->y(), panel.status->geometry().bottom());
+        EXPECT_TRUE(panel.rect().contains(panel.paceButton->geometry()));
+    }
+    quorbel::removeTranslations();
 }
 
 // New Game is the default (Enter) and has the focus, Tab goes to Close and

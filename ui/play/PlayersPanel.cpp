@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "MainLook.h"
 #include "standings/StandingsList.h"
 
@@ -26,7 +28,7 @@ PlayersPanel::PlayersPanel(QWidget* parent) : QFrame(parent) {
     status->setFont(look::tahoma(13, false));
     status->setWordWrap(true);
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    status->setGeometry(8, standings->geometry().bottom() + 12, width - 16, 120);
+    status->setGeometry(8, standings->geometry().bottom() + 12, width - 16, statusHeight);
 
     paceButton = new QPushButton(this);
     paceButton->setObjectName(QStringLiteral("btnPace"));
@@ -44,8 +46,21 @@ void PlayersPanel::render(const Game& game) {
                         game.playerOnTurn == static_cast<int>(s) && !game.gameOver()});
     }
     standings->setRows(rows);
-    // Long names make the standings taller: what follows moves down.
-    status->move(8, standings->geometry().bottom() + 12);
+    layOut();
+}
+
+void PlayersPanel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    layOut();
+}
+
+void PlayersPanel::layOut() {
+    // Long names and six players make the standings taller: what follows
+    // moves down, the computer's lines giving up room so that the pace
+    // button stays inside the panel.
+    const int statusTop = standings->geometry().bottom() + 12;
+    const int room = height() - 8 - paceButton->height() - 8 - statusTop;
+    status->setGeometry(8, statusTop, status->width(), std::clamp(room, minStatusHeight, statusHeight));
     paceButton->move(8, status->geometry().bottom() + 8);
 }
 

@@ -23,6 +23,9 @@ class PlayersPanel : public QFrame {
 public:
     explicit PlayersPanel(QWidget* parent);
     static constexpr int width = 220; // the room the window grows by
+    // The computer's lines: their room, and the least they keep when the
+    // standings need the rest (two lines of text).
+    static constexpr int statusHeight = 120, minStatusHeight = 36;
 
     // The standings of the game as it stands.
     void render(const Game& game);
@@ -37,8 +40,12 @@ public:
     QLabel* status = nullptr;
     StandingsList* standings = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void tell(const QString& news);
+    void layOut(); // what follows the standings, below them
     QString action_, turn_;
 };
 

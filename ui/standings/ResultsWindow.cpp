@@ -174,9 +174,15 @@ QString ResultsWindow::headingText(const std::vector<Placing>& standings) {
     case 2: return tr("%1 and %2 share the win with %3 points").arg(winners[0], winners[1], points);
     case 3:
         return tr("%1, %2 and %3 share the win with %4 points").arg(winners[0], winners[1], winners[2], points);
-    default:
+    case 4:
         return tr("%1, %2, %3 and %4 share the win with %5 points")
             .arg(winners[0], winners[1], winners[2], winners[3], points);
+    case 5:
+        return tr("%1, %2, %3, %4 and %5 share the win with %6 points")
+            .arg(winners[0], winners[1], winners[2], winners[3], winners[4], points);
+    default: // six, the most seats
+        return tr("%1, %2, %3, %4, %5 and %6 share the win with %7 points")
+            .arg(winners[0], winners[1], winners[2], winners[3], winners[4], winners[5], points);
     }
 }
 

@@ -173,10 +173,10 @@ StandingsList::StandingsList(QWidget* parent) : QWidget(parent) {
 StandingsList::~StandingsList() = default;
 
 QSize StandingsList::sizeHint() const {
-    // Room for four one-line rows at least; more where names need it.
+    // Room for roomyRows one-line rows at least; more where rows need it.
     int rows = 0;
     for (std::size_t i = 0; i < rows_.size() && i < views_.size(); ++i) rows += views_[i]->height();
-    return {listWidth, 2 * margin + qMax(static_cast<int>(maxPlayers) * rowHeight, rows)};
+    return {listWidth, 2 * margin + qMax(roomyRows * rowHeight, rows)};
 }
 
 QString StandingsList::shownText(std::size_t i) const {

@@ -41,6 +41,10 @@ public:
     static constexpr int listWidth = 200;
     static constexpr int rowHeight = 24;
     static constexpr int margin = 4; // around the rows
+    // The list always has room for this many one-line rows, so that the
+    // players' panel keeps its look from two to four players; more rows,
+    // and taller ones, make it taller.
+    static constexpr int roomyRows = 4;
 
     // One row per player in seat order, at most four (more are not shown).
     void setRows(const std::vector<StandingsRow>& rows);
