@@ -12,8 +12,8 @@
 #include <QRegularExpression>
 
 #include "Language.h"
-#include "Main.h"
-#include "New.h"
+#include "main/Main.h"
+#include "newgame/New.h"
 #include "SendKey.h"
 #include "standings/PlayerWords.h"
 #include "standings/ResultsWindow.h"

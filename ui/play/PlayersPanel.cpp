@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "MainLook.h"
+#include "main/MainLook.h"
 #include "standings/StandingsList.h"
 
 namespace quorbel {

@@ -13,10 +13,10 @@
 #include <utility>
 
 #include "EnginePlay.h"
-#include "Main.h"
-#include "MainImage.h"
-#include "MainLook.h"
-#include "MainWidgets.h"
+#include "main/Main.h"
+#include "main/MainImage.h"
+#include "main/MainLook.h"
+#include "main/MainWidgets.h"
 #include "PressAccessible.h"
 #include "Registry.h"
 #include "Review.h"

@@ -14,9 +14,9 @@
 #include <QTimer>
 
 #include "GameTexts.h"
-#include "Main.h"
-#include "MainImage.h"
-#include "MainLook.h"
+#include "main/Main.h"
+#include "main/MainImage.h"
+#include "main/MainLook.h"
 #include "PlayerText.h"
 #include "help/HelpWindow.h"
 
