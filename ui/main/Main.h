@@ -49,6 +49,7 @@ class MainImage;
 void installWindowFonts();
 
 class PlayersPanel;
+class CommandRow;
 
 class TfrmMain : public QWidget, public GameWindow {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
@@ -185,6 +186,7 @@ public:
     std::array<HoldButton*, 5> spdDice{};   // hold buttons
     std::array<QTimer*, 5> tmrDice{};       // tmrDice, tmrDice2 .. tmrDice5
     MainImage* imgDiceRoll = nullptr;
+    // The command row's buttons are its own; these name them for the keys and the tests.
     QPushButton *btnClearHolds = nullptr, *Button1 = nullptr, *btnNew = nullptr,
                 *btnHighScores = nullptr, *btnMute = nullptr, *btnAbout = nullptr;
     QPushButton *btnHint = nullptr, *btnCoach = nullptr, *btnReview = nullptr, *btnStatistics = nullptr;
@@ -301,6 +303,7 @@ private:
     std::optional<std::pair<int, int>> lineShownAt_; // (TurnNumber, roll phase) the line was told at
     std::array<QWidget*, 5> diceMarks_{};  // the hint's marks around the dice
     QWidget* boxMark_ = nullptr;           // and around a box
+    CommandRow* commands_ = nullptr;       // the row of commands below the dice
 };
 
 template <typename F> void TfrmMain::handleEvent(F&& handler) {

@@ -35,21 +35,6 @@ constexpr int markPen = 3, markGap = 1;
 } // namespace
 
 void TfrmMain::createCoachControls() {
-    // Left of New Game, off the dice and the card, with Help after them.
-    const qreal dpr = devicePixelRatioF();
-    const auto add = [&](const char* name, CoachGlyph glyph, int left) {
-        return glyphButton(this, name, coachGlyph(glyph, dpr), {left, 429, look::smallGlyphButtonWidth, 33});
-    };
-    btnHint = add("btnHint", CoachGlyph::Hint, 456);
-    btnCoach = add("btnCoach", CoachGlyph::Coach, 487);
-    btnReview = add("btnReview", CoachGlyph::Review, 518);
-    btnStatistics = add("btnStatistics", CoachGlyph::Statistics, 549);
-    btnCoach->setCheckable(true); // down while the coach is on
-    btnHint->setAccessibleName(tr("Hint"));
-    btnCoach->setAccessibleName(tr("Coach"));
-    btnReview->setAccessibleName(tr("Review Last Game"));
-    btnStatistics->setAccessibleName(tr("Statistics"));
-
     // The line lies in the dice panel's free bottom band, below Clear All
     // Holds and the roll picture.
     lblCoach = new QLabel(pnlDice);
