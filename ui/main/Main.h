@@ -50,6 +50,7 @@ void installWindowFonts();
 
 class PlayersPanel;
 class CommandRow;
+class CoachLine;
 
 class TfrmMain : public QWidget, public GameWindow {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
@@ -300,9 +301,7 @@ private:
     using StandingsKey = std::tuple<int, int, bool, std::vector<int>>;
     std::optional<StandingsKey> renderedStandings_;    // the standings last shown
     QStringList untoldPictures_;           // the messages still to show
-    std::optional<std::pair<int, int>> lineShownAt_; // (TurnNumber, roll phase) the line was told at
-    std::array<QWidget*, 5> diceMarks_{};  // the hint's marks around the dice
-    QWidget* boxMark_ = nullptr;           // and around a box
+    CoachLine* coachLine_ = nullptr;       // the coach's line and the hint's marks
     CommandRow* commands_ = nullptr;       // the row of commands below the dice
 };
 
