@@ -19,7 +19,7 @@
 
 #include "CommandLine.h"
 #include "Language.h"
-#include "Main.h"
+#include "main/Main.h"
 
 int main(int argc, char** argv) {
     if (const auto request = quorbel::readCommandLine(argc, argv); request != quorbel::CommandLineRequest::Play)

@@ -21,9 +21,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "Main.h"
-#include "MainImage.h"
-#include "New.h"
+#include "main/Main.h"
+#include "main/MainImage.h"
+#include "newgame/New.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <cstdio>
 
 #include "Language.h"
-#include "Main.h"
-#include "New.h"
+#include "main/Main.h"
+#include "newgame/New.h"
 #include "help/HelpWindow.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "ChildFigures.h"
-#include "HighScores.h"
+#include "highscores/HighScores.h"
 #include "KeyStore.h"
 #include "PeakMemory.h"
 #include "Registry.h"

@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "Main.h"
-#include "MainImage.h"
-#include "New.h"
+#include "main/Main.h"
+#include "main/MainImage.h"
+#include "newgame/New.h"
 
 namespace {
 

@@ -30,9 +30,9 @@
 #include <string>
 
 #include "Language.h"
-#include "Main.h"
-#include "MainImage.h"
-#include "New.h"
+#include "main/Main.h"
+#include "main/MainImage.h"
+#include "newgame/New.h"
 #include "SoundPlayer.h"
 
 namespace {

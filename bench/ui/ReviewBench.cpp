@@ -22,7 +22,7 @@
 #include "ChildFigures.h"
 #include "EnginePlay.h"
 #include "Language.h"
-#include "Main.h"
+#include "main/Main.h"
 #include "Provider.h"
 #include "review/ReviewTable.h"
 #include "review/ReviewWindow.h"

@@ -30,7 +30,7 @@
 
 #include "Language.h"
 #include "PeakMemory.h"
-#include "Main.h"
+#include "main/Main.h"
 
 namespace {
 

@@ -43,7 +43,7 @@
 #include "Fonts.h"
 #include "HistoryAccess.h"
 #include "Language.h"
-#include "Main.h"
+#include "main/Main.h"
 #include "PeakMemory.h"
 #include "PlayedGames.h"
 #include "statistics/StatisticsFigures.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "About.h"
+#include "about/About.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "Fonts.h"
 #include "Language.h"
-#include "Main.h"
+#include "main/Main.h"
 #include "play/Coach.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 #include "play/PlayersPanel.h"
 #include "standings/StandingsList.h"

@@ -14,7 +14,7 @@
 #include <QTimer>
 
 
-#include "HighScores.h"
+#include "highscores/HighScores.h"
 #include "KeyStore.h"
 #include "Registry.h"
 #include "ScriptedWindow.h"

@@ -10,7 +10,7 @@
 
 #include "KeyStore.h"
 #include "Language.h"
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 #include "Registry.h"
 

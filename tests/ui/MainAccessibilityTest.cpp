@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GameTexts.h"
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 
 using namespace maintest;

@@ -16,7 +16,7 @@
 
 #include "EnginePlay.h"
 #include "History.h"
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 #include "Review.h"
 

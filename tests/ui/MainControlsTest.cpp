@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 
 using namespace maintest;

@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 
 using namespace maintest;

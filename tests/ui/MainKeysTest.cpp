@@ -6,7 +6,7 @@
 
 #include <QKeyEvent>
 
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 
 using namespace maintest;

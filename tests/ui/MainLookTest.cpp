@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QPushButton>
 
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 
 using namespace maintest;

@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 
 using namespace maintest;

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "KeyStore.h"
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 #include "Registry.h"
 

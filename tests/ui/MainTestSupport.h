@@ -27,11 +27,11 @@
 #include <string>
 #include <vector>
 
-#include "HighScores.h"
-#include "Main.h"
-#include "New.h"
+#include "highscores/HighScores.h"
+#include "main/Main.h"
+#include "newgame/New.h"
 #include "Paths.h"
-#include "Quorbel.h"
+#include "celebration/Quorbel.h"
 
 namespace maintest {
 

@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 
 #include "GameTexts.h"
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 
 using namespace maintest;

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "KeyStore.h"
-#include "New.h"
+#include "newgame/New.h"
 #include "Registry.h"
 #include "ScriptedWindow.h"
 #include "StoreAccess.h"

@@ -14,7 +14,7 @@
 #include <optional>
 #include <thread>
 
-#include "Quorbel.h"
+#include "celebration/Quorbel.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "EnginePlay.h"
-#include "Main.h"
+#include "main/Main.h"
 #include "Language.h"
 #include "Provider.h"
 #include "Review.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "MainImage.h"
+#include "main/MainImage.h"
 #include "MainTestSupport.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <QRegularExpression>
 
 #include "Language.h"
-#include "Main.h"
-#include "MainLook.h"
-#include "New.h"
+#include "main/Main.h"
+#include "main/MainLook.h"
+#include "newgame/New.h"
 #include "play/PlayersPanel.h"
 #include "ScriptedWindow.h"
 #include "SendKey.h"

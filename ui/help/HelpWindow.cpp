@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "MainLook.h"
+#include "main/MainLook.h"
 #include "WindowCommon.h"
 #include "help/HelpText.h"
 

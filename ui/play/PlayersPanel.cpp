@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "MainLook.h"
+#include "main/MainLook.h"
 #include "standings/StandingsList.h"
 
 namespace quorbel {

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "MainLook.h"
+#include "main/MainLook.h"
 
 namespace quorbel {
 

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-#include "MainLook.h"
+#include "main/MainLook.h"
 #include "review/ReviewTexts.h"
 
 namespace quorbel {

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "charts/Chart.h"
-#include "MainLook.h"
+#include "main/MainLook.h"
 #include "PlayerText.h"
 #include "Provider.h"
 #include "review/ReviewChart.h"

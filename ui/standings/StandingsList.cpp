@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
-#include "MainLook.h"
+#include "main/MainLook.h"
 #include "PlayerText.h"
 #include "standings/AccessibleRole.h"
 #include "standings/PlayerWords.h"

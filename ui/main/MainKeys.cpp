@@ -20,9 +20,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "Main.h"
-#include "MainImage.h"
-#include "MainWidgets.h"
+#include "main/Main.h"
+#include "main/MainImage.h"
+#include "main/MainWidgets.h"
 #include "PressAccessible.h"
 #include "play/PlayersPanel.h"
 

@@ -2,7 +2,7 @@
 // The main window: creation sequence, wiring of the controls to the game,
 // and the four commands of the bottom row.
 
-#include "Main.h"
+#include "main/Main.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -16,12 +16,12 @@
 #include <chrono>
 #include <utility>
 
-#include "About.h"
+#include "about/About.h"
 #include "CaretRest.h"
-#include "HighScores.h"
+#include "highscores/HighScores.h"
 #include "KeyStore.h"
-#include "MainImage.h"
-#include "MainLook.h"
+#include "main/MainImage.h"
+#include "main/MainLook.h"
 #include "Paths.h"
 #include "Picture.h"
 #include "PressAccessible.h"

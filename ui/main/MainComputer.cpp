@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Main.h"
-#include "MainLook.h"
+#include "main/Main.h"
+#include "main/MainLook.h"
 #include "Paths.h"
 #include "PressAccessible.h"
 #include "play/PlayersPanel.h"

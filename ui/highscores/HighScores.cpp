@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HighScores.h"
+#include "highscores/HighScores.h"
 
 #include <QGuiApplication>
 #include <QLabel>

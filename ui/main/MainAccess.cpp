@@ -7,8 +7,8 @@
 #include <QAccessibleWidget>
 #include <QMenu>
 
-#include "Main.h"
-#include "MainWidgets.h"
+#include "main/Main.h"
+#include "main/MainWidgets.h"
 #include "PressAccessible.h"
 
 namespace quorbel {

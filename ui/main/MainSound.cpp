@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QPushButton>
 
-#include "Main.h"
+#include "main/Main.h"
 #include "SoundPlayer.h"
 
 namespace quorbel {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainImage.h"
+#include "main/MainImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -27,8 +27,8 @@
 #include "Game.h"
 #include "Session.h"
 #include "play/Coach.h"
-#include "MainWidgets.h"
-#include "Quorbel.h"
+#include "main/MainWidgets.h"
+#include "celebration/Quorbel.h"
 #include "SpokenWords.h"
 #include "HistoryAccess.h"
 #include "StoreAccess.h"
@@ -49,6 +49,8 @@ class MainImage;
 void installWindowFonts();
 
 class PlayersPanel;
+class CommandRow;
+class CoachLine;
 
 class TfrmMain : public QWidget, public GameWindow {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
@@ -185,6 +187,7 @@ public:
     std::array<HoldButton*, 5> spdDice{};   // hold buttons
     std::array<QTimer*, 5> tmrDice{};       // tmrDice, tmrDice2 .. tmrDice5
     MainImage* imgDiceRoll = nullptr;
+    // The command row's buttons are its own; these name them for the keys and the tests.
     QPushButton *btnClearHolds = nullptr, *Button1 = nullptr, *btnNew = nullptr,
                 *btnHighScores = nullptr, *btnMute = nullptr, *btnAbout = nullptr;
     QPushButton *btnHint = nullptr, *btnCoach = nullptr, *btnReview = nullptr, *btnStatistics = nullptr;
@@ -298,9 +301,8 @@ private:
     using StandingsKey = std::tuple<int, int, bool, std::vector<int>>;
     std::optional<StandingsKey> renderedStandings_;    // the standings last shown
     QStringList untoldPictures_;           // the messages still to show
-    std::optional<std::pair<int, int>> lineShownAt_; // (TurnNumber, roll phase) the line was told at
-    std::array<QWidget*, 5> diceMarks_{};  // the hint's marks around the dice
-    QWidget* boxMark_ = nullptr;           // and around a box
+    CoachLine* coachLine_ = nullptr;       // the coach's line and the hint's marks
+    CommandRow* commands_ = nullptr;       // the row of commands below the dice
 };
 
 template <typename F> void TfrmMain::handleEvent(F&& handler) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Quorbel.h"
+#include "celebration/Quorbel.h"
 
 #include <QKeyEvent>
 #include <QLabel>

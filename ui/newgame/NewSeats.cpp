@@ -10,7 +10,7 @@
 // columns are as wide as their widest text in the language shown, and the
 // dialog grows to hold the group.
 
-#include "New.h"
+#include "newgame/New.h"
 
 #include <QComboBox>
 #include <QGroupBox>

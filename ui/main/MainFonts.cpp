@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFontDatabase>
 
-#include "Main.h"
+#include "main/Main.h"
 
 namespace quorbel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "New.h"
+#include "newgame/New.h"
 
 #include <QGroupBox>
 #include <QImageReader>

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,11 +13,11 @@
 #include <QTimer>
 
 #include "GameTexts.h"
-#include "Main.h"
-#include "MainImage.h"
-#include "MainLook.h"
+#include "main/Main.h"
+#include "main/MainImage.h"
+#include "main/MainLook.h"
 #include "PlayerText.h"
-#include "help/HelpWindow.h"
+#include "main/CommandRow.h"
 
 namespace quorbel {
 
@@ -102,21 +101,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
     b->setGeometry(geometry);
     b->setAutoDefault(false);
     return b;
-}
-
-// A bitmap of the window's resources. Naming its format and switching off
-// detection from the contents keeps the image reader from loading every image
-// plugin to ask whether it knows the file.
-QImage designBitmap(const char* resource) {
-    QImageReader reader(QString::fromLatin1(resource), "bmp");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-QPushButton* glyphButton(QWidget* parent, const char* name, const char* glyph, QRect geometry) {
-    return quorbel::glyphButton(parent, name, QIcon(glyphPixmap(designBitmap(glyph), look::glyphSize,
-                                                                parent->devicePixelRatioF())),
-                                geometry);
 }
 
 } // namespace
@@ -297,25 +281,22 @@ void TfrmMain::createBottomRow() {
     // The focus sink: below the client area, never seen, does nothing.
     Button1 = button(this, "Button1", QStringLiteral("Button1"), {616, 500, 75, 25});
 
-    btnNew = button(this, "btnNew", tr("New Game"), {613, 429, 147, 33});
-    btnNew->setFont(look::tahoma(13, true));
-    btnNew->setCursor(Qt::PointingHandCursor);
-    btnHighScores = glyphButton(this, "btnHighScores", ":/design/Trophy.bmp", {783, 429, 41, 33});
-    btnMute = glyphButton(this, "btnMute", ":/design/Speaker.bmp", {830, 429, 41, 33});
-    btnAbout = glyphButton(this, "btnAbout", ":/design/Info.bmp", {876, 429, 41, 33});
-    // The glyph buttons have no caption to speak; the sound switch is named
-    // with its state when the window shows the game.
-    btnHighScores->setAccessibleName(tr("High Scores"));
-    btnAbout->setAccessibleName(tr("About"));
+    commands_ = new CommandRow(this);
+    btnHint = commands_->btnHint;
+    btnCoach = commands_->btnCoach;
+    btnReview = commands_->btnReview;
+    btnStatistics = commands_->btnStatistics;
+    btnHelp = commands_->btnHelp;
+    btnNew = commands_->btnNew;
+    btnHighScores = commands_->btnHighScores;
+    btnMute = commands_->btnMute;
+    btnAbout = commands_->btnAbout;
     createCoachControls();
-    btnHelp = quorbel::glyphButton(this, "btnHelp", helpGlyph(devicePixelRatioF()),
-                                   {580, 429, look::smallGlyphButtonWidth, 33});
-    btnHelp->setAccessibleName(tr("Help"));
 
     // Only these take the keyboard focus, in this order.
+    for (QPushButton* b : {btnClearHolds, Button1}) b->setFocusPolicy(Qt::StrongFocus);
     for (QPushButton* b : {btnClearHolds, Button1, btnHint, btnCoach, btnReview, btnStatistics, btnHelp, btnNew,
                            btnHighScores, btnMute, btnAbout}) {
-        b->setFocusPolicy(Qt::StrongFocus);
         // The window's event filter leads Up and Down into the scorecard and
         // keeps the game told whether Clear All Holds has the focus.
         b->installEventFilter(this);
@@ -328,19 +309,15 @@ void TfrmMain::createBottomRow() {
         setTabOrder(previous, box);
         previous = box;
     }
-    setTabOrder(previous, btnHint);
-    setTabOrder(btnHint, btnCoach);
-    setTabOrder(btnCoach, btnReview);
-    setTabOrder(btnReview, btnStatistics);
-    setTabOrder(btnStatistics, btnHelp);
-    setTabOrder(btnHelp, btnNew);
-    setTabOrder(btnNew, btnHighScores);
-    setTabOrder(btnHighScores, btnMute);
-    setTabOrder(btnMute, btnAbout);
+    for (QPushButton* b : commands_->inTabOrder()) {
+        setTabOrder(previous, b);
+        previous = b;
+    }
     describeKeys();
 }
 
-// Each control's tooltip and spoken description name its key.
+// Each control's tooltip and spoken description name its key (the command
+// row describes its own).
 void TfrmMain::describeKeys() {
     const auto describe = [](QWidget* control, const QString& text) {
         control->setToolTip(text);
@@ -353,15 +330,6 @@ void TfrmMain::describeKeys() {
         describe(spdDice[static_cast<std::size_t>(i)], die);
     }
     describe(btnClearHolds, tr("Clear All Holds (C)"));
-    describe(btnNew, tr("Start New Game (N)"));
-    describe(btnHighScores, tr("View High Scores (H)"));
-    describe(btnMute, tr("Sound On/Off (S)"));
-    describe(btnAbout, tr("About (A)"));
-    describe(btnHint, tr("Hint (I)"));
-    describe(btnCoach, tr("Coach On/Off (O)"));
-    describe(btnReview, tr("Review Last Game (V)"));
-    describe(btnStatistics, tr("Statistics (T)"));
-    describe(btnHelp, tr("Help (F1)"));
 }
 
 } // namespace quorbel

@@ -13,10 +13,11 @@
 #include <utility>
 
 #include "EnginePlay.h"
-#include "Main.h"
-#include "MainImage.h"
-#include "MainLook.h"
-#include "MainWidgets.h"
+#include "main/CoachLine.h"
+#include "main/Main.h"
+#include "main/MainImage.h"
+#include "main/MainLook.h"
+#include "main/MainWidgets.h"
 #include "PressAccessible.h"
 #include "Registry.h"
 #include "Review.h"
@@ -27,43 +28,9 @@
 
 namespace quorbel {
 
-namespace {
-
-const QColor markColour(0xE0, 0x60, 0x00); // the hint's marks: orange, apart from the navy focus outline
-constexpr int markPen = 3, markGap = 1;
-
-} // namespace
-
 void TfrmMain::createCoachControls() {
-    // Left of New Game, off the dice and the card, with Help after them.
-    const qreal dpr = devicePixelRatioF();
-    const auto add = [&](const char* name, CoachGlyph glyph, int left) {
-        return glyphButton(this, name, coachGlyph(glyph, dpr), {left, 429, look::smallGlyphButtonWidth, 33});
-    };
-    btnHint = add("btnHint", CoachGlyph::Hint, 456);
-    btnCoach = add("btnCoach", CoachGlyph::Coach, 487);
-    btnReview = add("btnReview", CoachGlyph::Review, 518);
-    btnStatistics = add("btnStatistics", CoachGlyph::Statistics, 549);
-    btnCoach->setCheckable(true); // down while the coach is on
-    btnHint->setAccessibleName(tr("Hint"));
-    btnCoach->setAccessibleName(tr("Coach"));
-    btnReview->setAccessibleName(tr("Review Last Game"));
-    btnStatistics->setAccessibleName(tr("Statistics"));
-
-    // The line lies in the dice panel's free bottom band, below Clear All
-    // Holds and the roll picture.
-    lblCoach = new QLabel(pnlDice);
-    lblCoach->setObjectName(QStringLiteral("lblCoach"));
-    lblCoach->setGeometry(14, 306, 440, 54);
-    lblCoach->setFont(look::tahoma(12));
-    lblCoach->setWordWrap(true);
-    lblCoach->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblCoach->setTextFormat(Qt::PlainText);
-
-    for (QWidget*& mark : diceMarks_) mark = new FocusOutline(pnlDice, markColour, markPen, markGap);
-    boxMark_ = new FocusOutline(this, markColour, markPen, markGap);
-    for (QWidget* mark : diceMarks_) mark->setObjectName(QStringLiteral("hintMark"));
-    boxMark_->setObjectName(QStringLiteral("hintMark"));
+    coachLine_ = new CoachLine(this, pnlDice);
+    lblCoach = coachLine_->label();
 
     // The switch as remembered; a store that cannot be read leaves it off.
     store_.use(this, [this](KeyStore& store) { session_.setCoach(LoadCoach(store)); });
@@ -132,16 +99,11 @@ void TfrmMain::tellCoach(const QString& text, bool isHint) {
     // A hint's marks are the session's; any other line takes them away.
     if (!isHint) session_.dropHint();
     const HintMarks& marks = session_.hintMarks();
-    lineShownAt_ = text.isEmpty() ? std::nullopt : std::optional(std::pair<int, int>(game_.TurnNumber, static_cast<int>(game_.rollPhase)));
-    lblCoach->setText(text);
-    for (std::size_t i = 0; i < diceMarks_.size(); ++i)
-        static_cast<FocusOutline*>(diceMarks_[i])->surround(marks.dice[i] ? imgDice[i] : nullptr);
-    static_cast<FocusOutline*>(boxMark_)->surround(marks.box ? box(*marks.box) : nullptr);
-    if (text.isEmpty()) return; // a line taken away is not spoken
-    // Spoken as it comes, wherever the focus is.
-    lblCoach->setAccessibleName(text);
-    QAccessibleEvent alert(lblCoach, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    std::array<QWidget*, 5> markedDice{};
+    for (std::size_t i = 0; i < markedDice.size(); ++i)
+        if (marks.dice[i]) markedDice[i] = imgDice[i];
+    coachLine_->tell(text, {game_.TurnNumber, static_cast<int>(game_.rollPhase)}, markedDice,
+                     marks.box ? box(*marks.box) : nullptr);
 }
 
 void TfrmMain::renderCoach() {
@@ -149,8 +111,7 @@ void TfrmMain::renderCoach() {
     if (session_.hintShown() && !session_.hintHolds()) tellCoach({}, false);
     // Any other line (the coach's verdict) goes with the next roll, the
     // computer's too: it speaks of the decision just made, not of a turn to come.
-    if (lineShownAt_ && *lineShownAt_ != std::pair<int, int>(game_.TurnNumber, static_cast<int>(game_.rollPhase)))
-        tellCoach({}, false);
+    if (coachLine_->toldBefore({game_.TurnNumber, static_cast<int>(game_.rollPhase)})) tellCoach({}, false);
     // The switch as the coach is (Qt flips it at a click refused under a
     // question).
     if (btnCoach->isChecked() != session_.coachOn()) btnCoach->setChecked(session_.coachOn());

@@ -23,9 +23,9 @@
 #include <tuple>
 #include <utility>
 
-#include "Main.h"
-#include "MainImage.h"
-#include "MainLook.h"
+#include "main/Main.h"
+#include "main/MainImage.h"
+#include "main/MainLook.h"
 #include "PlayerText.h"
 #include "SpokenWords.h"
 
