@@ -28,7 +28,8 @@ struct ComputerNews {
         Preparing, // the strategy is still being worked out (`progress`)
         Holds,     // `who` keeps `faces` (none: rolls all five dice)
         Chooses,   // `who` chooses `category` for `points`
-        GivesUp    // `who` scores 0 in the Quorbel box
+        GivesUp,   // `who` scores 0 in the Quorbel box
+        RollsQuorbel // `who` rolled five of a kind, scored at once for `points`
     };
     Kind kind = Kind::Preparing;
     std::string who;

@@ -84,7 +84,26 @@ Committed Session::choose(ScoreCategory category) {
     if (game_.dice.anyTimerRunning()) return {};
     return recorder_.choose(game_, category);
 }
-Committed Session::tick(int n) { return recorder_.tick(game_, n); }
+// A computer's roll that comes to rest as five of a kind scores at once and
+// ends its turn: that score is told as a choice is, before the hand-over.
+Committed Session::tick(int n) {
+    std::optional<std::size_t> computerSeat;
+    if (computerOnTurn() && !untoldChoice_) {
+        computerSeat = static_cast<std::size_t>(*game_.playerOnTurn);
+        untoldChoice_ = UntoldChoice{*computerSeat, game_.totals(*computerSeat).grandTotal, ScoreCategory::Quorbel, true};
+    }
+    const int turn = game_.TurnNumber;
+    const Committed committed = recorder_.tick(game_, n);
+    if (computerSeat) {
+        const bool turnEnded = game_.gameOver() || game_.TurnNumber != turn || !game_.playerOnTurn ||
+                               static_cast<std::size_t>(*game_.playerOnTurn) != *computerSeat;
+        if (turnEnded)
+            tellChoice();
+        else if (untoldChoice_ && untoldChoice_->rolled)
+            untoldChoice_.reset();
+    }
+    return committed;
+}
 void Session::newGame() { game_.btnNewClick(); }
 void Session::startNewGame() { game_.NewGame(); }
 
@@ -124,7 +143,10 @@ void Session::tellChoice() {
     // The points the choice added, the bonus it completed included.
     const int points = game_.totals(choice->seat).grandTotal - choice->before;
     const bool givenUp = choice->category == ScoreCategory::Quorbel && points == 0;
-    say(ComputerNews{givenUp ? ComputerNews::Kind::GivesUp : ComputerNews::Kind::Chooses,
+    const ComputerNews::Kind kind = choice->rolled ? ComputerNews::Kind::RollsQuorbel
+                                    : givenUp      ? ComputerNews::Kind::GivesUp
+                                                   : ComputerNews::Kind::Chooses;
+    say(ComputerNews{kind,
                      game_.players[choice->seat].name, {}, choice->category, points, 0});
 }
 

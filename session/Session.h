@@ -127,6 +127,7 @@ private:
         std::size_t seat;
         int before; // the seat's grand total before it
         ScoreCategory category;
+        bool rolled = false; // five of a kind, scored at once by the roll
     };
     void tellChoice();
     // The situation a hint was given in: turn, roll, seat and holds.

@@ -131,6 +131,10 @@
         <source>%1 chooses %2 for %3 points.</source>
         <translation>%1 wählt %2 für %3 Punkte.</translation>
     </message>
+    <message>
+        <source>%1 rolls five of a kind: %2 points in Quorbel.</source>
+        <translation>%1 würfelt fünf Gleiche: %2 Punkte für Quorbel.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

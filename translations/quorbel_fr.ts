@@ -131,6 +131,10 @@
         <source>%1 chooses %2 for %3 points.</source>
         <translation>%1 choisit %2 pour %3 points.</translation>
     </message>
+    <message>
+        <source>%1 rolls five of a kind: %2 points in Quorbel.</source>
+        <translation>%1 obtient cinq dés identiques&#xa0;: %2 points en Quorbel.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -282,11 +286,11 @@
     </message>
     <message>
         <source>A game is thirteen turns. In each turn roll the five dice up to three times by clicking the roll picture. Between rolls click a die (or its Hold button) to keep it out of the next roll; Clear All Holds releases them all.</source>
-        <translation>Une partie compte treize tours. À chaque tour, lancez les cinq dés jusqu’à trois fois en cliquant sur l’image du lancer. Entre deux lancers, cliquez sur un dé (ou sur son bouton « Garder ») pour le garder hors du lancer suivant ; « Tout libérer » les libère tous.</translation>
+        <translation>Une partie compte treize tours. À chaque tour, lancez les cinq dés jusqu’à trois fois en cliquant sur l’image du lancer. Entre deux lancers, cliquez sur un dé (ou sur son bouton «&#xa0;Garder&#xa0;») pour le garder hors du lancer suivant&#xa0;; «&#xa0;Tout libérer&#xa0;» les libère tous.</translation>
     </message>
     <message>
         <source>After every roll the empty boxes of the scorecard show in aqua what each category would score. Click a box to score it: the points turn black and the turn ends. Every box is filled once; the highest total wins.</source>
-        <translation>Après chaque lancer, les cases vides de la feuille de score montrent en turquoise ce que chaque catégorie rapporterait. Cliquez sur une case pour l’inscrire : les points passent en noir et le tour se termine. Chaque case est remplie une fois ; le plus haut total gagne.</translation>
+        <translation>Après chaque lancer, les cases vides de la feuille de score montrent en turquoise ce que chaque catégorie rapporterait. Cliquez sur une case pour l’inscrire&#xa0;: les points passent en noir et le tour se termine. Chaque case est remplie une fois&#xa0;; le plus haut total gagne.</translation>
     </message>
     <message>
         <source>The boxes</source>
@@ -318,11 +322,11 @@
     </message>
     <message>
         <source>at least three dice alike: the sum of all five</source>
-        <translation>au moins trois dés identiques : la somme des cinq</translation>
+        <translation>au moins trois dés identiques&#xa0;: la somme des cinq</translation>
     </message>
     <message>
         <source>at least four dice alike: the sum of all five</source>
-        <translation>au moins quatre dés identiques : la somme des cinq</translation>
+        <translation>au moins quatre dés identiques&#xa0;: la somme des cinq</translation>
     </message>
     <message>
         <source>three dice alike and the other two alike</source>
@@ -330,11 +334,11 @@
     </message>
     <message>
         <source>four faces in a row: 1-2-3-4, 2-3-4-5 or 3-4-5-6</source>
-        <translation>quatre faces qui se suivent : 1-2-3-4, 2-3-4-5 ou 3-4-5-6</translation>
+        <translation>quatre faces qui se suivent&#xa0;: 1-2-3-4, 2-3-4-5 ou 3-4-5-6</translation>
     </message>
     <message>
         <source>five faces in a row: 1-2-3-4-5 or 2-3-4-5-6</source>
-        <translation>cinq faces qui se suivent : 1-2-3-4-5 ou 2-3-4-5-6</translation>
+        <translation>cinq faces qui se suivent&#xa0;: 1-2-3-4-5 ou 2-3-4-5-6</translation>
     </message>
     <message>
         <source>five of a kind, scored at once (see below)</source>
@@ -342,7 +346,7 @@
     </message>
     <message>
         <source>any dice: the sum of all five</source>
-        <translation>n’importe quels dés : la somme des cinq</translation>
+        <translation>n’importe quels dés&#xa0;: la somme des cinq</translation>
     </message>
     <message>
         <source>Box</source>
@@ -362,11 +366,11 @@
     </message>
     <message>
         <source>A roll that does not fit a box scores 0 there: a click on a box that shows nothing asks whether to enter 0 for it.</source>
-        <translation>Un lancer qui ne convient pas à une case y rapporte 0 : un clic sur une case qui n’affiche rien demande si vous voulez y inscrire 0.</translation>
+        <translation>Un lancer qui ne convient pas à une case y rapporte 0&#xa0;: un clic sur une case qui n’affiche rien demande si vous voulez y inscrire 0.</translation>
     </message>
     <message>
         <source>Upper bonus: when Ones to Sixes add up to %1 or more, they earn a bonus of %2 points.</source>
-        <translation>Bonus de la partie haute : quand les As à Six totalisent %1 ou plus, ils rapportent un bonus de %2 points.</translation>
+        <translation>Bonus de la partie haute&#xa0;: quand les As à Six totalisent %1 ou plus, ils rapportent un bonus de %2 points.</translation>
     </message>
     <message>
         <source>The Quorbel box</source>
@@ -374,11 +378,11 @@
     </message>
     <message>
         <source>Five of a kind is celebrated and scored in the Quorbel box at once, after whichever roll of the turn shows it, and the turn ends: %1 points the first time, and %2 more for each further five of a kind. A further five of a kind uses one of your thirteen turns, so one box fewer is filled; a box left empty at the end counts 0.</source>
-        <translation>Cinq dés identiques sont fêtés et marqués aussitôt dans la case Quorbel, quel que soit le lancer du tour qui les montre, et le tour se termine : %1 points la première fois, et %2 de plus pour chaque nouvelle fois. Un nouveau Quorbel utilise l’un de vos treize tours, si bien qu’une case de moins est remplie ; une case restée vide à la fin compte 0.</translation>
+        <translation>Cinq dés identiques sont fêtés et marqués aussitôt dans la case Quorbel, quel que soit le lancer du tour qui les montre, et le tour se termine&#xa0;: %1 points la première fois, et %2 de plus pour chaque nouvelle fois. Un nouveau Quorbel utilise l’un de vos treize tours, si bien qu’une case de moins est remplie&#xa0;; une case restée vide à la fin compte 0.</translation>
     </message>
     <message>
         <source>You may give the Quorbel box up: click it while it is empty and answer Yes to “Enter 0 for your Quorbel?”. From then on five of a kind is not celebrated; it scores like any other roll, for example as Four of a Kind, Full House or Chance.</source>
-        <translation>Vous pouvez abandonner la case Quorbel : cliquez dessus tant qu’elle est vide et répondez Oui quand le jeu vous demande si vous voulez inscrire 0 dans la case « Quorbel ». Dès lors, cinq dés identiques ne sont plus fêtés ; ils comptent comme tout autre lancer, par exemple en Carré, Full ou Chance.</translation>
+        <translation>Vous pouvez abandonner la case Quorbel&#xa0;: cliquez dessus tant qu’elle est vide et répondez Oui quand le jeu vous demande si vous voulez inscrire 0 dans la case «&#xa0;Quorbel&#xa0;». Dès lors, cinq dés identiques ne sont plus fêtés&#xa0;; ils comptent comme tout autre lancer, par exemple en Carré, Full ou Chance.</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -386,11 +390,11 @@
     </message>
     <message>
         <source>A click on a box before the third roll asks whether you want to finish your turn early; %1 take a score they show at once, after any roll.</source>
-        <translation>Un clic sur une case avant le troisième lancer demande si vous voulez finir votre tour plus tôt ; %1 prennent aussitôt le score qu’elles affichent, après n’importe quel lancer.</translation>
+        <translation>Un clic sur une case avant le troisième lancer demande si vous voulez finir votre tour plus tôt&#xa0;; %1 prennent aussitôt le score qu’elles affichent, après n’importe quel lancer.</translation>
     </message>
     <message>
         <source>With friends, the players take turns in seat order, thirteen each; the computer plays its turns on the same dice.</source>
-        <translation>Entre amis, les joueurs jouent à tour de rôle dans l’ordre des places, treize tours chacun ; l’ordinateur joue ses tours avec les mêmes dés.</translation>
+        <translation>Entre amis, les joueurs jouent à tour de rôle dans l’ordre des places, treize tours chacun&#xa0;; l’ordinateur joue ses tours avec les mêmes dés.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -426,7 +430,7 @@
     </message>
     <message>
         <source>move over the scorecard&apos;s boxes; from outside it, Down goes to the first open box and Up to the last</source>
-        <translation>parcourir les cases de la feuille de score ; depuis l’extérieur, Bas va à la première case libre et Haut à la dernière</translation>
+        <translation>parcourir les cases de la feuille de score&#xa0;; depuis l’extérieur, Bas va à la première case libre et Haut à la dernière</translation>
     </message>
     <message>
         <source>Enter or Space</source>
@@ -450,7 +454,7 @@
     </message>
     <message>
         <source>a hint: the best move for the dice on the table</source>
-        <translation>un conseil : le meilleur coup pour les dés sur la table</translation>
+        <translation>un conseil&#xa0;: le meilleur coup pour les dés sur la table</translation>
     </message>
     <message>
         <source>O</source>
@@ -482,7 +486,7 @@
     </message>
     <message>
         <source>the computer&apos;s pace: Normal or Fast</source>
-        <translation>le rythme de l’ordinateur : Normal ou Rapide</translation>
+        <translation>le rythme de l’ordinateur&#xa0;: Normal ou Rapide</translation>
     </message>
     <message>
         <source>F1</source>
@@ -522,15 +526,15 @@
     </message>
     <message>
         <source>Expected final score: the points the game is worth on average from where it stands, if every decision from here on is the best one. A hint (I) names the best move with it, and what the next two options would cost.</source>
-        <translation>Score final attendu : les points que la partie rapporte en moyenne depuis où elle en est, si chaque décision à venir est la meilleure. Un conseil (I) donne avec lui le meilleur coup, et ce que coûteraient les deux options suivantes.</translation>
+        <translation>Score final attendu&#xa0;: les points que la partie rapporte en moyenne depuis où elle en est, si chaque décision à venir est la meilleure. Un conseil (I) donne avec lui le meilleur coup, et ce que coûteraient les deux options suivantes.</translation>
     </message>
     <message>
         <source>Points given away: how much lower the expected final score is after your keep or choice than after the best one. With the coach on (O), it says after each of your decisions what it cost, and nothing when it was the best.</source>
-        <translation>Points cédés : de combien le score final attendu est plus bas après votre choix de dés ou de case qu’après le meilleur. Avec l’entraîneur activé (O), il dit après chacune de vos décisions ce qu’elle a coûté, et rien quand c’était la meilleure.</translation>
+        <translation>Points cédés&#xa0;: de combien le score final attendu est plus bas après votre choix de dés ou de case qu’après le meilleur. Avec l’entraîneur activé (O), il dit après chacune de vos décisions ce qu’elle a coûté, et rien quand c’était la meilleure.</translation>
     </message>
     <message>
         <source>Luck of the dice: what the rolls gave beyond what was expected, added over the game: after each roll, the expected final score then less the one before it. The review (V) explains a final score as expected at the start + luck of the dice − points given away.</source>
-        <translation>Chance aux dés : ce que les lancers ont donné au-delà de l’attendu, additionné sur la partie : après chaque lancer, le score final attendu alors moins celui d’avant. L’analyse (V) explique un score final comme attendu au début + chance aux dés − points cédés.</translation>
+        <translation>Chance aux dés&#xa0;: ce que les lancers ont donné au-delà de l’attendu, additionné sur la partie&#xa0;: après chaque lancer, le score final attendu alors moins celui d’avant. L’analyse (V) explique un score final comme attendu au début + chance aux dés − points cédés.</translation>
     </message>
 </context>
 <context>
@@ -1069,7 +1073,7 @@
     <name>quorbel::CommandLine</name>
     <message>
         <source>Quorbel cannot open its window: the display “%1” cannot be reached.</source>
-        <translation>Quorbel ne peut pas ouvrir sa fenêtre : l’affichage « %1 » est injoignable.</translation>
+        <translation>Quorbel ne peut pas ouvrir sa fenêtre&#xa0;: l’affichage «&#xa0;%1&#xa0;» est injoignable.</translation>
     </message>
     <message>
         <source>Usage: quorbel [OPTION]
@@ -1081,14 +1085,14 @@ A dice game for one to four players, people or the computer.
 Without an option the game opens its window. F1 in the game shows
 the rules and the keys; the manual page quorbel(6) has them too.
 </source>
-        <translation>Utilisation : quorbel [OPTION]
+        <translation>Utilisation&#xa0;: quorbel [OPTION]
 Un jeu de dés pour un à quatre joueurs, des personnes ou l’ordinateur.
 
   -h, --help     afficher cette aide et terminer
       --version  afficher la version et terminer
 
 Sans option, le jeu ouvre sa fenêtre. F1 dans le jeu montre les règles
-et les touches ; la page de manuel quorbel(6) les donne aussi.
+et les touches&#xa0;; la page de manuel quorbel(6) les donne aussi.
 </translation>
     </message>
     <message>
@@ -1261,19 +1265,19 @@ et les touches ; la page de manuel quorbel(6) les donne aussi.
     <name>quorbel::SoundFault</name>
     <message>
         <source>Sound is not available: the sound module “%1” is missing.</source>
-        <translation>Pas de son : le module de son « %1 » est absent.</translation>
+        <translation>Pas de son&#xa0;: le module de son «&#xa0;%1&#xa0;» est absent.</translation>
     </message>
     <message>
         <source>Sound is not available: the sound module “%1” cannot be loaded (%2).</source>
-        <translation>Pas de son : le module de son « %1 » ne peut pas être chargé (%2).</translation>
+        <translation>Pas de son&#xa0;: le module de son «&#xa0;%1&#xa0;» ne peut pas être chargé (%2).</translation>
     </message>
     <message>
         <source>Sound is not available: the sound module “%1” belongs to another version of Quorbel.</source>
-        <translation>Pas de son : le module de son « %1 » appartient à une autre version de Quorbel.</translation>
+        <translation>Pas de son&#xa0;: le module de son «&#xa0;%1&#xa0;» appartient à une autre version de Quorbel.</translation>
     </message>
     <message>
         <source>Sound is not available: the sound module “%1” is damaged.</source>
-        <translation>Pas de son : le module de son « %1 » est endommagé.</translation>
+        <translation>Pas de son&#xa0;: le module de son «&#xa0;%1&#xa0;» est endommagé.</translation>
     </message>
 </context>
 <context>

@@ -165,14 +165,9 @@ TEST(Session, SixSeatGamesOfPeopleAndComputersComeOutAsThroughTheEngine) {
             ++handOvers;
             ASSERT_FALSE(news.empty());
             EXPECT_EQ(news.back().who, "Robo");
-            // A turn that ended in a rolled five of a kind, scored as the
-            // dice came to rest, has no choice to tell.
-            const auto& dice = s.game().dice;
-            bool rolledFive = true;
-            for (int n = 2; n <= 5; ++n) rolledFive = rolledFive && dice.die(n).face == dice.die(1).face;
-            if (!rolledFive) {
-                EXPECT_NE(news.back().kind, ComputerNews::Kind::Holds);
-            }
+            // Its choice, its giving up, or its rolled five of a kind: never a hold.
+            EXPECT_NE(news.back().kind, ComputerNews::Kind::Holds);
+            EXPECT_NE(news.back().kind, ComputerNews::Kind::Preparing);
         };
         const GameEnd end = playToTheEnd(t, seed, news);
         EXPECT_GT(handOvers, 0);
@@ -231,14 +226,21 @@ TEST(Session, SixSeatGamesOfPeopleAndComputersComeOutAsThroughTheEngine) {
         EXPECT_EQ(verdicts, personDecisions);
         // The computer was never asked through the front end: its answers are its own.
         for (int seat : t.window.askedSeats) EXPECT_FALSE(isComputer(seats[static_cast<std::size_t>(seat)].kind));
-        // Each choice of the computer was told with what it scored.
-        int choices = 0;
-        for (const ComputerNews& n : news)
-            if (n.kind == ComputerNews::Kind::Chooses || n.kind == ComputerNews::Kind::GivesUp) {
-                ++choices;
+        // Each of the computers' turns ended in one piece of news: the box it
+        // chose, or the five of a kind its roll scored at once, with the points.
+        int choices = 0, rolled = 0;
+        for (const ComputerNews& n : news) {
+            if (n.kind == ComputerNews::Kind::Chooses || n.kind == ComputerNews::Kind::GivesUp) ++choices;
+            if (n.kind == ComputerNews::Kind::RollsQuorbel) {
+                ++rolled;
+                EXPECT_TRUE(n.points == 50 || n.points == 100) << n.points;
+            }
+            if (n.kind != ComputerNews::Kind::Holds && n.kind != ComputerNews::Kind::Preparing) {
                 EXPECT_TRUE(n.who == "Robo" || n.who == "Max" || n.who == "Kit") << n.who;
             }
+        }
         EXPECT_EQ(choices, engine.seats[1].commits + engine.seats[3].commits + engine.seats[5].commits);
+        EXPECT_EQ(choices + rolled, 3 * 13);
         EXPECT_EQ(t.window.notices, 0) << "no command was refused";
     }
 }

@@ -118,6 +118,7 @@ const Caption captions[] = {
     {main_, "Pace: Normal", "Tahoma", 13, true, {204, 33}, Button},
     {main_, "Pace: Fast", "Tahoma", 13, true, {204, 33}, Button},
     {"ComputerTurn", "%1 chooses %2 for %3 points.", "Tahoma", 13, false, {204, 120}, Wrapped},
+    {"ComputerTurn", "%1 rolls five of a kind: %2 points in Quorbel.", "Tahoma", 13, false, {204, 120}, Wrapped},
     // The statistics window sizes itself to its content; these rooms keep it
     // to its size in English, so it fits a small screen at 2x in every language.
     {statistics, "&Player:", "Tahoma", 13, true, {100, 20}, Plain},

@@ -22,6 +22,10 @@ QString computerNewsText(const ComputerNews& news) {
     }
     case ComputerNews::Kind::GivesUp:
         return QCoreApplication::translate("ComputerTurn", "%1 gives up %2.").arg(who, categoryCaption(news.category));
+    case ComputerNews::Kind::RollsQuorbel:
+        return QCoreApplication::translate("ComputerTurn", "%1 rolls five of a kind: %2 points in Quorbel.")
+            .arg(who)
+            .arg(news.points);
     case ComputerNews::Kind::Chooses:
         break;
     }
