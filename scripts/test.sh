@@ -9,6 +9,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --test
 
+# A source unchanged since an earlier run (or the same in another build) is
+# not compiled again: the compiler cache keeps its own folder and settings,
+# found before the folders below are moved into the scratch folder. The
+# precompiled headers need it to overlook their macros and times.
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+  export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
+  CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir)}
+  export CCACHE_DIR
+  base=$(ccache -k base_dir)
+  if [ -n "$base" ]; then export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$base}; fi
+  if [ "$(ccache -k hash_dir)" = false ]; then export CCACHE_NOHASHDIR=1; fi
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+fi
+
 # Tests never touch the player's own store, history, display or sound card.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -20,12 +35,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 
 jobs=$(nproc)
-# A source unchanged since an earlier run (or the same in another build) is
-# not compiled again.
-if command -v ccache >/dev/null; then
-  export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
-  export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
-fi
 run_build() {
   local dir=$1; shift
   echo "== $dir"
