@@ -10,7 +10,6 @@
 
 #include "Game.h"
 #include "GameTexts.h"
-#include "PlayerText.h"
 #include "SpokenWords.h"
 #include "main/MainImage.h"
 #include "main/MainWidgets.h"

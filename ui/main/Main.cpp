@@ -6,15 +6,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include <utility>
 
-#include "about/About.h"
 #include "CaretRest.h"
-#include "highscores/HighScores.h"
 #include "KeyStore.h"
 #include "main/CoachDesk.h"
 #include "main/CoachLine.h"
@@ -24,7 +21,6 @@
 #include "main/MainImage.h"
 #include "main/MainKeys.h"
 #include "main/MainLabels.h"
-#include "main/MainLook.h"
 #include "main/PlayersSide.h"
 #include "main/Scorecard.h"
 #include "Paths.h"
@@ -132,10 +128,10 @@ void TfrmMain::connectHandlers() {
     connect(btnClearHolds, &QPushButton::clicked, this,
             control([this] { handleEvent([this] { session_.clearHolds(); }); }));
     connect(btnNew, &QPushButton::clicked, this, command([this] { session_.newGame(); }));
-    connect(btnHighScores, &QPushButton::clicked, this, command([this] { btnHighScoresClick(); }));
+    connect(btnHighScores, &QPushButton::clicked, this, command([this] { port_.showHighScores(); }));
     connect(btnMute, &QPushButton::clicked, this,
             command([this] { sound_.toggle(programFolderPath(), devicePixelRatioF()); }));
-    connect(btnAbout, &QPushButton::clicked, this, command([this] { btnAboutClick(); }));
+    connect(btnAbout, &QPushButton::clicked, this, command([this] { port_.showAbout(); }));
     // The help stays open beside the game.
     connect(btnHelp, &QPushButton::clicked, this, command([this] { showHelp(this); }));
 }
@@ -252,21 +248,6 @@ void TfrmMain::showCentred() {
     buildWindow();
     centreOnScreen(this, this);
     show();
-}
-
-void TfrmMain::btnHighScoresClick() {
-    flush();
-    TfrmHighScores window([this](const QString& text) { showMessage(text); }, this, store_);
-    window.GameInProgress = true;
-    // Narrower than its design: the table shows, the column of buttons does not.
-    window.setOuterWidth(425);
-    window.exec();
-}
-
-void TfrmMain::btnAboutClick() {
-    flush();
-    TfrmAbout window(this);
-    window.exec();
 }
 
 } // namespace quorbel

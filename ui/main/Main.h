@@ -207,10 +207,6 @@ private:
     void LoadRollImage();
     void tellNotices();
 
-    // ---- Commands of the bottom row. ----
-    void btnHighScoresClick();
-    void btnAboutClick();
-
     MainPort port_{*this};
     std::unique_ptr<strategy::StrategyProvider> strategy_;
     Session session_;

@@ -134,8 +134,8 @@ bool MainKeys::buttonKey(QObject* button, QKeyEvent* event) {
     // A button would take Up and Down as Shift+Tab and Tab.
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     if (!arrow || !plain(event)) return false;
-    for (QPushButton* b : {w_.btnClearHolds, w_.Button1, w_.btnHint, w_.btnCoach, w_.btnReview, w_.btnStatistics, w_.btnNew,
-                           w_.btnHighScores, w_.btnMute, w_.btnAbout})
+    for (QPushButton* b : {w_.btnClearHolds, w_.Button1, w_.btnHint, w_.btnCoach, w_.btnReview,
+                           w_.btnStatistics, w_.btnNew, w_.btnHighScores, w_.btnMute, w_.btnAbout})
         if (b == button) {
             enterCard(event->key() == Qt::Key_Down);
             return true;

@@ -2,9 +2,6 @@
 // The main window as the game's window: questions and messages, sounds,
 // immediate repaints, pictures, and the other windows.
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -15,6 +12,7 @@
 #include "EndGame.h"
 #include "GameKeeping.h"
 #include "GameTexts.h"
+#include "about/About.h"
 #include "highscores/HighScores.h"
 #include "KeyStore.h"
 #include "Lettering.h"
@@ -25,7 +23,6 @@
 #include "main/DiceTray.h"
 #include "main/OnceNotices.h"
 #include "main/PlayersSide.h"
-#include "main/SoundSwitch.h"
 #include "main/MainImage.h"
 #include "main/MainLook.h"
 #include "newgame/New.h"
@@ -33,7 +30,6 @@
 #include "Picture.h"
 #include "PictureCache.h"
 #include "celebration/Quorbel.h"
-#include "SoundPlayer.h"
 #include "standings/ResultsWindow.h"
 #include "StoreAccess.h"
 #include "TopTen.h"
@@ -184,6 +180,21 @@ void MainPort::showNewGameDialog() {
         w_.quitting_ = true;
         w_.close();
     }
+}
+
+void MainPort::showHighScores() {
+    w_.flush();
+    TfrmHighScores window([this](const QString& text) { showMessage(text); }, &w_, w_.storeAccess());
+    window.GameInProgress = true;
+    // Narrower than its design: the table shows, the column of buttons does not.
+    window.setOuterWidth(425);
+    window.exec();
+}
+
+void MainPort::showAbout() {
+    w_.flush();
+    TfrmAbout window(&w_);
+    window.exec();
 }
 
 void MainPort::endGame(const GameEnd& end) {

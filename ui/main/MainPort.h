@@ -36,6 +36,10 @@ public:
     // a line break); returns when it is dismissed.
     void showMessage(const QString& text);
 
+    // The top ten and the About box, from the command row.
+    void showHighScores();
+    void showAbout();
+
     // The end of a game, once the commit that ended it has returned: record
     // the score, show the result screen when it took a place, then start a
     // new game or close the program as chosen there.
