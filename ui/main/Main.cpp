@@ -1,34 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: creation sequence, wiring of the controls to the game,
-// and the four commands of the bottom row.
+// The main window: the creation sequence, the parts' wiring to the session,
+// and what each part is told to show after every event.
 
 #include "main/Main.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QKeyEvent>
-#include <QIcon>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
-#include <chrono>
 #include <utility>
 
-#include "about/About.h"
 #include "CaretRest.h"
-#include "highscores/HighScores.h"
 #include "KeyStore.h"
+#include "main/CoachDesk.h"
+#include "main/CoachLine.h"
+#include "main/CommandRow.h"
+#include "main/ComputerPacer.h"
+#include "main/DiceTray.h"
 #include "main/MainImage.h"
-#include "main/MainLook.h"
+#include "main/MainKeys.h"
+#include "main/MainLabels.h"
+#include "main/PlayersSide.h"
+#include "main/Scorecard.h"
 #include "Paths.h"
-#include "Picture.h"
+#include "play/Coach.h"
+#include "play/ComputerWords.h"
 #include "PressAccessible.h"
 #include "Registry.h"
-#include "SoundPlayer.h"
 #include "WindowCommon.h"
-#include "play/ComputerWords.h"
 #include "help/HelpWindow.h"
 
 namespace quorbel {
@@ -36,23 +36,31 @@ namespace quorbel {
 TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     : QWidget(parent),
       // The strategy is opened only when first needed (a computer plays, a hint).
-      session_(*this, seed, [this]() -> strategy::StrategyProvider& { return strategyProvider(); }),
-      game_(session_.game()), sound_(std::make_unique<SoundPlayer>()) {
+      session_(port_, seed, [this]() -> strategy::StrategyProvider& { return strategyProvider(); }),
+      game_(session_.game()) {
     registerDesignResources();
     installCaretRest(); // an idle dialog does not wake to blink its caret
     setUpWindow();
-    // The computer's pace: a single-shot timer, never a sleep; the window
-    // stays live between its actions.
-    computerTimer_ = new QTimer(this);
-    computerTimer_->setSingleShot(true);
-    connect(computerTimer_, &QTimer::timeout, this, [this] {
-        if (!computerStep()) pokeComputer();
-    });
+    // The computer decides: its questions are answered without asking, and
+    // the focus stays where the person left it. What it did is told before
+    // whose turn it is now, and before the results.
+    pacer_ = new ComputerPacer(this, session_, game_);
+    pacer_->takeStep = [this] {
+        bool acted = false;
+        handleEvent([this, &acted] {
+            const ComputerStep step = session_.computerStep();
+            acted = step.acted;
+            if (step.committed.gameEnd) EndGame(*step.committed.gameEnd);
+        });
+        return acted;
+    };
+    pacer_->tick = [this](int n) { tmrDiceTimer(n); };
+    players_ = new PlayersSide(this, session_);
     // What the computer did, on the panel and to the screen reader.
-    session_.computerSaid = [this](const ComputerNews& news) { announce(computerNewsText(news)); };
+    session_.computerSaid = [this](const ComputerNews& news) { players_->announce(computerNewsText(news)); };
     // The coach's verdict after each of a person's decisions.
     session_.coachSaid = [this](const strategy::ReviewedDecision& reviewed) {
-        if (built()) tellCoach(Coach::costLine(reviewed), false);
+        if (built()) coach_->tell(Coach::costLine(reviewed), false);
     };
 }
 
@@ -63,14 +71,14 @@ void TfrmMain::buildWindow() {
     createControls();
     connectHandlers();
     // The roll picture the creation sequence loaded before the controls existed.
-    if (pendingRollPicture_) imgDiceRoll->setPicture(*std::exchange(pendingRollPicture_, std::nullopt));
+    if (std::optional<QImage> picture = port_.takeRollPicture()) imgDiceRoll->setPicture(*picture);
     flush();
 }
 
 void TfrmMain::afterFirstDialogPaint() {
     installApplicationIcon();
     buildWindow();
-    sound_->prepare(); // the module loads meanwhile: Start's sound does not wait for it
+    sound_.prepare(); // the module loads meanwhile: Start's sound does not wait for it
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -92,7 +100,7 @@ void TfrmMain::connectHandlers() {
     const auto command = [this](auto handler) {
         return [this, handler] {
             if (underModal(this)) flush();
-            else handler();
+            else handleEvent(handler);
         };
     };
     imgDiceRoll->onClick = control([this] { handleEvent([this] { session_.roll(); }); });
@@ -109,16 +117,49 @@ void TfrmMain::connectHandlers() {
         const ScoreCategory category = c.category;
         box(category)->onClick = control([this, category] { scoreBoxClick(category); });
     }
+    scorecard_->onTotalClick = [this] {
+        if (!underModal(this)) handleEvent([this] {
+            game_.edtUTotalScoreClick();
+            focusButton1();
+        });
+    };
+    scorecard_->onFocusChanged = [this] { keys_->showFocus(); };
+    tray_->onClearHoldsFocus = [this](bool focused) { game_.dice.clearHoldsFocused = focused; };
     connect(btnClearHolds, &QPushButton::clicked, this,
             control([this] { handleEvent([this] { session_.clearHolds(); }); }));
-    connect(btnNew, &QPushButton::clicked, this, command([this] { handleEvent([this] { btnNewClick(); }); }));
-    connect(btnHighScores, &QPushButton::clicked, this,
-            command([this] { handleEvent([this] { btnHighScoresClick(); }); }));
-    connect(btnMute, &QPushButton::clicked, this, command([this] { handleEvent([this] { btnMuteClick(); }); }));
-    connect(btnAbout, &QPushButton::clicked, this,
-            command([this] { handleEvent([this] { btnAboutClick(); }); }));
-    connect(btnHelp, &QPushButton::clicked, this, command([this] { handleEvent([this] { btnHelpClick(); }); }));
-    connectCoach();
+    connect(btnNew, &QPushButton::clicked, this, command([this] { session_.newGame(); }));
+    connect(btnHighScores, &QPushButton::clicked, this, command([this] { port_.showHighScores(); }));
+    connect(btnMute, &QPushButton::clicked, this,
+            command([this] { sound_.toggle(programFolderPath(), devicePixelRatioF()); }));
+    connect(btnAbout, &QPushButton::clicked, this, command([this] { port_.showAbout(); }));
+    // The help stays open beside the game.
+    connect(btnHelp, &QPushButton::clicked, this, command([this] { showHelp(this); }));
+}
+
+void TfrmMain::flush() {
+    if (!built()) return; // shown in full when it is built
+    labels_->render(game_);
+    scorecard_->render(game_);
+    tray_->render(game_);
+    sound_.render();
+    keys_->showFocus();
+    tray_->syncTimers(game_.dice);
+    renderPlayers();
+    coach_->render();
+}
+
+void TfrmMain::renderPlayers() {
+    const bool others = !game_.solo();
+    if (others) players_->build();
+    fitToPlayers(others);
+    if (players_->render(game_)) pacer_->poke();
+}
+
+void TfrmMain::tellNotices() {
+    // Told once the dice have stopped: a box opened during the tumble would
+    // hold the tick that met the picture while the other dice finish the
+    // roll without it.
+    if (!game_.dice.anyTimerRunning()) notices_.tell(this);
 }
 
 void TfrmMain::tmrDiceTimer(int n) {
@@ -136,6 +177,43 @@ void TfrmMain::scoreBoxClick(ScoreCategory category) {
     });
 }
 
+void TfrmMain::playSound(Sound sound) {
+    // The timers the event has started are running before the sound blocks
+    // the thread; one that comes due meanwhile fires once afterwards.
+    if (built()) tray_->syncTimers(game_.dice);
+    sound_.play(programFolderPath() + std::string(soundLiteral(sound)));
+}
+
+void TfrmMain::focusButton1() { keys_->afterChoice(); }
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    if (!keys_ || !keys_->windowKey(event)) QWidget::keyPressEvent(event);
+}
+
+bool TfrmMain::focusNextPrevChild(bool next) {
+    return (keys_ && keys_->tab(next)) || QWidget::focusNextPrevChild(next);
+}
+
+PlayersPanel* TfrmMain::playersPanel() { return players_->panel(); }
+
+void TfrmMain::finishComputerTurn() { pacer_->finishTurn(); }
+
+QString TfrmMain::coachText() const { return coach_ ? coach_->text() : QString(); }
+
+strategy::StrategyProvider& TfrmMain::strategyProvider() {
+    if (!strategy_)
+        strategy_ = std::make_unique<strategy::StrategyProvider>(
+            std::vector<std::string>{programFolderPath() + "strategy.table", strategy::cachedTablePath()},
+            strategy::cachedTablePath(), [this](const strategy::ProviderProblem& problem) {
+                // Heard on the provider's thread; told once, with the window's
+                // other one-time messages, at the next event.
+                QMetaObject::invokeMethod(
+                    this, [this, text = Coach::tableProblem(problem)] { notices_.add(text); },
+                    Qt::QueuedConnection);
+            });
+    return *strategy_;
+}
+
 void TfrmMain::InitImagePath() {
     game_.pMute = false;
     game_.ImagePath = assetFolder.empty() ? quorbel::InitImagePath() : imagePathFrom(assetFolder);
@@ -146,7 +224,7 @@ std::string TfrmMain::programFolderPath() const {
 }
 
 void TfrmMain::LoadRollImage() {
-    loadPicture(ImageTarget::DiceRoll, game_.ImagePath + std::string(rollPictureIdle));
+    port_.loadPicture(ImageTarget::DiceRoll, game_.ImagePath + std::string(rollPictureIdle));
     game_.dice.rollPicture = RollPicture::Idle;
 }
 
@@ -156,7 +234,7 @@ void TfrmMain::FormCreate() {
         game_.rollPhase = RollPhase::BeforeFirstRoll;
         InitImagePath();
         LoadRollImage();
-        tellFailedPictures(); // before the New Game dialog
+        tellNotices(); // before the New Game dialog
         // A store that cannot be written is told and the game starts all the same.
         std::optional<KeyFault> fault;
         store_.use(this, [&](KeyStore& store) { fault = CreateRegistryKeys(store); });
@@ -170,95 +248,6 @@ void TfrmMain::showCentred() {
     buildWindow();
     centreOnScreen(this, this);
     show();
-}
-
-// ---- Commands of the bottom row. ----
-
-void TfrmMain::btnNewClick() { session_.newGame(); }
-
-void TfrmMain::btnHighScoresClick() {
-    flush();
-    TfrmHighScores window([this](const QString& text) { showMessage(text); }, this, store_);
-    window.GameInProgress = true;
-    // Narrower than its design: the table shows, the column of buttons does not.
-    window.setOuterWidth(425);
-    window.exec();
-}
-
-void TfrmMain::btnMuteClick() {
-    // The sound switches even when its glyph cannot be shown; the button then
-    // keeps the glyph it had, and the file is told once in the run.
-    const bool muted = game_.pMute;
-    const std::string path = programFolderPath() + std::string(muted ? soundOnGlyph : soundOffGlyph);
-    const qreal dpr = devicePixelRatioF();
-    try {
-        const QImage glyph = quorbel::loadPicture(path, look::glyphSize * dpr);
-        btnMute->setIcon(QIcon(glyphPixmap(glyph, look::glyphSize, dpr)));
-    } catch (const PictureError& error) {
-        pictureFailed(path, error);
-    }
-    btnMute->setToolTip(tr("Sound On/Off (S)"));
-    game_.pMute = !muted;
-}
-
-// The help stays open beside the game.
-void TfrmMain::btnHelpClick() { showHelp(this); }
-
-void TfrmMain::btnAboutClick() {
-    flush();
-    TfrmAbout window(this);
-    window.exec();
-}
-
-// ---- Clicks on the scorecard and the focus of Clear All Holds. ----
-
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && buttonKey(watched, static_cast<QKeyEvent*>(event)))
-        return true;
-    if (watched == btnClearHolds) {
-        if (event->type() == QEvent::FocusIn) game_.dice.clearHoldsFocused = true;
-        else if (event->type() == QEvent::FocusOut) game_.dice.clearHoldsFocused = false;
-        return false;
-    }
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit) return false;
-    auto* category = dynamic_cast<CategoryBox*>(edit);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        return category && cardKey(category, static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        // While a question or another window is up the box keeps the focus,
-        // and its outline stays.
-        if (category) updateFocusOutline();
-        return false;
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) pressedBox_ = edit;
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        // A click: pressed and released with the left button over the same box.
-        const bool click = pressedBox_ == edit && mouse->button() == Qt::LeftButton &&
-                           edit->rect().contains(mouse->position().toPoint());
-        pressedBox_ = nullptr;
-        if (click) {
-            if (category) category->onClick();
-            else if (!underModal(this)) handleEvent([this] {
-                game_.edtUTotalScoreClick();
-                focusButton1();
-            });
-        }
-        return true;
-    }
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace quorbel

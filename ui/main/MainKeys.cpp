@@ -17,12 +17,15 @@
 // with the mouse hands the focus to Button1 as before; a box chosen with
 // Enter or Space keeps it, so the player stays in the scorecard.
 
+#include "main/MainKeys.h"
+
 #include <QKeyEvent>
-#include <QPainter>
+#include <QPushButton>
 
 #include "main/Main.h"
 #include "main/MainImage.h"
 #include "main/MainWidgets.h"
+#include "main/Scorecard.h"
 #include "PressAccessible.h"
 #include "play/PlayersPanel.h"
 
@@ -36,43 +39,30 @@ bool plain(const QKeyEvent* event) {
 
 } // namespace
 
-FocusOutline::FocusOutline(QWidget* parent, QColor colour, int pen, int gap)
-    : QWidget(parent), colour_(colour), pen_(pen), gap_(gap) {
-    setObjectName(QStringLiteral("focusOutline"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
+MainKeys::MainKeys(TfrmMain& window) : QObject(&window), w_(window) {
+    setObjectName(QStringLiteral("mainKeys"));
+    // Up and Down on a button lead into the scorecard; the boxes take the
+    // card's keys and the window's.
+    for (QPushButton* b : {w_.btnClearHolds, w_.Button1, w_.btnHint, w_.btnCoach, w_.btnReview, w_.btnStatistics,
+                           w_.btnHelp, w_.btnNew, w_.btnHighScores, w_.btnMute, w_.btnAbout})
+        b->installEventFilter(this);
+    for (CategoryBox* box : w_.scoreBoxes) box->installEventFilter(this);
 }
 
-void FocusOutline::surround(QWidget* box) {
-    if (!box) {
-        hide();
-        return;
-    }
-    const int out = pen_ + gap_;
-    const QPoint at = box->mapTo(parentWidget(), QPoint(0, 0));
-    setGeometry(QRect(at, box->size()).adjusted(-out, -out, out, out));
-    raise();
-    show();
+bool MainKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (auto* box = dynamic_cast<CategoryBox*>(watched)) return cardKey(box, key);
+    return buttonKey(watched, key);
 }
 
-void FocusOutline::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour_);
-    const QRect r = rect();
-    // Four bars, so the middle (the box) stays untouched.
-    p.drawRect(r.x(), r.y(), r.width(), pen_);
-    p.drawRect(r.x(), r.bottom() + 1 - pen_, r.width(), pen_);
-    p.drawRect(r.x(), r.y(), pen_, r.height());
-    p.drawRect(r.right() + 1 - pen_, r.y(), pen_, r.height());
+void MainKeys::afterChoice() {
+    // A box chosen from the keyboard keeps the focus.
+    if (!keyboardChoice_) w_.Button1->setFocus(Qt::OtherFocusReason);
+    showFocus();
 }
 
-void TfrmMain::keyPressEvent(QKeyEvent* event) {
-    if (!windowKey(event)) QWidget::keyPressEvent(event);
-}
-
-bool TfrmMain::windowKey(QKeyEvent* event) {
+bool MainKeys::windowKey(QKeyEvent* event) {
     if (!plain(event)) return false;
     const int key = event->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
@@ -89,63 +79,63 @@ bool TfrmMain::windowKey(QKeyEvent* event) {
     };
     switch (key) {
     case Qt::Key_R:
-        return once([&] { clickImage(imgDiceRoll); });
+        return once([&] { clickImage(w_.imgDiceRoll); });
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
     case Qt::Key_4:
     case Qt::Key_5:
-        return once([&] { clickImage(imgDice[static_cast<std::size_t>(key - Qt::Key_1)]); });
+        return once([&] { clickImage(w_.imgDice[static_cast<std::size_t>(key - Qt::Key_1)]); });
     case Qt::Key_C:
         // A click gives the button the focus, and with it the release sound.
         return once([this] {
-            if (!btnClearHolds->isEnabled()) return;
-            btnClearHolds->setFocus(Qt::ShortcutFocusReason);
-            btnClearHolds->click();
+            if (!w_.btnClearHolds->isEnabled()) return;
+            w_.btnClearHolds->setFocus(Qt::ShortcutFocusReason);
+            w_.btnClearHolds->click();
         });
     case Qt::Key_N:
-        return once([this] { btnNew->click(); });
+        return once([this] { w_.btnNew->click(); });
     case Qt::Key_H:
-        return once([this] { btnHighScores->click(); });
+        return once([this] { w_.btnHighScores->click(); });
     case Qt::Key_S:
-        return once([this] { btnMute->click(); });
+        return once([this] { w_.btnMute->click(); });
     case Qt::Key_A:
-        return once([this] { btnAbout->click(); });
+        return once([this] { w_.btnAbout->click(); });
     case Qt::Key_I:
-        return once([this] { btnHint->click(); });
+        return once([this] { w_.btnHint->click(); });
     case Qt::Key_O:
-        return once([this] { btnCoach->click(); });
+        return once([this] { w_.btnCoach->click(); });
     case Qt::Key_V:
-        return once([this] { btnReview->click(); });
+        return once([this] { w_.btnReview->click(); });
     case Qt::Key_T:
-        return once([this] { btnStatistics->click(); });
+        return once([this] { w_.btnStatistics->click(); });
     case Qt::Key_F1:
-        return once([this] { btnHelp->click(); });
+        return once([this] { w_.btnHelp->click(); });
     case Qt::Key_F: // finishes the computer's turn at once
         return once([this] {
-            if (!underModal(this)) finishComputerTurn();
+            if (!underModal(&w_)) w_.finishComputerTurn();
         });
     case Qt::Key_P: // the computer's pace
         return once([this] {
-            if (playersPanel_ && playersPanel_->isVisible()) playersPanel_->paceButton->click();
+            if (w_.playersPanel() && w_.playersPanel()->isVisible()) w_.playersPanel()->paceButton->click();
         });
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter presses the focused button, as Space does.
         return once([this] {
-            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+            if (auto* button = qobject_cast<QPushButton*>(w_.focusWidget())) button->click();
         });
     default:
         return false;
     }
 }
 
-bool TfrmMain::buttonKey(QObject* button, QKeyEvent* event) {
+bool MainKeys::buttonKey(QObject* button, QKeyEvent* event) {
     // A button would take Up and Down as Shift+Tab and Tab.
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     if (!arrow || !plain(event)) return false;
-    for (QPushButton* b : {btnClearHolds, Button1, btnHint, btnCoach, btnReview, btnStatistics, btnNew,
-                           btnHighScores, btnMute, btnAbout})
+    for (QPushButton* b : {w_.btnClearHolds, w_.Button1, w_.btnHint, w_.btnCoach, w_.btnReview,
+                           w_.btnStatistics, w_.btnNew, w_.btnHighScores, w_.btnMute, w_.btnAbout})
         if (b == button) {
             enterCard(event->key() == Qt::Key_Down);
             return true;
@@ -153,8 +143,8 @@ bool TfrmMain::buttonKey(QObject* button, QKeyEvent* event) {
     return false;
 }
 
-bool TfrmMain::cardKey(CategoryBox* box, QKeyEvent* event) {
-    const int at = cardIndex(box);
+bool MainKeys::cardKey(CategoryBox* box, QKeyEvent* event) {
+    const int at = w_.scorecard().indexOf(box);
     if (plain(event)) {
         switch (event->key()) {
         case Qt::Key_Up:
@@ -187,31 +177,24 @@ bool TfrmMain::cardKey(CategoryBox* box, QKeyEvent* event) {
     return true;
 }
 
-int TfrmMain::cardIndex(const QWidget* widget) const {
-    for (std::size_t i = 0; i < scoreBoxes.size(); ++i)
-        if (scoreBoxes[i] == widget) return static_cast<int>(i);
-    return -1;
-}
-
-void TfrmMain::focusBox(int at) {
+void MainKeys::focusBox(int at) {
     // Not a tab reason: a line edit selects its text when tabbed into.
-    scoreBoxes[static_cast<std::size_t>(at)]->setFocus(Qt::OtherFocusReason);
-    updateFocusOutline();
+    w_.scoreBoxes[static_cast<std::size_t>(at)]->setFocus(Qt::OtherFocusReason);
+    showFocus();
 }
 
-void TfrmMain::updateFocusOutline() {
+void MainKeys::showFocus() {
     // The computer's card is its own while it plays: no frame of the person's
     // keyboard on it (it comes back with the person's turn).
-    QWidget* focused = focusWidget();
-    focusOutline_->surround(cardIndex(focused) >= 0 && !session_.computerOnTurn() ? focused : nullptr);
+    w_.scorecard().outline(w_.session().computerOnTurn() ? nullptr : w_.focusWidget());
 }
 
-void TfrmMain::enterCard(bool first) {
+void MainKeys::enterCard(bool first) {
     const int last = static_cast<int>(categoryCount) - 1;
     int at = first ? 0 : last;
     for (int i = 0; i <= last; ++i) {
         const int k = first ? i : last - i;
-        if (!game_.boxes[static_cast<std::size_t>(k)].committed) {
+        if (!w_.game().boxes[static_cast<std::size_t>(k)].committed) {
             at = k;
             break;
         }
@@ -223,31 +206,31 @@ void TfrmMain::enterCard(bool first) {
 // High Scores, Sound On/Off, About. Tab from Button1, the unseen focus sink,
 // leads into the scorecard too. Tab into the card goes to the first open box,
 // Shift+Tab into it to the last open one.
-bool TfrmMain::focusNextPrevChild(bool next) {
-    QWidget* current = focusWidget();
-    const int at = cardIndex(current);
+bool MainKeys::tab(bool next) {
+    QWidget* current = w_.focusWidget();
+    const int at = w_.scorecard().indexOf(current);
     if (at >= 0) {
         const int to = at + (next ? 1 : -1);
         if (to >= 0 && to < static_cast<int>(categoryCount)) focusBox(to);
-        else if (next) btnHint->setFocus(Qt::TabFocusReason); // the bottom row, left to right
-        else (btnClearHolds->isEnabled() ? btnClearHolds : btnAbout)->setFocus(Qt::BacktabFocusReason);
-        updateFocusOutline();
+        else if (next) w_.btnHint->setFocus(Qt::TabFocusReason); // the bottom row, left to right
+        else (w_.btnClearHolds->isEnabled() ? w_.btnClearHolds : w_.btnAbout)->setFocus(Qt::BacktabFocusReason);
+        showFocus();
         return true;
     }
     // A control that lost the focus by being disabled hands it on as before.
     if (!current || current->isEnabled()) {
-        const bool beforeCard = !current || current == Button1 || current == btnClearHolds ||
-                                (current == btnAbout && !btnClearHolds->isEnabled());
+        const bool beforeCard = !current || current == w_.Button1 || current == w_.btnClearHolds ||
+                                (current == w_.btnAbout && !w_.btnClearHolds->isEnabled());
         if (next && beforeCard) {
             enterCard(true);
             return true;
         }
-        if (!next && current == btnHint) {
+        if (!next && current == w_.btnHint) {
             enterCard(false);
             return true;
         }
     }
-    return QWidget::focusNextPrevChild(next);
+    return false;
 }
 
 } // namespace quorbel

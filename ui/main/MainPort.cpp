@@ -2,9 +2,6 @@
 // The main window as the game's window: questions and messages, sounds,
 // immediate repaints, pictures, and the other windows.
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -15,11 +12,17 @@
 #include "EndGame.h"
 #include "GameKeeping.h"
 #include "GameTexts.h"
+#include "about/About.h"
 #include "highscores/HighScores.h"
 #include "KeyStore.h"
 #include "Lettering.h"
 
 #include "main/Main.h"
+#include "main/MainPort.h"
+#include "main/CoachDesk.h"
+#include "main/DiceTray.h"
+#include "main/OnceNotices.h"
+#include "main/PlayersSide.h"
 #include "main/MainImage.h"
 #include "main/MainLook.h"
 #include "newgame/New.h"
@@ -27,7 +30,6 @@
 #include "Picture.h"
 #include "PictureCache.h"
 #include "celebration/Quorbel.h"
-#include "SoundPlayer.h"
 #include "standings/ResultsWindow.h"
 #include "StoreAccess.h"
 #include "TopTen.h"
@@ -48,10 +50,10 @@ QString messageText(QString text) {
 
 } // namespace
 
-bool TfrmMain::askYesNo(Question question, std::optional<ScoreCategory> category) {
-    flush();
+bool MainPort::askYesNo(Question question, std::optional<ScoreCategory> category) {
+    w_.flush();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Quorbel"),
-                    messageText(questionText(question, category)), QMessageBox::Yes | QMessageBox::No, this);
+                    messageText(questionText(question, category)), QMessageBox::Yes | QMessageBox::No, &w_);
     box.setTextFormat(Qt::PlainText);
     // Enter answers Yes, Escape No; Y and N answer too (the buttons' mnemonics).
     box.setDefaultButton(QMessageBox::Yes);
@@ -59,53 +61,47 @@ bool TfrmMain::askYesNo(Question question, std::optional<ScoreCategory> category
     return box.exec() == QMessageBox::Yes;
 }
 
-void TfrmMain::showNotice(Notice notice) { showMessage(noticeText(notice)); }
+void MainPort::showNotice(Notice notice) { showMessage(noticeText(notice)); }
 
-void TfrmMain::showMessage(const QString& text) {
-    flush();
+void MainPort::showMessage(const QString& text) {
+    w_.flush();
     installApplicationIcon(); // it may come before the New Game dialog
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(text),
-                    QMessageBox::Ok, this);
+                    QMessageBox::Ok, &w_);
     box.setTextFormat(Qt::PlainText); // a message may carry a player's name
     box.exec();
 }
 
-void TfrmMain::showReadyNotice(const std::string& name) {
-    flush();
+void MainPort::showReadyNotice(const std::string& name) {
+    w_.flush();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(readyNoticeText(name)),
-                    QMessageBox::Ok, this);
+                    QMessageBox::Ok, &w_);
     box.setTextFormat(Qt::PlainText); // the notice carries a player's name
     // A moved box is not re-centred.
-    box.move(frameGeometry().topLeft() + QPoint(readyNoticeDx, readyNoticeDy));
+    box.move(w_.frameGeometry().topLeft() + QPoint(readyNoticeDx, readyNoticeDy));
     box.exec();
 }
 
-void TfrmMain::playSound(Sound sound) {
-    // The timers the event has started are running before the sound blocks
-    // the thread; one that comes due meanwhile fires once afterwards.
-    syncTimers();
-    sound_->play(programFolderPath() + std::string(soundLiteral(sound)));
-    noteSoundFault();
-}
+void MainPort::playSound(Sound sound) { w_.playSound(sound); }
 
-void TfrmMain::repaint(Control control) {
-    buildWindow();
+void MainPort::repaint(Control control) {
+    w_.buildWindow();
     switch (control) {
     case Control::DicePanel:
-        renderDicePanel();
-        pnlDice->repaint();
+        w_.tray_->render(w_.game());
+        w_.pnlDice->repaint();
         break;
     case Control::ClearHolds:
-        renderClearHolds();
-        btnClearHolds->repaint();
+        w_.tray_->renderClearHolds(w_.game().dice);
+        w_.btnClearHolds->repaint();
         break;
     case Control::NewGameButton:
-        btnNew->repaint();
+        w_.btnNew->repaint();
         break;
     }
 }
 
-void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
+void MainPort::loadPicture(ImageTarget target, const std::string& path) {
     // Decoded no larger than it is shown, and not again while the file holds
     // the same bytes: a huge picture keeps the tumble smooth. The file is
     // still read at every use. Pictures are loaded on the GUI thread only.
@@ -128,124 +124,101 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
             }
             return picture;
         } catch (const PictureError& error) {
-            pictureFailed(path, error);
+            w_.notices_.pictureFailed(path, error);
             const bool die = target != ImageTarget::DiceRoll;
             const int face =
-                die ? game_.dice.die(static_cast<int>(target) - static_cast<int>(ImageTarget::Dice1) + 1).face : 0;
+                die ? w_.game().dice.die(static_cast<int>(target) - static_cast<int>(ImageTarget::Dice1) + 1).face : 0;
             return plainPicture(place, face > 0 ? QString::number(face) : QString());
         }
     };
-    if (!built() && target == ImageTarget::DiceRoll) {
+    if (!w_.built() && target == ImageTarget::DiceRoll) {
         // At start-up, before the controls: decoded now (a failure is told
         // before the New Game dialog) and shown once the window is built.
-        const int side = qRound(look::imageSide * devicePixelRatioF());
+        const int side = qRound(look::imageSide * w_.devicePixelRatioF());
         pendingRollPicture_ = decode(QSize(side, side));
         return;
     }
-    buildWindow();
-    MainImage* image = target == ImageTarget::DiceRoll
-                           ? imgDiceRoll
-                           : imgDice[static_cast<std::size_t>(static_cast<int>(target) -
-                                                              static_cast<int>(ImageTarget::Dice1))];
+    w_.buildWindow();
+    MainImage* image = w_.tray_->image(target);
     const qreal dpr = image->devicePixelRatioF();
     image->setPicture(decode(QSize(qRound(image->width() * dpr), qRound(image->height() * dpr))));
     image->repaint();
 }
 
-void TfrmMain::pictureFailed(const std::string& path, const PictureError& error) {
-    if (!failedPictures_.insert(path).second) return;
-    const QString file = QDir::toNativeSeparators(QString::fromStdString(path));
-    QString what;
-    switch (error.kind) {
-    case PictureError::Kind::Unreadable:
-        what = QFileInfo::exists(file) ? tr("The picture “%1” cannot be read.").arg(file)
-                                       : tr("The picture “%1” is missing.").arg(file);
-        break;
-    case PictureError::Kind::Damaged: what = tr("The picture “%1” is damaged.").arg(file); break;
-    case PictureError::Kind::TooLarge: what = tr("The picture “%1” is too large.").arg(file); break;
-    }
-    untoldPictures_ << what + QStringLiteral("\n\n") + tr("The game goes on without it.");
-}
-
-void TfrmMain::tellFailedPictures() {
-    // Told once the dice have stopped: a box opened during the tumble would
-    // hold the tick that met the picture while the other dice finish the
-    // roll without it.
-    if (game_.dice.anyTimerRunning()) return;
-    // Taken first: events handled while a box is open may add their own
-    // (a sound module that cannot be used is told here too).
-    const QStringList untold = std::exchange(untoldPictures_, {});
-    for (const QString& text : untold) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorbel"), text, QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
-}
-
-void TfrmMain::showCelebration() {
-    flush();
+void MainPort::showCelebration() {
+    w_.flush();
     // The computer's turn finished at once celebrates silently, as it plays.
-    TfrmQuorbel window(game_.pMute, [this] { if (!session_.hurrying()) playSound(Sound::Quorbel); }, this,
-                       celebrationIntervals);
+    TfrmQuorbel window(w_.game().pMute, [this] { if (!w_.session().hurrying()) w_.playSound(Sound::Quorbel); }, &w_,
+                       w_.celebrationIntervals);
     window.exec();
 }
 
-void TfrmMain::showNewGameDialog() {
+void MainPort::showNewGameDialog() {
     // The game being left takes its roll with it: a tumble still running
     // would go on under the dialog and into the new game, holding back its
     // first roll and previewing (or scoring a five of a kind) on its card.
-    game_.dice.abandonTumble();
-    flush();
-    TfrmNew dialog({game_.pMute, [this] { playSound(Sound::Hold); },
+    w_.game().dice.abandonTumble();
+    w_.flush();
+    TfrmNew dialog({w_.game().pMute, [this] { w_.playSound(Sound::Hold); },
                     [this](const QString& text) { showMessage(text); },
-                    [this] { afterFirstDialogPaint(); }},
-                   this, store_);
+                    [this] { w_.afterFirstDialogPaint(); }},
+                   &w_, w_.storeAccess());
     const int result = dialog.exec();
-    buildWindow(); // also when it closed before the work after its first paint ran
+    w_.buildWindow(); // also when it closed before the work after its first paint ran
     // The seats Start took are the game's, even where the store then failed
     // and the dialog was closed another way.
     if (const auto& seats = dialog.seats()) {
         std::vector<Seat> chosen;
         for (const ChosenSeat& seat : *seats) chosen.push_back(Seat{seat.name, seat.kind});
-        session_.setSeats(std::move(chosen));
-        renderedStandings_.reset(); // new seats: shown afresh
+        w_.session().setSeats(std::move(chosen));
+        w_.players_->forgetStandings(); // new seats: shown afresh
     }
     // Closed without Start, the game goes on with the names it held. Closed
     // at start-up with no name, before the window is on screen, it ends the
     // program: there is no game and nothing to return to.
-    if (result != QDialog::Accepted && game_.players.empty() && !isVisible()) {
-        quitting_ = true;
-        close();
+    if (result != QDialog::Accepted && w_.game().players.empty() && !w_.isVisible()) {
+        w_.quitting_ = true;
+        w_.close();
     }
 }
 
-void TfrmMain::focusButton1() {
-    // A box chosen from the keyboard keeps the focus (see MainKeys.cpp).
-    if (!keyboardChoice_) Button1->setFocus(Qt::OtherFocusReason);
-    updateFocusOutline();
+void MainPort::showHighScores() {
+    w_.flush();
+    TfrmHighScores window([this](const QString& text) { showMessage(text); }, &w_, w_.storeAccess());
+    window.GameInProgress = true;
+    // Narrower than its design: the table shows, the column of buttons does not.
+    window.setOuterWidth(425);
+    window.exec();
 }
 
-void TfrmMain::EndGame(const GameEnd& end) {
-    flush();
+void MainPort::showAbout() {
+    w_.flush();
+    TfrmAbout window(&w_);
+    window.exec();
+}
+
+void MainPort::endGame(const GameEnd& end) {
+    w_.flush();
     // The session keeps the score first (the top ten), then the game in the
     // history; a store or history that cannot keep them says so once. Then
     // the result screen.
-    WindowKeepers keepers(this, store_, history_);
+    WindowKeepers keepers(&w_, w_.storeAccess(), w_.historyAccess());
     const GameOutcome outcome =
-        session_.finish(end, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), keepers);
+        w_.session().finish(end, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), keepers);
     if (outcome.fault) showMessage(StoreAccess::faultText(*outcome.fault));
 
     if (!outcome.standings.empty()) {
         bool newGame = false;
         {
-            ResultsWindow window(outcome.standings, this);
+            ResultsWindow window(outcome.standings, &w_);
             // Every player's game can be reviewed from the results.
-            window.setReviews(reviewableGames(), [this]() -> strategy::StrategyProvider& { return strategyProvider(); });
+            window.setReviews(w_.coach_->reviewableGames(),
+                              [this]() -> strategy::StrategyProvider& { return w_.strategyProvider(); });
             newGame = window.exec() == QDialog::Accepted;
         }
         // Closed, the finished table stays: its review, the statistics and
         // the top ten are still at hand; only the main window ends the program.
-        if (newGame) session_.startNewGame();
+        if (newGame) w_.session().startNewGame();
         return;
     }
     const HighScoreResult& result = outcome.topTen;
@@ -254,7 +227,7 @@ void TfrmMain::EndGame(const GameEnd& end) {
     const ResultScreen& screen = end.screen;
     int choice = QDialog::Rejected;
     {
-        TfrmHighScores window([this](const QString& text) { showMessage(text); }, this, store_);
+        TfrmHighScores window([this](const QString& text) { showMessage(text); }, &w_, w_.storeAccess());
         const ResultCaption caption = resultCaption(screen);
         window.setPlayerScore(caption.name, caption.rest);
         window.NewTopScorePlace = result.place;
@@ -264,9 +237,9 @@ void TfrmMain::EndGame(const GameEnd& end) {
     }
 
     if (choice == QDialog::Accepted)
-        session_.startNewGame();
+        w_.session().startNewGame();
     else if (choice == QDialog::Rejected)
-        close();
+        w_.close();
 }
 
 } // namespace quorbel

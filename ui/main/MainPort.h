@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window as the game's window: the questions and messages the game
+// asks and tells, its sounds and immediate repaints, its pictures, and the
+// windows it opens (the celebration, the New Game dialog, the results at
+// the end of a game).
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <optional>
+#include <string>
+
+#include "GameWindow.h"
+
+namespace quorbel {
+
+struct GameEnd;
+class TfrmMain;
+
+class MainPort : public GameWindow {
+    Q_DECLARE_TR_FUNCTIONS(TfrmMain) // the window's texts, translated where they always were
+public:
+    explicit MainPort(TfrmMain& window) : w_(window) {}
+
+    bool askYesNo(Question question, std::optional<ScoreCategory> category) override;
+    void showNotice(Notice notice) override;
+    void showReadyNotice(const std::string& name) override;
+    void playSound(Sound sound) override;
+    void repaint(Control control) override;
+    void loadPicture(ImageTarget target, const std::string& path) override;
+    void showCelebration() override;
+    void showNewGameDialog() override;
+
+    // A plain message box with an OK button showing `text` as it is ("\r" is
+    // a line break); returns when it is dismissed.
+    void showMessage(const QString& text);
+
+    // The top ten and the About box, from the command row.
+    void showHighScores();
+    void showAbout();
+
+    // The end of a game, once the commit that ended it has returned: record
+    // the score, show the result screen when it took a place, then start a
+    // new game or close the program as chosen there.
+    void endGame(const GameEnd& end);
+
+    // The roll picture loaded before the window's controls were built, once.
+    std::optional<QImage> takeRollPicture() { return std::exchange(pendingRollPicture_, std::nullopt); }
+
+private:
+    TfrmMain& w_;
+    std::optional<QImage> pendingRollPicture_; // loaded before the controls were built
+};
+
+} // namespace quorbel
