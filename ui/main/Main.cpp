@@ -3,6 +3,7 @@
 // and the four commands of the bottom row.
 
 #include "main/Main.h"
+#include "main/TableScale.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include "CaretRest.h"
 #include "highscores/HighScores.h"
 #include "KeyStore.h"
+#include "main/CommandRow.h"
 #include "main/MainImage.h"
 #include "main/MainLook.h"
 #include "Paths.h"
@@ -61,9 +63,13 @@ void TfrmMain::buildWindow() {
     installMainAccessibility();
     forgetAccessible(this); // made afresh by the window's own factory, without the focus sink
     createControls();
+    tableScale_ = new TableScale(this, QSize(look::windowWidth, look::windowHeight));
     connectHandlers();
     // The roll picture the creation sequence loaded before the controls existed.
-    if (pendingRollPicture_) imgDiceRoll->setPicture(*std::exchange(pendingRollPicture_, std::nullopt));
+    if (pendingRollPicture_) {
+        auto [picture, source] = *std::exchange(pendingRollPicture_, std::nullopt);
+        imgDiceRoll->setSource(std::move(source), picture);
+    }
     flush();
 }
 
@@ -190,13 +196,14 @@ void TfrmMain::btnMuteClick() {
     // keeps the glyph it had, and the file is told once in the run.
     const bool muted = game_.pMute;
     const std::string path = programFolderPath() + std::string(muted ? soundOnGlyph : soundOffGlyph);
-    const qreal dpr = devicePixelRatioF();
-    try {
-        const QImage glyph = quorbel::loadPicture(path, look::glyphSize * dpr);
-        btnMute->setIcon(QIcon(glyphPixmap(glyph, look::glyphSize, dpr)));
-    } catch (const PictureError& error) {
-        pictureFailed(path, error);
-    }
+    commands_->setGlyph(btnMute, [this, path](QSize size, qreal dpr) {
+        try {
+            return QIcon(glyphPixmap(quorbel::loadPicture(path, size * dpr), size, dpr));
+        } catch (const PictureError& error) {
+            pictureFailed(path, error);
+            return QIcon();
+        }
+    });
     btnMute->setToolTip(tr("Sound On/Off (S)"));
     game_.pMute = !muted;
 }

@@ -51,6 +51,7 @@ void installWindowFonts();
 class PlayersPanel;
 class CommandRow;
 class CoachLine;
+class TableScale;
 
 class TfrmMain : public QWidget, public GameWindow {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
@@ -286,7 +287,8 @@ private:
     bool quitting_ = false;
     std::unique_ptr<SoundPlayer> sound_;
     QString soundFault_;                   // why there is no sound; empty while there is
-    std::optional<QImage> pendingRollPicture_; // loaded before the controls were built
+    // The roll picture loaded before the controls were built, and its source.
+    std::optional<std::pair<QImage, std::function<QImage(QSize)>>> pendingRollPicture_;
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
     std::string spoken_;              // the spoken name being built
     CaptionWords captions_;           // the changing captions, in the player's language
@@ -303,6 +305,7 @@ private:
     QStringList untoldPictures_;           // the messages still to show
     CoachLine* coachLine_ = nullptr;       // the coach's line and the hint's marks
     CommandRow* commands_ = nullptr;       // the row of commands below the dice
+    TableScale* tableScale_ = nullptr;     // the table grown with the window
 };
 
 template <typename F> void TfrmMain::handleEvent(F&& handler) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main/Main.h"
+#include "main/TableScale.h"
 #include "main/MainLook.h"
 #include "Paths.h"
 #include "PressAccessible.h"
@@ -97,17 +98,14 @@ void TfrmMain::renderPlayers() {
     const bool others = !game_.solo();
     if (others && !playersPanel_) {
         playersPanel_ = new PlayersPanel(this);
-        playersPanel_->setGeometry(width(), 0, PlayersPanel::width, height());
+        tableScale_->place(playersPanel_, {look::windowWidth, 0, PlayersPanel::width, look::windowHeight});
         connect(playersPanel_->paceButton, &QPushButton::clicked, this, [this] {
             if (!underModal(this)) togglePace();
         });
         renderPace();
     }
-    const QSize size(look::windowWidth + (others ? PlayersPanel::width : 0), look::windowHeight);
-    if (this->size() != size) {
-        setFixedSize(size);
-        if (playersPanel_) playersPanel_->setGeometry(look::windowWidth, 0, PlayersPanel::width, size.height());
-    }
+    // The table grows by the panel (the window too, when shown at its size).
+    tableScale_->setDesignSize({look::windowWidth + (others ? PlayersPanel::width : 0), look::windowHeight});
     if (!playersPanel_) return;
     playersPanel_->setVisible(others);
     if (!others) return;

@@ -40,7 +40,17 @@ MainImage::MainImage(QWidget* parent) : QWidget(parent) {
 }
 
 void MainImage::setPicture(const QImage& picture) {
+    source_ = nullptr;
+    made_.clear();
     picture_ = picture;
+    scaled_ = QPixmap();
+    update();
+}
+
+void MainImage::setSource(std::function<QImage(QSize)> source, const QImage& now) {
+    source_ = std::move(source);
+    made_.assign(1, now);
+    picture_ = now;
     scaled_ = QPixmap();
     update();
 }
@@ -90,8 +100,23 @@ QPixmap glyphPixmap(const QImage& bitmap, QSize size, qreal dpr) {
 }
 
 void MainImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
     const qreal dpr = devicePixelRatioF();
+    const QSize device(static_cast<int>(std::lround(width() * dpr)), static_cast<int>(std::lround(height() * dpr)));
+    if (source_ && picture_.size() != device && !device.isEmpty()) {
+        const auto made = std::find_if(made_.begin(), made_.end(), [&](const QImage& p) { return p.size() == device; });
+        if (made != made_.end()) {
+            picture_ = *made;
+        } else {
+            picture_ = source_(device);
+            // A picture that cannot be made at this size is not asked for again.
+            if (picture_.size() != device) picture_ = picture_.scaled(device);
+            constexpr std::size_t kept = 4; // a drag back and forth, and the way back
+            if (made_.size() == kept) made_.erase(made_.begin());
+            made_.push_back(picture_);
+        }
+        scaled_ = QPixmap();
+    }
+    if (picture_.isNull()) return;
     if (scaled_.isNull() || !qFuzzyCompare(scaled_.devicePixelRatio(), dpr) ||
         scaled_.deviceIndependentSize().toSize() != size())
         scaled_ = smoothPixmap(picture_, size(), dpr);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace quorbel {
 
@@ -21,6 +22,12 @@ public:
 
     // Replaces the picture; an empty image shows nothing.
     void setPicture(const QImage& picture);
+    // Where the picture comes from: asked for it at `devicePixels` whenever
+    // the control is shown at a size the picture was not made for (the table
+    // grew or shrank), so it is never stretched from another size. The last
+    // few sizes are kept: a size seen before is not decoded again. `now` is
+    // the picture made for the present size.
+    void setSource(std::function<QImage(QSize devicePixels)> source, const QImage& now);
     const QImage& picture() const { return picture_; }
 
     std::function<void()> onClick;
@@ -34,6 +41,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    std::function<QImage(QSize)> source_;
+    std::vector<QImage> made_; // the source's pictures, the latest last
     QImage picture_;
     QPixmap scaled_; // picture_ scaled to the control in device pixels
     bool pressed_ = false;

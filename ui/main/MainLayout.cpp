@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: kinds, names, places, sizes, fonts, colours,
 // cursors, tooltips and their state when the window opens. The window is laid
-// out in pixels for 96 dots per inch and is not scaled.
+// out in pixels for 96 dots per inch at the design's size; TableScale grows
+// the whole table with the window from there.
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -118,8 +119,10 @@ void TfrmMain::setUpWindow() {
     setWindowTitle(tr("Quorbel"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(look::windowWidth, look::windowHeight);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    // The design's size is the smallest; the table grows with the window.
+    setMinimumSize(look::windowWidth, look::windowHeight);
+    resize(look::windowWidth, look::windowHeight);
     fillBackground(this, look::windowColour);
     setFont(look::tahoma(11));
 }

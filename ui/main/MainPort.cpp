@@ -112,7 +112,8 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
     static PictureCache pictures;
     // Play goes on without a picture: a die shows its face's number drawn
     // plainly, the roll picture a plain frame; the file is told once in the run.
-    const auto decode = [&](QSize place) {
+    // Kept by the image control, which asks again when the table is scaled.
+    const auto decode = [this, target, path](QSize place) {
         try {
             QImage picture = pictures.load(path, place);
             // The roll pictures carry no words: each language draws its own.
@@ -139,7 +140,7 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
         // At start-up, before the controls: decoded now (a failure is told
         // before the New Game dialog) and shown once the window is built.
         const int side = qRound(look::imageSide * devicePixelRatioF());
-        pendingRollPicture_ = decode(QSize(side, side));
+        pendingRollPicture_.emplace(decode(QSize(side, side)), decode);
         return;
     }
     buildWindow();
@@ -148,7 +149,7 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
                            : imgDice[static_cast<std::size_t>(static_cast<int>(target) -
                                                               static_cast<int>(ImageTarget::Dice1))];
     const qreal dpr = image->devicePixelRatioF();
-    image->setPicture(decode(QSize(qRound(image->width() * dpr), qRound(image->height() * dpr))));
+    image->setSource(decode, decode(QSize(qRound(image->width() * dpr), qRound(image->height() * dpr))));
     image->repaint();
 }
 
