@@ -34,10 +34,14 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
+struct Frames {
+    std::vector<double> whole, layout, paint; // the frame, the table scaled, its repaint
+};
+
 // Frames of dragging `w` between its present size and 1920 x 1080.
-std::vector<double> drag(QWidget& w, int steps, int passes) {
+Frames drag(QWidget& w, int steps, int passes) {
     const QSize from = w.size(), to(1920, 1080);
-    std::vector<double> frames;
+    Frames frames;
     QElapsedTimer clock;
     for (int pass = 0; pass < passes; ++pass)
         for (int i = 1; i <= 2 * steps; ++i) {
@@ -45,18 +49,29 @@ std::vector<double> drag(QWidget& w, int steps, int passes) {
             const QSize size(from.width() + (to.width() - from.width()) * k / steps,
                              from.height() + (to.height() - from.height()) * k / steps);
             clock.start();
-            w.resize(size);
+            w.resize(size); // the table scaled at once
+            const qint64 laidOut = clock.nsecsElapsed();
             QApplication::sendPostedEvents();
             w.repaint();
+            const qint64 painted = clock.nsecsElapsed();
             QApplication::processEvents(); // the frame reaches the screen
-            frames.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            const qint64 done = clock.nsecsElapsed();
+            frames.whole.push_back(static_cast<double>(done) / 1e6);
+            frames.layout.push_back(static_cast<double>(laidOut) / 1e6);
+            frames.paint.push_back(static_cast<double>(painted - laidOut) / 1e6);
         }
     return frames;
 }
 
-void report(const char* what, const std::vector<double>& frames) {
-    std::printf("%-28s frames %4zu  median %6.2f ms  p95 %6.2f ms  max %6.2f ms\n", what, frames.size(),
-                percentile(frames, 0.5), percentile(frames, 0.95), percentile(frames, 1.0));
+void report(const char* what, const Frames& frames) {
+    const auto line = [](const char* part, const std::vector<double>& v) {
+        std::printf("  %-22s median %6.2f ms  p95 %6.2f ms  max %6.2f ms\n", part, percentile(v, 0.5),
+                    percentile(v, 0.95), percentile(v, 1.0));
+    };
+    std::printf("%s: %zu frames\n", what, frames.whole.size());
+    line("frame", frames.whole);
+    line("of which scaling", frames.layout);
+    line("of which repaint", frames.paint);
 }
 
 } // namespace
