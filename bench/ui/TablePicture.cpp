@@ -4,10 +4,11 @@
 // keyboard's outline on the card and a hint shown. In the language of
 // LANGUAGE and at QT_SCALE_FACTOR.
 //
-//   ui_table_picture OUT.png [players] [max]
+//   ui_table_picture OUT.png [players] [max | WIDTHxHEIGHT]
 //
 // players: 1 (solo, the default) to 6, the second a computer; "max"
-// maximizes the window (or, without a window manager, gives it the screen).
+// maximizes the window (or, without a window manager, gives it the screen);
+// a size resizes it.
 
 #include <QApplication>
 #include <QEventLoop>
@@ -47,6 +48,11 @@ int main(int argc, char** argv) {
     }
     const int players = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 6) : 1;
     const bool max = argc > 3 && std::strcmp(argv[3], "max") == 0;
+    QSize size;
+    if (argc > 3 && !max) {
+        const QStringList wh = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
+        if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     quorbel::installTranslations();
@@ -92,6 +98,10 @@ int main(int argc, char** argv) {
             w.setGeometry(w.screen()->availableGeometry());
             settle(300);
         }
+    }
+    if (size.isValid()) {
+        w.resize(size);
+        settle(300);
     }
     w.imgDiceRoll->onClick();
     settle(1500);

@@ -5,6 +5,7 @@
 // shown size; the window never gets smaller than the design.
 
 #include <QHash>
+#include <QImageReader>
 #include <QKeyEvent>
 
 #include <cmath>
@@ -94,10 +95,13 @@ protected:
                     EXPECT_EQ(now[c].fontPixels, qRound(it->fontPixels * s));
                 }
             }
-            // Pictures are made for the size they are shown at.
+            // Pictures are made for the size they are shown at: a face no
+            // larger than its file, the roll picture with its word whole.
             w.grab();
-            for (quorbel::MainImage* image : {w.imgDice[0], w.imgDice[4], w.imgDiceRoll})
-                EXPECT_EQ(image->picture().size(), image->size() * image->devicePixelRatioF());
+            const QSize face = QImageReader(installedImages() + QStringLiteral("/Dice1.jpg")).size();
+            for (quorbel::MainImage* image : {w.imgDice[0], w.imgDice[4]})
+                EXPECT_EQ(image->picture().size(), (image->size() * image->devicePixelRatioF()).boundedTo(face));
+            EXPECT_EQ(w.imgDiceRoll->picture().size(), w.imgDiceRoll->size() * w.imgDiceRoll->devicePixelRatioF());
         }
         w.resize(design);
         QApplication::processEvents();

@@ -42,6 +42,7 @@ MainImage::MainImage(QWidget* parent) : QWidget(parent) {
 void MainImage::setPicture(const QImage& picture) {
     source_ = nullptr;
     made_.clear();
+    madeFor_ = QSize();
     picture_ = picture;
     scaled_ = QPixmap();
     update();
@@ -49,7 +50,9 @@ void MainImage::setPicture(const QImage& picture) {
 
 void MainImage::setSource(std::function<QImage(QSize)> source, const QImage& now) {
     source_ = std::move(source);
-    made_.assign(1, now);
+    const qreal dpr = devicePixelRatioF();
+    madeFor_ = QSize(static_cast<int>(std::lround(width() * dpr)), static_cast<int>(std::lround(height() * dpr)));
+    made_.assign(1, {madeFor_, now});
     picture_ = now;
     scaled_ = QPixmap();
     update();
@@ -102,18 +105,19 @@ QPixmap glyphPixmap(const QImage& bitmap, QSize size, qreal dpr) {
 void MainImage::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize device(static_cast<int>(std::lround(width() * dpr)), static_cast<int>(std::lround(height() * dpr)));
-    if (source_ && picture_.size() != device && !device.isEmpty()) {
-        const auto made = std::find_if(made_.begin(), made_.end(), [&](const QImage& p) { return p.size() == device; });
+    if (source_ && madeFor_ != device && !device.isEmpty()) {
+        // A picture smaller than its place comes at its own size, and is
+        // stretched smooth below.
+        const auto made = std::find_if(made_.begin(), made_.end(), [&](const auto& m) { return m.first == device; });
         if (made != made_.end()) {
-            picture_ = *made;
+            picture_ = made->second;
         } else {
             picture_ = source_(device);
-            // A picture that cannot be made at this size is not asked for again.
-            if (picture_.size() != device) picture_ = picture_.scaled(device);
             constexpr std::size_t kept = 4; // a drag back and forth, and the way back
             if (made_.size() == kept) made_.erase(made_.begin());
-            made_.push_back(picture_);
+            made_.emplace_back(device, picture_);
         }
+        madeFor_ = device;
         scaled_ = QPixmap();
     }
     if (picture_.isNull()) return;

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace quorbel {
@@ -42,7 +43,10 @@ protected:
 
 private:
     std::function<QImage(QSize)> source_;
-    std::vector<QImage> made_; // the source's pictures, the latest last
+    // The source's pictures by the device size asked for, the latest last.
+    std::vector<std::pair<QSize, QImage>> made_;
+    QSize madeFor_; // the size picture_ was asked for
+
     QImage picture_;
     QPixmap scaled_; // picture_ scaled to the control in device pixels
     bool pressed_ = false;

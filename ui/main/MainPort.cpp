@@ -120,6 +120,10 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
             if (target == ImageTarget::DiceRoll) {
                 const bool rolling = std::string_view(path).ends_with("/Images/DiceRoll2.jpg");
                 if (rolling || std::string_view(path).ends_with(rollPictureIdle)) {
+                    // The word is drawn at the size shown, also where the
+                    // picture is smaller than its place (a grown table).
+                    if (picture.width() < place.width() || picture.height() < place.height())
+                        picture = picture.scaled(place, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                     picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
                     QPainter painter(&picture);
                     painter.scale(picture.width() / double(lettering::rollPictureSide),
