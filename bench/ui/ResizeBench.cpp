@@ -4,7 +4,8 @@
 // frame is the resize (the table scaled, fonts set, pictures made for their
 // new size) and its repaint to the screen. Prints the median, the 95th
 // percentile and the longest frame, for the solo table and for one with the
-// players' panel of six seats. Run it on a screen of 1920 x 1080 at least.
+// players' panel of six seats, and the GUI thread's processor time per frame
+// (the X server's share of the frame is not in it). Run it on a screen of 1920 x 1080 at least.
 //
 //   ui_resize_bench [steps] [passes]     defaults 60 and 3
 
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "Language.h"
@@ -36,7 +38,14 @@ double percentile(std::vector<double> v, double p) {
 
 struct Frames {
     std::vector<double> whole, layout, paint; // the frame, the table scaled, its repaint
+    std::vector<double> cpu; // the GUI thread's processor time in the frame: steadier on a busy machine
 };
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Frames of dragging `w` between its present size and 1920 x 1080.
 Frames drag(QWidget& w, int steps, int passes) {
@@ -48,6 +57,7 @@ Frames drag(QWidget& w, int steps, int passes) {
             const int k = i <= steps ? i : 2 * steps - i; // out and back
             const QSize size(from.width() + (to.width() - from.width()) * k / steps,
                              from.height() + (to.height() - from.height()) * k / steps);
+            const double cpuStart = threadCpuMs();
             clock.start();
             w.resize(size); // the table scaled at once
             const qint64 laidOut = clock.nsecsElapsed();
@@ -56,6 +66,7 @@ Frames drag(QWidget& w, int steps, int passes) {
             const qint64 painted = clock.nsecsElapsed();
             QApplication::processEvents(); // the frame reaches the screen
             const qint64 done = clock.nsecsElapsed();
+            frames.cpu.push_back(threadCpuMs() - cpuStart);
             frames.whole.push_back(static_cast<double>(done) / 1e6);
             frames.layout.push_back(static_cast<double>(laidOut) / 1e6);
             frames.paint.push_back(static_cast<double>(painted - laidOut) / 1e6);
@@ -72,6 +83,7 @@ void report(const char* what, const Frames& frames) {
     line("frame", frames.whole);
     line("of which scaling", frames.layout);
     line("of which repaint", frames.paint);
+    line("GUI thread's processor", frames.cpu);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QImageReader>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <cmath>
 
@@ -97,6 +99,10 @@ protected:
             }
             // Pictures are made for the size they are shown at: a face no
             // larger than its file, the roll picture with its word whole.
+            w.grab();
+            QEventLoop held; // the size has held: the pictures are made for it
+            QTimer::singleShot(2 * quorbel::MainImage::settleMs, &held, &QEventLoop::quit);
+            held.exec();
             w.grab();
             const QSize face = QImageReader(installedImages() + QStringLiteral("/Dice1.jpg")).size();
             for (quorbel::MainImage* image : {w.imgDice[0], w.imgDice[4]})

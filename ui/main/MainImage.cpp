@@ -107,17 +107,32 @@ void MainImage::paintEvent(QPaintEvent*) {
     const QSize device(static_cast<int>(std::lround(width() * dpr)), static_cast<int>(std::lround(height() * dpr)));
     if (source_ && madeFor_ != device && !device.isEmpty()) {
         // A picture smaller than its place comes at its own size, and is
-        // stretched smooth below.
+        // stretched smooth below. While the size keeps changing (a drag) the
+        // picture at hand is stretched; it is made for the size once that
+        // has held for a moment.
         const auto made = std::find_if(made_.begin(), made_.end(), [&](const auto& m) { return m.first == device; });
         if (made != made_.end()) {
             picture_ = made->second;
-        } else {
+            madeFor_ = device;
+        } else if (picture_.isNull() || settled_) {
             picture_ = source_(device);
             constexpr std::size_t kept = 4; // a drag back and forth, and the way back
             if (made_.size() == kept) made_.erase(made_.begin());
             made_.emplace_back(device, picture_);
+            madeFor_ = device;
+        } else {
+            if (!settle_) {
+                settle_ = new QTimer(this);
+                settle_->setSingleShot(true);
+                settle_->setInterval(settleMs);
+                connect(settle_, &QTimer::timeout, this, [this] {
+                    settled_ = true;
+                    update();
+                });
+            }
+            settle_->start();
         }
-        madeFor_ = device;
+        settled_ = false;
         scaled_ = QPixmap();
     }
     if (picture_.isNull()) return;

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -23,13 +24,16 @@ public:
 
     // Replaces the picture; an empty image shows nothing.
     void setPicture(const QImage& picture);
-    // Where the picture comes from: asked for it at `devicePixels` whenever
-    // the control is shown at a size the picture was not made for (the table
-    // grew or shrank), so it is never stretched from another size. The last
-    // few sizes are kept: a size seen before is not decoded again. `now` is
+    // Where the picture comes from: asked for it at `devicePixels` once the
+    // control is shown at a size the picture was not made for (the table
+    // grew or shrank) and that size has held for settleMs; meanwhile the
+    // picture at hand is stretched. The last few sizes are kept: a size seen
+    // before is not decoded again. `now` is
     // the picture made for the present size.
     void setSource(std::function<QImage(QSize devicePixels)> source, const QImage& now);
     const QImage& picture() const { return picture_; }
+
+    static constexpr int settleMs = 120;
 
     std::function<void()> onClick;
 
@@ -46,6 +50,8 @@ private:
     // The source's pictures by the device size asked for, the latest last.
     std::vector<std::pair<QSize, QImage>> made_;
     QSize madeFor_; // the size picture_ was asked for
+    QTimer* settle_ = nullptr; // runs while the size is changing
+    bool settled_ = false;
 
     QImage picture_;
     QPixmap scaled_; // picture_ scaled to the control in device pixels
