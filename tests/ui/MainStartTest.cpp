@@ -148,8 +148,8 @@ TEST_F(MainFixture, LayoutPlacesEveryControlOfTheDesign) {
     w.buildWindow(); // as the start-up does once the New Game dialog is on screen
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Quorbel"));
     EXPECT_EQ(w.size(), QSize(925, 470));
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());
-    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w.minimumSize(), w.size()); // it grows from there
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
 
     const struct {

@@ -35,13 +35,21 @@ QImage designBitmap(const char* resource) {
 
 CommandRow::CommandRow(QWidget* window) : QObject(window) {
     setObjectName(QStringLiteral("commandRow"));
-    const qreal dpr = window->devicePixelRatioF();
+    // The coach's and the help's glyphs are drawn on 24 x 24 design pixels:
+    // a larger glyph is drawn at a higher pixel ratio.
     const auto coach = [&](const char* name, CoachGlyph glyph, int left) {
-        return glyphButton(window, name, coachGlyph(glyph, dpr), place(left, look::smallGlyphButtonWidth));
+        QPushButton* b = glyphButton(window, name, {}, place(left, look::smallGlyphButtonWidth));
+        setGlyph(b, [glyph](QSize size, qreal dpr) {
+            return coachGlyph(glyph, dpr * size.width() / look::glyphSize.width());
+        });
+        return b;
     };
     const auto design = [&](const char* name, const char* glyph, int left) {
-        return glyphButton(window, name, QIcon(glyphPixmap(designBitmap(glyph), look::glyphSize, dpr)),
-                           place(left, 41));
+        QPushButton* b = glyphButton(window, name, {}, place(left, 41));
+        setGlyph(b, [bitmap = designBitmap(glyph)](QSize size, qreal dpr) {
+            return QIcon(glyphPixmap(bitmap, size, dpr));
+        });
+        return b;
     };
 
     // Created in the order of the window's first design, the order a
@@ -61,7 +69,8 @@ CommandRow::CommandRow(QWidget* window) : QObject(window) {
     btnReview = coach("btnReview", CoachGlyph::Review, 518);
     btnStatistics = coach("btnStatistics", CoachGlyph::Statistics, 549);
     btnCoach->setCheckable(true); // down while the coach is on
-    btnHelp = glyphButton(window, "btnHelp", helpGlyph(dpr), place(580, look::smallGlyphButtonWidth));
+    btnHelp = glyphButton(window, "btnHelp", {}, place(580, look::smallGlyphButtonWidth));
+    setGlyph(btnHelp, [](QSize size, qreal dpr) { return helpGlyph(dpr * size.width() / look::glyphSize.width()); });
 
     // The glyph buttons have no caption to speak; the sound switch is named
     // with its state when the window shows the game.
@@ -74,6 +83,28 @@ CommandRow::CommandRow(QWidget* window) : QObject(window) {
     btnAbout->setAccessibleName(QCoreApplication::translate("TfrmMain", "About"));
     for (QPushButton* b : inTabOrder()) b->setFocusPolicy(Qt::StrongFocus);
     describeKeys();
+}
+
+void CommandRow::setGlyph(QPushButton* button, Glyph glyph) {
+    showGlyph(button, glyph);
+    for (auto& [b, g] : glyphs_)
+        if (b == button) {
+            g = std::move(glyph);
+            return;
+        }
+    glyphs_.emplace_back(button, std::move(glyph));
+}
+
+void CommandRow::showGlyph(QPushButton* button, const Glyph& glyph) {
+    const QSize size(scaled(look::glyphSize.width(), scale_), scaled(look::glyphSize.height(), scale_));
+    const QIcon icon = glyph(size, button->devicePixelRatioF());
+    if (!icon.isNull()) button->setIcon(icon);
+}
+
+void CommandRow::setTableScale(qreal scale) {
+    if (qFuzzyCompare(scale, scale_)) return;
+    scale_ = scale;
+    for (const auto& [button, glyph] : glyphs_) showGlyph(button, glyph);
 }
 
 // Each button's tooltip and spoken description name its key.

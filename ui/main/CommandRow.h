@@ -9,16 +9,23 @@
 // screen reader meets them directly under the window, as before the row
 // had a class of its own, and nothing of the window's look depends on it.
 
+#include <QIcon>
 #include <QObject>
+#include <QSize>
 
 #include <array>
+#include <functional>
+#include <vector>
+
+#include "main/TableScale.h"
 
 class QPushButton;
 class QWidget;
 
 namespace quorbel {
 
-class CommandRow : public QObject {
+// The glyphs are drawn afresh for the table's scale, never stretched.
+class CommandRow : public QObject, public ScalesItself {
 public:
     // Builds the buttons on `window`, which owns them and the row.
     explicit CommandRow(QWidget* window);
@@ -32,8 +39,19 @@ public:
         return {btnHint, btnCoach, btnReview, btnStatistics, btnHelp, btnNew, btnHighScores, btnMute, btnAbout};
     }
 
+    // How `button`'s glyph is made at a size (logical pixels, device pixel
+    // ratio); it is shown at once, and made again when the table is scaled.
+    // A glyph that cannot be made leaves the one shown.
+    using Glyph = std::function<QIcon(QSize size, qreal dpr)>;
+    void setGlyph(QPushButton* button, Glyph glyph);
+
+    void setTableScale(qreal scale) override;
+
 private:
     void describeKeys();
+    void showGlyph(QPushButton* button, const Glyph& glyph);
+    std::vector<std::pair<QPushButton*, Glyph>> glyphs_;
+    qreal scale_ = 1.0;
 };
 
 } // namespace quorbel

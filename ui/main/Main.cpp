@@ -3,6 +3,7 @@
 // and what each part is told to show after every event.
 
 #include "main/Main.h"
+#include "main/TableScale.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -69,9 +70,10 @@ void TfrmMain::buildWindow() {
     installMainAccessibility();
     forgetAccessible(this); // made afresh by the window's own factory, without the focus sink
     createControls();
+    tableScale_ = new TableScale(this, QSize(look::windowWidth, look::windowHeight));
     connectHandlers();
     // The roll picture the creation sequence loaded before the controls existed.
-    if (std::optional<QImage> picture = port_.takeRollPicture()) imgDiceRoll->setPicture(*picture);
+    if (auto early = port_.takeRollPicture()) imgDiceRoll->setSource(std::move(early->second), early->first);
     flush();
 }
 
@@ -130,7 +132,7 @@ void TfrmMain::connectHandlers() {
     connect(btnNew, &QPushButton::clicked, this, command([this] { session_.newGame(); }));
     connect(btnHighScores, &QPushButton::clicked, this, command([this] { port_.showHighScores(); }));
     connect(btnMute, &QPushButton::clicked, this,
-            command([this] { sound_.toggle(programFolderPath(), devicePixelRatioF()); }));
+            command([this] { sound_.toggle(programFolderPath(), *commands_); }));
     connect(btnAbout, &QPushButton::clicked, this, command([this] { port_.showAbout(); }));
     // The help stays open beside the game.
     connect(btnHelp, &QPushButton::clicked, this, command([this] { showHelp(this); }));
@@ -150,7 +152,7 @@ void TfrmMain::flush() {
 
 void TfrmMain::renderPlayers() {
     const bool others = !game_.solo();
-    if (others) players_->build();
+    if (others) players_->build(*tableScale_);
     fitToPlayers(others);
     if (players_->render(game_)) pacer_->poke();
 }

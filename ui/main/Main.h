@@ -51,6 +51,7 @@ class MainLabels;
 class PlayersPanel;
 class PlayersSide;
 class Scorecard;
+class TableScale;
 
 class TfrmMain : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
@@ -227,6 +228,7 @@ private:
     CommandRow* commands_ = nullptr;
     CoachDesk* coach_ = nullptr;
     MainKeys* keys_ = nullptr;
+    TableScale* tableScale_ = nullptr; // the table grown with the window
 };
 
 template <typename F> void TfrmMain::handleEvent(F&& handler) {

@@ -40,7 +40,20 @@ MainImage::MainImage(QWidget* parent) : QWidget(parent) {
 }
 
 void MainImage::setPicture(const QImage& picture) {
+    source_ = nullptr;
+    made_.clear();
+    madeFor_ = QSize();
     picture_ = picture;
+    scaled_ = QPixmap();
+    update();
+}
+
+void MainImage::setSource(std::function<QImage(QSize)> source, const QImage& now) {
+    source_ = std::move(source);
+    const qreal dpr = devicePixelRatioF();
+    madeFor_ = QSize(static_cast<int>(std::lround(width() * dpr)), static_cast<int>(std::lround(height() * dpr)));
+    made_.assign(1, {madeFor_, now});
+    picture_ = now;
     scaled_ = QPixmap();
     update();
 }
@@ -90,8 +103,39 @@ QPixmap glyphPixmap(const QImage& bitmap, QSize size, qreal dpr) {
 }
 
 void MainImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
     const qreal dpr = devicePixelRatioF();
+    const QSize device(static_cast<int>(std::lround(width() * dpr)), static_cast<int>(std::lround(height() * dpr)));
+    if (source_ && madeFor_ != device && !device.isEmpty()) {
+        // A picture smaller than its place comes at its own size, and is
+        // stretched smooth below. While the size keeps changing (a drag) the
+        // picture at hand is stretched; it is made for the size once that
+        // has held for a moment.
+        const auto made = std::find_if(made_.begin(), made_.end(), [&](const auto& m) { return m.first == device; });
+        if (made != made_.end()) {
+            picture_ = made->second;
+            madeFor_ = device;
+        } else if (picture_.isNull() || settled_) {
+            picture_ = source_(device);
+            constexpr std::size_t kept = 4; // a drag back and forth, and the way back
+            if (made_.size() == kept) made_.erase(made_.begin());
+            made_.emplace_back(device, picture_);
+            madeFor_ = device;
+        } else {
+            if (!settle_) {
+                settle_ = new QTimer(this);
+                settle_->setSingleShot(true);
+                settle_->setInterval(settleMs);
+                connect(settle_, &QTimer::timeout, this, [this] {
+                    settled_ = true;
+                    update();
+                });
+            }
+            settle_->start();
+        }
+        settled_ = false;
+        scaled_ = QPixmap();
+    }
+    if (picture_.isNull()) return;
     if (scaled_.isNull() || !qFuzzyCompare(scaled_.devicePixelRatio(), dpr) ||
         scaled_.deviceIndependentSize().toSize() != size())
         scaled_ = smoothPixmap(picture_, size(), dpr);

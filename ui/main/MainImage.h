@@ -9,9 +9,12 @@
 #include <QAccessible>
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace quorbel {
 
@@ -21,7 +24,16 @@ public:
 
     // Replaces the picture; an empty image shows nothing.
     void setPicture(const QImage& picture);
+    // Where the picture comes from: asked for it at `devicePixels` once the
+    // control is shown at a size the picture was not made for (the table
+    // grew or shrank) and that size has held for settleMs; meanwhile the
+    // picture at hand is stretched. The last few sizes are kept: a size seen
+    // before is not decoded again. `now` is
+    // the picture made for the present size.
+    void setSource(std::function<QImage(QSize devicePixels)> source, const QImage& now);
     const QImage& picture() const { return picture_; }
+
+    static constexpr int settleMs = 120;
 
     std::function<void()> onClick;
 
@@ -34,6 +46,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    std::function<QImage(QSize)> source_;
+    // The source's pictures by the device size asked for, the latest last.
+    std::vector<std::pair<QSize, QImage>> made_;
+    QSize madeFor_; // the size picture_ was asked for
+    QTimer* settle_ = nullptr; // runs while the size is changing
+    bool settled_ = false;
+
     QImage picture_;
     QPixmap scaled_; // picture_ scaled to the control in device pixels
     bool pressed_ = false;

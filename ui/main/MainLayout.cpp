@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout: the window itself, the panels its parts lie on,
 // the parts built on them, and the tab order through their controls. The
-// window is laid out in pixels for 96 dots per inch and is not scaled.
+// window is laid out in pixels for 96 dots per inch at the design's size;
+// TableScale grows the whole table with the window from there.
 
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "main/CommandRow.h"
 #include "main/DiceTray.h"
 #include "main/Main.h"
+#include "main/TableScale.h"
 #include "main/MainKeys.h"
 #include "main/MainLabels.h"
 #include "main/MainLook.h"
@@ -27,19 +29,17 @@ void TfrmMain::setUpWindow() {
     setWindowTitle(tr("Quorbel"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(look::windowWidth, look::windowHeight);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    // The design's size is the smallest; the table grows with the window.
+    setMinimumSize(look::windowWidth, look::windowHeight);
+    resize(look::windowWidth, look::windowHeight);
     fillBackground(this, look::windowColour);
     setFont(look::tahoma(11));
 }
 
+// The table grows by the panel (the window too, when shown at its size).
 void TfrmMain::fitToPlayers(bool others) {
-    const QSize size(look::windowWidth + (others ? PlayersPanel::width : 0), look::windowHeight);
-    if (this->size() != size) {
-        setFixedSize(size);
-        if (PlayersPanel* panel = playersPanel())
-            panel->setGeometry(look::windowWidth, 0, PlayersPanel::width, size.height());
-    }
+    tableScale_->setDesignSize({look::windowWidth + (others ? PlayersPanel::width : 0), look::windowHeight});
 }
 
 void TfrmMain::createControls() {

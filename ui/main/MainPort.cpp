@@ -108,13 +108,18 @@ void MainPort::loadPicture(ImageTarget target, const std::string& path) {
     static PictureCache pictures;
     // Play goes on without a picture: a die shows its face's number drawn
     // plainly, the roll picture a plain frame; the file is told once in the run.
-    const auto decode = [&](QSize place) {
+    // Kept by the image control, which asks again when the table is scaled.
+    const auto decode = [this, target, path](QSize place) {
         try {
             QImage picture = pictures.load(path, place);
             // The roll pictures carry no words: each language draws its own.
             if (target == ImageTarget::DiceRoll) {
                 const bool rolling = std::string_view(path).ends_with("/Images/DiceRoll2.jpg");
                 if (rolling || std::string_view(path).ends_with(rollPictureIdle)) {
+                    // The word is drawn at the size shown, also where the
+                    // picture is smaller than its place (a grown table).
+                    if (picture.width() < place.width() || picture.height() < place.height())
+                        picture = picture.scaled(place, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                     picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
                     QPainter painter(&picture);
                     painter.scale(picture.width() / double(lettering::rollPictureSide),
@@ -135,13 +140,13 @@ void MainPort::loadPicture(ImageTarget target, const std::string& path) {
         // At start-up, before the controls: decoded now (a failure is told
         // before the New Game dialog) and shown once the window is built.
         const int side = qRound(look::imageSide * w_.devicePixelRatioF());
-        pendingRollPicture_ = decode(QSize(side, side));
+        pendingRollPicture_.emplace(decode(QSize(side, side)), decode);
         return;
     }
     w_.buildWindow();
     MainImage* image = w_.tray_->image(target);
     const qreal dpr = image->devicePixelRatioF();
-    image->setPicture(decode(QSize(qRound(image->width() * dpr), qRound(image->height() * dpr))));
+    image->setSource(decode, decode(QSize(qRound(image->width() * dpr), qRound(image->height() * dpr))));
     image->repaint();
 }
 

@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "GameWindow.h"
@@ -46,11 +48,13 @@ public:
     void endGame(const GameEnd& end);
 
     // The roll picture loaded before the window's controls were built, once.
-    std::optional<QImage> takeRollPicture() { return std::exchange(pendingRollPicture_, std::nullopt); }
+    // The roll picture and how it is made again at another size.
+    using EarlyPicture = std::pair<QImage, std::function<QImage(QSize)>>;
+    std::optional<EarlyPicture> takeRollPicture() { return std::exchange(pendingRollPicture_, std::nullopt); }
 
 private:
     TfrmMain& w_;
-    std::optional<QImage> pendingRollPicture_; // loaded before the controls were built
+    std::optional<EarlyPicture> pendingRollPicture_; // loaded before the controls were built
 };
 
 } // namespace quorbel

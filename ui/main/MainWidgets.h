@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "main/TableScale.h"
+
 namespace quorbel {
 
 // Drops the accessibility interface made for `widget` while its base class
@@ -39,18 +41,25 @@ public:
 // the box so it hides none of the box's text. Mouse clicks pass through it.
 // The hint's marks around dice and boxes are outlines too, in a colour and
 // width of their own.
-class FocusOutline : public QWidget {
+// Its width and gap grow with the table, and it follows its box when the
+// table is scaled.
+class FocusOutline : public QWidget, public ScalesItself {
 public:
     explicit FocusOutline(QWidget* parent, QColor colour = QColor(0, 0, 128), int pen = 2, int gap = 2);
     // Puts the outline around `box`, or hides it (nullptr).
     void surround(QWidget* box);
+
+    void setTableScale(qreal scale) override;
+    bool placesItself() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor colour_; // navy by default: dark on the grey panels and the white boxes
-    int pen_, gap_; // the outline's width and its gap to the box, in pixels
+    int pen_, gap_; // the outline's width and its gap to the box, in design pixels
+    qreal scale_ = 1.0;
+    QWidget* box_ = nullptr; // surrounded while shown
 };
 
 // A button of the bottom row showing a 24 x 24 glyph and no caption; its

@@ -7,6 +7,8 @@
 #include "PressAccessible.h"
 #include "Session.h"
 #include "play/PlayersPanel.h"
+#include "main/MainLook.h"
+#include "main/TableScale.h"
 
 namespace quorbel {
 
@@ -14,10 +16,10 @@ PlayersSide::PlayersSide(QWidget* window, Session& session) : QObject(window), w
     setObjectName(QStringLiteral("playersSide"));
 }
 
-void PlayersSide::build() {
+void PlayersSide::build(TableScale& table) {
     if (panel_) return;
     panel_ = new PlayersPanel(window_);
-    panel_->setGeometry(window_->width(), 0, PlayersPanel::width, window_->height());
+    table.place(panel_, {look::windowWidth, 0, PlayersPanel::width, look::windowHeight});
     connect(panel_->paceButton, &QPushButton::clicked, this, [this] {
         if (!underModal(window_)) togglePace();
     });

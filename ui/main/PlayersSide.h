@@ -20,6 +20,7 @@ namespace quorbel {
 class Game;
 class PlayersPanel;
 class Session;
+class TableScale;
 
 class PlayersSide : public QObject {
     Q_DECLARE_TR_FUNCTIONS(TfrmMain) // the window's texts, translated where they always were
@@ -30,7 +31,7 @@ public:
     // The panel, or null before the first game with others.
     PlayersPanel* panel() const { return panel_; }
     // Builds the panel at the window's right edge; does nothing once built.
-    void build();
+    void build(TableScale& table);
     // Shows the game on the panel; false when there is none to show it on
     // (a solo game).
     bool render(const Game& game);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/SoundSwitch.h"
+#include "main/CommandRow.h"
 
 #include <QDir>
 #include <QIcon>
@@ -77,17 +78,19 @@ void SoundSwitch::render() {
     }
 }
 
-void SoundSwitch::toggle(const std::string& folder, qreal dpr) {
+void SoundSwitch::toggle(const std::string& folder, CommandRow& row) {
     // The sound switches even when its glyph cannot be shown; the button then
     // keeps the glyph it had, and the file is told once in the run.
     const bool muted = game_.pMute;
     const std::string path = folder + std::string(muted ? soundOnGlyph : soundOffGlyph);
-    try {
-        const QImage glyph = quorbel::loadPicture(path, look::glyphSize * dpr);
-        button_->setIcon(QIcon(glyphPixmap(glyph, look::glyphSize, dpr)));
-    } catch (const PictureError& error) {
-        notices_.pictureFailed(path, error);
-    }
+    row.setGlyph(button_, [this, path](QSize size, qreal dpr) {
+        try {
+            return QIcon(glyphPixmap(quorbel::loadPicture(path, size * dpr), size, dpr));
+        } catch (const PictureError& error) {
+            notices_.pictureFailed(path, error);
+            return QIcon();
+        }
+    });
     button_->setToolTip(tr("Sound On/Off (S)"));
     game_.pMute = !muted;
 }

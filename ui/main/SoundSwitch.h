@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace quorbel {
 
+class CommandRow;
 class Game;
 class OnceNotices;
 class SoundPlayer;
@@ -41,7 +42,7 @@ public:
     void attach(QPushButton* button) { button_ = button; }
     void render();
     // Mutes or unmutes, showing the other glyph (read from `folder`).
-    void toggle(const std::string& folder, qreal dpr);
+    void toggle(const std::string& folder, CommandRow& row);
 
 private:
     void noteFault();

@@ -49,6 +49,18 @@ void PlayersPanel::render(const Game& game) {
     layOut();
 }
 
+void PlayersPanel::setTableScale(qreal scale) {
+    if (qFuzzyCompare(scale, scale_)) return;
+    scale_ = scale;
+    standings->setScale(scale);
+    standings->move(px(8), px(8));
+    status->setFont(scaledFont(look::tahoma(13, false), scale));
+    paceButton->setFont(scaledFont(look::tahoma(13, true), scale));
+    status->resize(px(width - 8) - px(8), status->height());
+    paceButton->resize(px(width - 8) - px(8), px(33));
+    layOut();
+}
+
 void PlayersPanel::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     layOut();
@@ -58,10 +70,10 @@ void PlayersPanel::layOut() {
     // Long names and six players make the standings taller: what follows
     // moves down, the computer's lines giving up room so that the pace
     // button stays inside the panel.
-    const int statusTop = standings->geometry().bottom() + 12;
-    const int room = height() - 8 - paceButton->height() - 8 - statusTop;
-    status->setGeometry(8, statusTop, status->width(), std::clamp(room, minStatusHeight, statusHeight));
-    paceButton->move(8, status->geometry().bottom() + 8);
+    const int statusTop = standings->geometry().bottom() + px(12);
+    const int room = height() - px(8) - paceButton->height() - px(8) - statusTop;
+    status->setGeometry(px(8), statusTop, status->width(), std::clamp(room, px(minStatusHeight), px(statusHeight)));
+    paceButton->move(px(8), status->geometry().bottom() + px(8));
 }
 
 void PlayersPanel::announceAction(const QString& text) {

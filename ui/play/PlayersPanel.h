@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "main/TableScale.h"
 
 class QLabel;
 class QPushButton;
@@ -19,7 +20,8 @@ namespace quorbel {
 
 class StandingsList;
 
-class PlayersPanel : public QFrame {
+// Laid out in design pixels, scaled with the window's table.
+class PlayersPanel : public QFrame, public ScalesItself {
 public:
     explicit PlayersPanel(QWidget* parent);
     static constexpr int width = 220; // the room the window grows by
@@ -36,6 +38,8 @@ public:
     void announceTurn(const QString& text);
     QString announcement() const;
 
+    void setTableScale(qreal scale) override;
+
     QPushButton* paceButton = nullptr; // Normal / Fast, key P
     QLabel* status = nullptr;
     StandingsList* standings = nullptr;
@@ -46,7 +50,9 @@ protected:
 private:
     void tell(const QString& news);
     void layOut(); // what follows the standings, below them
+    int px(int design) const { return scaled(design, scale_); }
     QString action_, turn_;
+    qreal scale_ = 1.0;
 };
 
 } // namespace quorbel

@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include "main/MainLook.h"
+#include "main/TableScale.h"
 #include "PlayerText.h"
 #include "standings/AccessibleRole.h"
 #include "standings/PlayerWords.h"
@@ -21,11 +22,11 @@ constexpr int markerWidth = 14; // the arrow before the player on turn
 constexpr int gap = 4;          // between a row's parts and at its edges
 const QColor markerColour{0, 0, 128}; // the navy of the result captions
 
-QFont nameFont(bool onTurn) { return look::tahoma(13, onTurn); }
-QFont strengthFont() { return look::tahoma(11); }
+QFont nameFont(bool onTurn, qreal scale) { return scaledFont(look::tahoma(13, onTurn), scale); }
+QFont strengthFont(qreal scale) { return scaledFont(look::tahoma(11), scale); }
 
 // Room for the widest total a card can reach (four digits).
-int totalRoom() { return QFontMetrics(nameFont(true)).horizontalAdvance(QStringLiteral("8888")); }
+int totalRoom(qreal scale) { return QFontMetrics(nameFont(true, scale)).horizontalAdvance(QStringLiteral("8888")); }
 
 // Line breaks and tabs in a name show as blanks: a row is one line.
 QString oneLine(QString text) {
@@ -45,6 +46,8 @@ class StandingsRowView final : public QWidget {
 public:
     explicit StandingsRowView(QWidget* parent) : QWidget(parent) {}
 
+    qreal scale = 1.0; // the table's: sizes and fonts in design pixels are multiplied by it
+
     void setRow(const StandingsRow& row) {
         row_ = row;
         refresh();
@@ -54,9 +57,9 @@ public:
         const QString spokenName = shownName(row_.name, row_.kind);
         strength_ = spokenName == row_.name ? QString() : strengthText(row_.kind); // said once
         total_ = QString::number(row_.total);
-        nameRoom_ = qMax(width() - markerWidth - totalRoom() - 2 * gap, 1);
+        nameRoom_ = qMax(width() - px(markerWidth) - totalRoom(scale) - 2 * px(gap), 1);
         bool cut = false;
-        lines_ = wrapped(oneLine(row_.name), nameFont(row_.onTurn), nameRoom_, cut);
+        lines_ = wrapped(oneLine(row_.name), nameFont(row_.onTurn, scale), nameRoom_, cut);
         QString spoken = nameAndPoints(spokenName, row_.total);
         if (row_.onTurn) spoken = QCoreApplication::translate("quorbel::StandingsList", "%1, on turn").arg(spoken);
         setAccessibleName(spoken);
@@ -66,9 +69,9 @@ public:
 
     // The height the row needs at its width.
     int neededHeight() const {
-        const int lines = static_cast<int>(lines_.size()) * QFontMetrics(nameFont(row_.onTurn)).height();
-        const int strength = strength_.isEmpty() ? 0 : QFontMetrics(strengthFont()).height();
-        return qMax(StandingsList::rowHeight, lines + strength + 2 * pad);
+        const int lines = static_cast<int>(lines_.size()) * QFontMetrics(nameFont(row_.onTurn, scale)).height();
+        const int strength = strength_.isEmpty() ? 0 : QFontMetrics(strengthFont(scale)).height();
+        return qMax(px(StandingsList::rowHeight), lines + strength + 2 * px(pad));
     }
 
     // What the row shows, its lines joined by line breaks, the total last.
@@ -83,16 +86,16 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRect r = rect();
-        const QFont font = nameFont(row_.onTurn);
+        const QFont font = nameFont(row_.onTurn, scale);
         const int lineHeight = QFontMetrics(font).height();
-        const int first = qMax(pad, (StandingsList::rowHeight - lineHeight) / 2);
+        const int first = qMax(px(pad), (px(StandingsList::rowHeight) - lineHeight) / 2);
         if (row_.onTurn) {
             p.fillRect(r, look::white);
             QPainterPath arrow;
             const qreal mid = first + lineHeight / 2.0;
-            arrow.moveTo(gap, mid - 5);
-            arrow.lineTo(gap + 8, mid);
-            arrow.lineTo(gap, mid + 5);
+            arrow.moveTo(gap * scale, mid - 5 * scale);
+            arrow.lineTo((gap + 8) * scale, mid);
+            arrow.lineTo(gap * scale, mid + 5 * scale);
             arrow.closeSubpath();
             p.fillPath(arrow, markerColour);
         }
@@ -100,21 +103,22 @@ protected:
         p.setFont(font);
         int y = first;
         for (const QString& line : lines_) {
-            p.drawText(QRect(markerWidth, y, nameRoom_, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
+            p.drawText(QRect(px(markerWidth), y, nameRoom_, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
             y += lineHeight;
         }
-        p.drawText(QRect(r.right() - gap - totalRoom(), first, totalRoom(), lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRect(r.right() - px(gap) - totalRoom(scale), first, totalRoom(scale), lineHeight), Qt::AlignRight | Qt::AlignVCenter,
                    total_);
         if (!strength_.isEmpty()) {
             p.setPen(look::grey);
-            p.setFont(strengthFont());
-            p.drawText(QRect(markerWidth, y, nameRoom_, QFontMetrics(strengthFont()).height()),
+            p.setFont(strengthFont(scale));
+            p.drawText(QRect(px(markerWidth), y, nameRoom_, QFontMetrics(strengthFont(scale)).height()),
                        Qt::AlignLeft | Qt::AlignVCenter, strength_);
         }
     }
 
 private:
     static constexpr int pad = 3, maxLines = 3;
+    int px(int design) const { return scaled(design, scale); }
 
     // The name broken into lines of `room` (between words where it can),
     // at most maxLines; `cut` says the last was shortened with "…".
@@ -176,7 +180,7 @@ QSize StandingsList::sizeHint() const {
     // Room for roomyRows one-line rows at least; more where rows need it.
     int rows = 0;
     for (std::size_t i = 0; i < rows_.size() && i < views_.size(); ++i) rows += views_[i]->height();
-    return {listWidth, 2 * margin + qMax(roomyRows * rowHeight, rows)};
+    return {px(listWidth), 2 * px(margin) + qMax(px(roomyRows * rowHeight), rows)};
 }
 
 QString StandingsList::shownText(std::size_t i) const {
@@ -184,10 +188,10 @@ QString StandingsList::shownText(std::size_t i) const {
 }
 
 void StandingsList::layOutRows() {
-    int y = margin;
+    int y = px(margin);
     for (std::size_t i = 0; i < views_.size(); ++i) {
-        const int h = i < rows_.size() ? views_[i]->neededHeight() : rowHeight;
-        views_[i]->setGeometry(margin, y, listWidth - 2 * margin, h);
+        const int h = i < rows_.size() ? views_[i]->neededHeight() : px(rowHeight);
+        views_[i]->setGeometry(px(margin), y, px(listWidth) - 2 * px(margin), h);
         if (i < rows_.size()) y += h;
     }
     setFixedSize(sizeHint());
@@ -203,6 +207,16 @@ void StandingsList::setRows(const std::vector<StandingsRow>& rows) {
         views_[i]->setVisible(shown);
     }
     rows_ = rows;
+    layOutRows();
+}
+
+void StandingsList::setScale(qreal scale) {
+    if (qFuzzyCompare(scale, scale_)) return;
+    scale_ = scale;
+    setFont(scaledFont(look::tahoma(13), scale));
+    for (StandingsRowView* view : views_) view->scale = scale;
+    layOutRows(); // the rows' widths first, then their lines at those widths
+    for (std::size_t i = 0; i < rows_.size() && i < views_.size(); ++i) views_[i]->refresh();
     layOutRows();
 }
 

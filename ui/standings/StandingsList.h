@@ -56,6 +56,9 @@ public:
     // What row i shows: its lines joined by line breaks, the total last.
     QString shownText(std::size_t i) const;
 
+    // The table's scale: every size above, and the fonts, multiplied by it.
+    void setScale(qreal scale);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -64,9 +67,11 @@ protected:
 
 private:
     void layOutRows();
+    int px(int design) const { return qRound(design * scale_); }
 
     std::vector<StandingsRow> rows_;
     std::array<StandingsRowView*, maxPlayers> views_{};
+    qreal scale_ = 1.0;
 };
 
 } // namespace quorbel
