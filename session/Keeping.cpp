@@ -39,14 +39,14 @@ std::optional<std::array<std::int16_t, 5>> Session::decideRoll() {
 
 void Session::setCoach(bool on) {
     if (on == coachOn_) return;
-    coachOn_ = on;
     keep(Action{Action::Kind::Coach, on ? 1 : 0, false, {}});
+    coachOn_ = on;
 }
 
 void Session::setPace(ComputerSeats::Pace pace) {
     if (pace == computer_.pace()) return;
-    computer_.setPace(pace);
     keep(Action{Action::Kind::Pace, pace == ComputerSeats::Pace::Fast ? 1 : 0, false, {}});
+    computer_.setPace(pace);
 }
 
 bool Session::answer(bool& yes) {
@@ -171,7 +171,11 @@ Replayed Session::replay(const GameStart& start, const std::vector<Action>& acti
         atFrontier_ = next == actions.size();
         answerRefused_ = false;
         const bool wasOn = replaying_;
-        if (!replayOne(actions[i], result)) return result;
+        if (!replayOne(actions[i], result)) {
+            // Left without a roll under way, for the next game to set up.
+            if (game_.dice.anyTimerRunning()) game_.dice.abandonTumble();
+            return result;
+        }
         replaying_ = wasOn; // a question asked again at the frontier is kept as it is answered
         if (answerRefused_) {
             result.why = "a question with no answer kept";

@@ -7,7 +7,6 @@ namespace quorbel {
 
 namespace {
 
-// The copy's roll shows nothing.
 class Unseen final : public DicePort {
 public:
     void playSound(Sound) override {}
@@ -35,6 +34,11 @@ private:
 
 } // namespace
 
+DicePort& unseen() {
+    static Unseen port;
+    return port;
+}
+
 int RollDice::below(int bound) {
     auto& queue = queues_[static_cast<std::size_t>(context_)];
     if (!queue.empty()) {
@@ -49,7 +53,7 @@ int RollDice::below(int bound) {
 std::optional<std::array<std::int16_t, 5>> RollDice::decide(const DiceArea& dice, bool mute, RollPhase phase) {
     for (auto& q : queues_) q.clear();
     DiceArea copy = dice;
-    Unseen port;
+    DicePort& port = unseen();
     SetAside draws(engine_, queues_);
     const RollPhase before = phase;
     copy.imgDiceRollClick(port, draws, mute, std::string(), phase);

@@ -22,6 +22,10 @@
 
 namespace quorbel {
 
+// A panel port that shows and plays nothing: for a copy of the dice panel
+// that tries out what a command would do.
+DicePort& unseen();
+
 class RollDice final : public RandomSource {
 public:
     explicit RollDice(std::uint64_t seed) : engine_(seed) {}

@@ -93,22 +93,22 @@ void Session::roll() {
     random_.drawFor(0);
     recorder_.roll(game_);
 }
-// A change of holds is kept once the panel has taken it (a click it ignores
-// is no action), before the window paints it.
+// A change of holds is kept before it shows: the panel's own rule is tried
+// on a copy first, and a click it ignores is no action.
 void Session::hold(int n) {
-    const DiceArea before = game_.dice;
+    if (DiceArea copy = game_.dice; (copy.holdButtonClick(n, unseen(), true), !(copy == game_.dice)))
+        keep(Action{Action::Kind::Hold, n, false, {}});
     game_.holdButtonClick(n);
-    if (!(game_.dice == before)) keep(Action{Action::Kind::Hold, n, false, {}});
 }
 void Session::clickDie(int n) {
-    const DiceArea before = game_.dice;
+    if (DiceArea copy = game_.dice; (copy.imgDiceClick(n, unseen(), true), !(copy == game_.dice)))
+        keep(Action{Action::Kind::ClickDie, n, false, {}});
     game_.imgDiceClick(n);
-    if (!(game_.dice == before)) keep(Action{Action::Kind::ClickDie, n, false, {}});
 }
 void Session::clearHolds() {
-    const DiceArea before = game_.dice;
+    if (DiceArea copy = game_.dice; (copy.btnClearHoldsClick(unseen(), true), !(copy == game_.dice)))
+        keep(Action{Action::Kind::ClearHolds, 0, false, {}});
     game_.btnClearHoldsClick();
-    if (!(game_.dice == before)) keep(Action{Action::Kind::ClearHolds, 0, false, {}});
 }
 // The card takes a choice once the roll has come to rest. While the dice
 // tumble the boxes still show the roll before's previews (or none): a choice

@@ -138,6 +138,8 @@ public:
     // Every seat's game of the last game finished, in seat order (empty
     // before the first); a seat not recorded from its first roll is left out.
     const std::vector<SeatGame>& lastGame() const { return lastGame_; }
+    // Every seat's record of the game under way, as it stands.
+    std::vector<strategy::GameRecord> records() const { return recorder_.records(game_); }
 
     strategy::StrategyProvider& strategyProvider() { return provider_(); }
 
