@@ -42,14 +42,15 @@ std::string stamp() {
     return std::to_string(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
-// The lock on `file`'s journal, or -1 when a running copy holds it or the
-// lock file cannot be opened.
+// The lock on `file`'s journal; `held` when a running copy holds it, else
+// `unopened` when the lock file cannot be opened (a read-only folder).
+constexpr int held = -1, unopened = -2;
 int takeLock(const fs::path& file) {
     const int fd = ::open(lockOf(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return -1;
+    if (fd < 0) return unopened;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        return -1;
+        return held;
     }
     return fd;
 }
@@ -223,25 +224,43 @@ void GameJournal::began(const GameStart& start) {
         if (ec || !fs::is_directory(folder_)) return failed(JournalFault::Kind::NotAFolder, "cannot make the folder");
         fs::permissions(folder_, fs::perms::owner_all, ec);
     }
-    file_ = folder_ / ("game-" + stamp() + "-" + std::to_string(::getpid()) + ".sqlite");
+    const std::string name = stamp() + "-" + std::to_string(::getpid()) + ".sqlite";
+    file_ = folder_ / ("game-" + name);
     lock_ = takeLock(file_);
     if (lock_ < 0) return failed(JournalFault::Kind::NotWritable, "cannot make the lock file");
+    // The beginning is written under a name no copy looks for and then
+    // given the journal's name, so a journal always has its beginning.
+    const fs::path fresh = folder_ / ("new-" + name);
+    std::string why;
     try {
-        createOwnerOnlyFile(file_);
+        createOwnerOnlyFile(fresh);
     } catch (const std::exception& e) {
         return failed(JournalFault::Kind::NotWritable, e.what());
     }
-    std::string why;
+    {
+        sqlite3* db = openDb(fresh, why);
+        const std::string text = toText(start);
+        bool ok = db && exec(db, "PRAGMA synchronous = FULL; BEGIN IMMEDIATE", why) && exec(db, schema, why);
+        if (ok) {
+            Stmt st(db, "INSERT INTO game(start) VALUES (?1)");
+            ok = st.s && sqlite3_bind_text(st.s, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+                 sqlite3_step(st.s) == SQLITE_DONE;
+            if (!ok) why = sqlite3_errmsg(db);
+        }
+        ok = ok && exec(db, "COMMIT", why);
+        sqlite3_close(db);
+        if (!ok || (fs::rename(fresh, file_, ec), ec)) {
+            fs::remove(fresh, ec);
+            return failed(JournalFault::Kind::NotWritable, why.empty() ? ec.message() : why);
+        }
+    }
+    if (const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir); // the new name survives a power cut
+        ::close(dir);
+    }
     db_ = openDb(file_, why);
-    if (!db_) return failed(JournalFault::Kind::NotWritable, why);
-    const std::string text = toText(start);
-    if (!exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN IMMEDIATE", why) ||
-        !exec(db_, schema, why))
+    if (!db_ || !exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", why))
         return failed(JournalFault::Kind::NotWritable, why);
-    Stmt st(db_, "INSERT INTO game(start) VALUES (?1)");
-    if (!st.s || sqlite3_bind_text(st.s, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK ||
-        sqlite3_step(st.s) != SQLITE_DONE || !exec(db_, "COMMIT", why))
-        return failed(JournalFault::Kind::NotWritable, why.empty() ? sqlite3_errmsg(db_) : why);
     narrowToOwner(file_);
 }
 
@@ -270,7 +289,11 @@ std::optional<Unfinished> GameJournal::claim(std::vector<JournalFault>& faults) 
     std::sort(found.begin(), found.end(), std::greater<>()); // newest first: the names start with the time
     for (const fs::path& file : found) {
         int lock = takeLock(file);
-        if (lock < 0) continue; // a running copy's game
+        if (lock == held) continue; // a running copy's game
+        if (lock == unopened) {
+            faults.push_back(JournalFault{JournalFault::Kind::NotWritable, file, {}, "cannot lock the journal"});
+            continue;
+        }
         JournalFault fault;
         fault.file = file;
         std::optional<Unfinished> game;

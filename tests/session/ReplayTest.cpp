@@ -14,49 +14,6 @@ namespace {
 
 using namespace scripted;
 
-const std::string builtTable = QUORBEL_STRATEGY_TABLE;
-
-// The solved game, read once for every table.
-strategy::StrategyProvider& solved() {
-    static strategy::StrategyProvider provider({builtTable}, "");
-    provider.wait();
-    return provider;
-}
-
-struct Table {
-    explicit Table(std::uint64_t seed) : session(front, seed, solved) {}
-    Front front;
-    Session session;
-};
-
-// A game played straight through, with the table as it stood before each
-// action was kept.
-struct Played {
-    MemoryLog log;
-    std::vector<std::string> before; // before[k]: with k actions kept
-    std::string atEnd;
-    std::vector<strategy::GameRecord> records;
-};
-
-Played playThrough(std::uint64_t seed) {
-    Played p;
-    Table t(seed);
-    std::mt19937_64 script(scriptSeed(seed));
-    t.front.answer = [&script] { return script() % 4 != 0; };
-    t.session.keepIn(&p.log);
-    p.log.beforeKept = [&] { p.before.push_back(tableState(t.session)); };
-    t.session.setSeats(seats);
-    t.session.setCoach(true);
-    t.session.startNewGame();
-    const GameEnd end = playToTheEnd(t.session, script);
-    p.atEnd = tableState(t.session);
-    p.records = t.session.records();
-    Keepers keepers;
-    t.session.finish(end, playedAt, keepers);
-    EXPECT_TRUE(p.log.done) << "the end of the game is told";
-    return p;
-}
-
 TEST(Replay, FromAnyPointTheTableIsAsItStoodAndTheGameEndsAsPlayedThrough) {
     for (const std::uint64_t seed : {7u, 4242u}) {
         SCOPED_TRACE(seed);
@@ -76,22 +33,14 @@ TEST(Replay, FromAnyPointTheTableIsAsItStoodAndTheGameEndsAsPlayedThrough) {
             MemoryLog resumed;
             t.session.keepIn(&resumed);
             resumed.actions.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(k));
-            // A question open at the cut is asked again, answered as it was
-            // (and one that follows its answer, as it was).
-            std::size_t kept = k;
-            auto given = std::make_shared<std::deque<bool>>();
-            for (; kept < all.size() && all[kept].kind == Action::Kind::Answer; ++kept) given->push_back(all[kept].value == 1);
-            const int open = static_cast<int>(kept - k);
-            t.front.answer = [given] {
-                const bool yes = given->front();
-                given->pop_front();
-                return yes;
-            };
+            const Cut cut = cutAt(all, k);
+            const std::size_t kept = cut.kept;
+            answerFrom(t.front, cut);
             const std::vector<Action> prefix = resumed.actions;
             const Replayed r = t.session.replay(p.log.start, prefix);
             ASSERT_TRUE(r.ok) << r.why;
-            EXPECT_EQ(t.front.asked, open);
-            EXPECT_EQ(tableState(t.session), kept < p.before.size() ? p.before[kept] : p.atEnd);
+            EXPECT_EQ(t.front.asked, static_cast<int>(kept - k)) << "the open question is asked again";
+            EXPECT_EQ(tableState(t.session), stateAt(p, kept));
             // The question's answer was kept as it was given.
             ASSERT_EQ(resumed.actions.size(), kept);
             if (kept == all.size()) continue;

@@ -163,4 +163,73 @@ inline std::optional<GameEnd> carryOn(Session& s, Front& front, const std::vecto
 // The session's dice seed and the script's, from one number.
 inline std::uint64_t scriptSeed(std::uint64_t seed) { return seed * 0x9E3779B97F4A7C15ull + 1; }
 
+#ifdef QUORBEL_STRATEGY_TABLE
+
+// The solved game, read once for every table.
+inline strategy::StrategyProvider& solved() {
+    static strategy::StrategyProvider provider({QUORBEL_STRATEGY_TABLE}, "");
+    provider.wait();
+    return provider;
+}
+
+struct Table {
+    explicit Table(std::uint64_t seed) : session(front, seed, solved) {}
+    Front front;
+    Session session;
+};
+
+// A game played straight through, with the table as it stood before each
+// action was kept.
+struct Played {
+    MemoryLog log;
+    std::vector<std::string> before; // before[k]: with k actions kept
+    std::string atEnd;
+    std::vector<strategy::GameRecord> records;
+};
+
+inline Played playThrough(std::uint64_t seed) {
+    Played p;
+    Table t(seed);
+    std::mt19937_64 script(scriptSeed(seed));
+    t.front.answer = [&script] { return script() % 4 != 0; };
+    t.session.keepIn(&p.log);
+    p.log.beforeKept = [&] { p.before.push_back(tableState(t.session)); };
+    t.session.setSeats(seats);
+    t.session.setCoach(true);
+    t.session.startNewGame();
+    const GameEnd end = playToTheEnd(t.session, script);
+    p.atEnd = tableState(t.session);
+    p.records = t.session.records();
+    Keepers keepers;
+    t.session.finish(end, playedAt, keepers);
+    p.log.beforeKept = nullptr;
+    return p;
+}
+
+// A game resumed after its first `k` kept actions: the question open at the
+// cut is asked again and answered as it was (with any that follows its
+// answer), so the actions kept then and the table as it stood are these.
+struct Cut {
+    std::size_t kept = 0;
+    std::shared_ptr<std::deque<bool>> answers = std::make_shared<std::deque<bool>>();
+};
+inline Cut cutAt(const std::vector<Action>& all, std::size_t k) {
+    Cut c;
+    for (c.kept = k; c.kept < all.size() && all[c.kept].kind == Action::Kind::Answer; ++c.kept)
+        c.answers->push_back(all[c.kept].value == 1);
+    return c;
+}
+inline void answerFrom(Front& front, const Cut& cut) {
+    front.answer = [answers = cut.answers] {
+        const bool yes = !answers->empty() && answers->front();
+        if (!answers->empty()) answers->pop_front();
+        return yes;
+    };
+}
+inline const std::string& stateAt(const Played& p, std::size_t kept) {
+    return kept < p.before.size() ? p.before[kept] : p.atEnd;
+}
+
+#endif
+
 } // namespace quorbel::scripted
