@@ -76,6 +76,12 @@ std::size_t resumeAndFinish(const fs::path& folder, const Played& p) {
     return k;
 }
 
+// Waits until the driver's journal is there (at most a few seconds).
+std::chrono::steady_clock::time_point beginning(const fs::path& folder) {
+    for (int i = 0; i < 20000 && journalsIn(folder).empty(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return std::chrono::steady_clock::now();
+}
+
 TEST(JournalKill, AGameKilledAnywhereResumesAsItStoodAndEndsAsPlayedThrough) {
     // The many short games run on a memory file system when there is one:
     // what is tested is the kill; the disk's writes are the benchmark's.
@@ -92,9 +98,11 @@ TEST(JournalKill, AGameKilledAnywhereResumesAsItStoodAndEndsAsPlayedThrough) {
         const auto started = std::chrono::steady_clock::now();
         const pid_t pid = startDriver(whole, seed);
         ASSERT_GT(pid, 0);
+        const auto began = beginning(whole);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+        const auto setUp = std::chrono::duration_cast<std::chrono::microseconds>(began - started);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         EXPECT_TRUE(journalsIn(whole).empty()) << "a finished game leaves no journal";
         fs::remove_all(whole);
@@ -103,7 +111,13 @@ TEST(JournalKill, AGameKilledAnywhereResumesAsItStoodAndEndsAsPlayedThrough) {
             const fs::path folder = freshFolder(base, "kill");
             const pid_t driver = startDriver(folder, seed);
             ASSERT_GT(driver, 0);
-            std::this_thread::sleep_for(std::chrono::microseconds(when() % static_cast<std::uint64_t>(took.count() + 1)));
+            // Mostly within the game; now and then from the start, before it began.
+            if (kill % 10 == 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(when() % static_cast<std::uint64_t>(setUp.count() + 1)));
+            } else {
+                beginning(folder);
+                std::this_thread::sleep_for(std::chrono::microseconds(when() % static_cast<std::uint64_t>(took.count() + 1)));
+            }
             ::kill(driver, SIGKILL);
             ::waitpid(driver, &status, 0);
             const std::size_t k = resumeAndFinish(folder, p);
