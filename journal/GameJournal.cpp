@@ -192,7 +192,39 @@ fs::path GameJournal::defaultFolder() {
     return base / "quorbel" / "games";
 }
 
+void GameJournal::startSyncing() {
+    wal_ = ::open(companion(file_, "-wal").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (wal_ < 0) return; // (none yet) the system writes it out in its own time
+    stopping_ = unsynced_ = false;
+    syncer_ = std::thread([this] {
+        std::unique_lock lock(syncing_);
+        for (;;) {
+            written_.wait(lock, [this] { return unsynced_ || stopping_; });
+            const bool stop = stopping_;
+            unsynced_ = false;
+            lock.unlock();
+            ::fdatasync(wal_);
+            lock.lock();
+            if (stop) return;
+        }
+    });
+}
+
+void GameJournal::stopSyncing() {
+    if (syncer_.joinable()) {
+        {
+            std::lock_guard lock(syncing_);
+            stopping_ = true;
+        }
+        written_.notify_one();
+        syncer_.join();
+    }
+    if (wal_ >= 0) ::close(wal_);
+    wal_ = -1;
+}
+
 void GameJournal::close(bool remove) {
+    stopSyncing();
     if (db_) {
         sqlite3_close(db_);
         db_ = nullptr;
@@ -259,9 +291,10 @@ void GameJournal::began(const GameStart& start) {
         ::close(dir);
     }
     db_ = openDb(file_, why);
-    if (!db_ || !exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", why))
+    if (!db_ || !exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; SELECT count(*) FROM game", why))
         return failed(JournalFault::Kind::NotWritable, why);
     narrowToOwner(file_);
+    startSyncing();
 }
 
 void GameJournal::kept(const Action& action) {
@@ -271,7 +304,12 @@ void GameJournal::kept(const Action& action) {
     Stmt st(db_, "INSERT INTO actions(action) VALUES (?1)");
     if (!st.s || sqlite3_bind_text(st.s, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK ||
         sqlite3_step(st.s) != SQLITE_DONE)
-        failed(JournalFault::Kind::NotWritable, sqlite3_errmsg(db_));
+        return failed(JournalFault::Kind::NotWritable, sqlite3_errmsg(db_));
+    {
+        std::lock_guard lock(syncing_);
+        unsynced_ = true;
+    }
+    written_.notify_one();
 }
 
 void GameJournal::finished() { close(true); }
@@ -329,11 +367,13 @@ void GameJournal::adopt(const Unfinished& game) {
     told_ = false;
     std::string why;
     db_ = openDb(file_, why);
-    if (!db_ || !exec(db_, "PRAGMA synchronous = FULL", why)) failed(JournalFault::Kind::NotWritable, why);
+    if (!db_ || !exec(db_, "PRAGMA synchronous = NORMAL; SELECT count(*) FROM game", why)) return failed(JournalFault::Kind::NotWritable, why);
+    startSyncing();
 }
 
 JournalFault GameJournal::setAside(const Unfinished& game, const std::string& why) {
     JournalFault fault{JournalFault::Kind::Refused, game.file, {}, why};
+    stopSyncing();
     if (db_) {
         sqlite3_close(db_);
         db_ = nullptr;

@@ -9,13 +9,21 @@
 // game some copy left unfinished, and the first copy to take its lock may
 // resume it.
 //
+// The actions are written with SQLite's normal syncing in WAL (the write
+// reaches the system at once, a kill loses nothing) and a thread of the
+// journal's own syncs them to the disk, so keeping an action never waits
+// for the disk; the beginning of a game is synced before it is used.
+//
 // Whatever the file holds is read as hostile: a journal that cannot be read,
 // is of another layout or that the rules do not replay is reported once and
 // set aside (renamed, its bytes unchanged), never played. A journal that
 // cannot be written is reported once and the game plays on unkept.
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -95,6 +103,8 @@ public:
 private:
     void close(bool remove);
     void failed(JournalFault::Kind kind, const std::string& detail);
+    void startSyncing();
+    void stopSyncing();
 
     std::filesystem::path folder_;
     std::filesystem::path file_; // the game kept now, or claimed
@@ -102,6 +112,14 @@ private:
     int lock_ = -1;              // the lock file's descriptor, flock held
     std::optional<JournalFault> fault_;
     bool told_ = false;          // a fault was told for this game
+    // Each action is written before it shows (a kill loses nothing); the
+    // disk is made to hold it by a thread of its own, off the commands' way,
+    // so a power cut loses at most the last moment's actions.
+    std::thread syncer_;
+    std::mutex syncing_;
+    std::condition_variable written_;
+    bool unsynced_ = false, stopping_ = false;
+    int wal_ = -1;
 };
 
 } // namespace quorbel::journal

@@ -12,8 +12,9 @@ namespace {
 constexpr std::size_t longestName = 120; // bytes: 30 characters of up to four each
 constexpr std::size_t longestState = 20000;
 
+// Digits without a leading zero (one text per number).
 bool allDigits(std::string_view s) {
-    if (s.empty() || s.size() > 20) return false;
+    if (s.empty() || s.size() > 20 || (s.size() > 1 && s[0] == '0')) return false;
     for (char c : s)
         if (c < '0' || c > '9') return false;
     return true;
