@@ -30,6 +30,13 @@ void Session::begin() {
     logging_ = true;
 }
 
+std::optional<FinishedGame> Session::leaving() const {
+    if (!abandonedGame || !game_.hasGame() || game_.gameOver()) return std::nullopt;
+    if (game_.TurnNumber == 1 && game_.rollPhase == RollPhase::BeforeFirstRoll) return std::nullopt;
+    return finishedGame(game_, game_.gameEnd(),
+                        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+}
+
 std::optional<std::array<std::int16_t, 5>> Session::decideRoll() {
     lastRoll_.reset();
     if (!game_.hasGame() || game_.gameOver()) return std::nullopt;

@@ -126,13 +126,19 @@ Committed Session::tick(int n) {
 }
 void Session::newGame() {
     const int dialogs = dialogs_;
+    std::optional<FinishedGame> left = leaving();
     game_.btnNewClick();
-    if (dialogs_ != dialogs) begin();
+    if (dialogs_ == dialogs) return;
+    begin();
+    if (left && abandonedGame) abandonedGame(*left);
 }
 void Session::startNewGame() {
     const int dialogs = dialogs_;
+    std::optional<FinishedGame> left = leaving();
     game_.NewGame();
-    if (dialogs_ != dialogs) begin();
+    if (dialogs_ == dialogs) return;
+    begin();
+    if (left && abandonedGame) abandonedGame(*left);
 }
 
 // ---- The computer's turns. ----

@@ -138,6 +138,11 @@ public:
     // Every seat's game of the last game finished, in seat order (empty
     // before the first); a seat not recorded from its first roll is left out.
     const std::vector<SeatGame>& lastGame() const { return lastGame_; }
+    // Told when a game under way (rolled at least once, not over) is left
+    // for a new one: its cards so far, for the history to keep as abandoned.
+    // A resumed game the player does not take up is left so too: replayed,
+    // then replaced by startNewGame.
+    std::function<void(const FinishedGame&)> abandonedGame;
     // Every seat's record of the game under way, as it stands.
     std::vector<strategy::GameRecord> records() const { return recorder_.records(game_); }
 
@@ -176,6 +181,7 @@ private:
 
     void keep(const Action& action);
     void begin(); // a new game was set up: the computer players draw anew, the log begins
+    std::optional<FinishedGame> leaving() const; // the game under way, as it would be left
     std::optional<std::array<std::int16_t, 5>> decideRoll();
     bool answer(bool& yes); // during a replay: the kept answer, if any
     bool replayOne(const Action& action, Replayed& result);

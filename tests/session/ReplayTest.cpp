@@ -54,6 +54,39 @@ TEST(Replay, FromAnyPointTheTableIsAsItStoodAndTheGameEndsAsPlayedThrough) {
     }
 }
 
+TEST(Replay, AGameLeftForANewOneIsHandedOnWithItsCardsSoFar) {
+    const Played p = playThrough(21);
+    const std::vector<Action>& all = p.log.actions;
+    Table t(3);
+    std::vector<FinishedGame> left;
+    t.session.abandonedGame = [&left](const FinishedGame& g) { left.push_back(g); };
+    t.session.setSeats(seats);
+    t.session.startNewGame();
+    t.session.startNewGame();
+    EXPECT_TRUE(left.empty()) << "a game not rolled yet is no game to keep";
+    // A resumed game not taken up is left as any other.
+    ASSERT_TRUE(t.session.replay(p.log.start, std::vector<Action>(all.begin(), all.begin() + 150)).ok);
+    std::vector<Card> cards;
+    std::vector<int> totals;
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        cards.push_back(t.session.game().players[i].card);
+        totals.push_back(t.session.game().totals(i).grandTotal);
+    }
+    t.session.startNewGame();
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(left[0].seats.size(), seats.size());
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        EXPECT_EQ(left[0].seats[i].name, seats[i].name);
+        EXPECT_EQ(left[0].seats[i].card, cards[i]);
+        EXPECT_EQ(left[0].seats[i].finalScore, totals[i]);
+    }
+    // A finished game is the history's already.
+    ASSERT_TRUE(t.session.replay(p.log.start, all).ok);
+    ASSERT_TRUE(t.session.game().gameOver());
+    t.session.startNewGame();
+    EXPECT_EQ(left.size(), 1u);
+}
+
 TEST(Replay, ActionsTheRulesDoNotReplayAreRefused) {
     const Played p = playThrough(99);
     const std::vector<Action>& all = p.log.actions;
