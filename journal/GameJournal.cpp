@@ -315,6 +315,7 @@ void GameJournal::kept(const Action& action) {
 void GameJournal::finished() { close(true); }
 
 std::optional<Unfinished> GameJournal::claim(std::vector<JournalFault>& faults) {
+    if (!file_.empty()) return std::nullopt; // a game is kept or claimed already
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(folder_, ec))) return std::nullopt;
     if (!fs::is_directory(folder_, ec)) {

@@ -75,12 +75,14 @@ public:
     // `$XDG_STATE_HOME/quorbel/games` (or ~/.local/state/quorbel/games).
     static std::filesystem::path defaultFolder();
 
-    // Looks for a game left unfinished by a copy that has ended; the newest
-    // readable one is claimed (its lock held until it is adopted, set aside
+    // Looks for a game left unfinished by a copy that has ended (before this
+    // journal keeps a game of its own); the newest readable one is claimed (its lock held until it is adopted, set aside
     // or abandoned). Journals that cannot be read are set aside and told in
     // `faults` on the way; one locked by a running copy is left alone.
     std::optional<Unfinished> claim(std::vector<JournalFault>& faults);
-    // The claimed game was replayed: its journal goes on where it stopped.
+    // The claimed game is taken up: its journal goes on where it stopped.
+    // Adopted before the session replays it, so that the answer to a
+    // question the replay asks again is kept.
     void adopt(const Unfinished& game);
     // The claimed game was not replayed by the rules: set aside and told.
     JournalFault setAside(const Unfinished& game, const std::string& why);

@@ -30,8 +30,8 @@ void Session::begin() {
     logging_ = true;
 }
 
-std::optional<FinishedGame> Session::leaving() const {
-    if (!abandonedGame || !game_.hasGame() || game_.gameOver()) return std::nullopt;
+std::optional<FinishedGame> Session::gameSoFar() const {
+    if (!game_.hasGame() || game_.gameOver()) return std::nullopt;
     if (game_.TurnNumber == 1 && game_.rollPhase == RollPhase::BeforeFirstRoll) return std::nullopt;
     return finishedGame(game_, game_.gameEnd(),
                         std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
@@ -61,6 +61,10 @@ bool Session::answer(bool& yes) {
     if (!answers_.empty()) {
         yes = answers_.front();
         answers_.pop_front();
+        return true;
+    }
+    if (atFrontier_ && !askAgain_) {
+        yes = false;
         return true;
     }
     if (atFrontier_) {
@@ -145,8 +149,9 @@ bool Session::replayOne(const Action& a, Replayed& result) {
     return true;
 }
 
-Replayed Session::replay(const GameStart& start, const std::vector<Action>& actions) {
+Replayed Session::replay(const GameStart& start, const std::vector<Action>& actions, bool askAgain) {
     Replayed result;
+    askAgain_ = askAgain;
     struct Replaying {
         Session& s;
         explicit Replaying(Session& session) : s(session) { s.replaying_ = true; }
@@ -164,6 +169,7 @@ Replayed Session::replay(const GameStart& start, const std::vector<Action>& acti
         result.why = "dice that were never rolled";
         return result;
     }
+    if (game_.dice.anyTimerRunning()) game_.dice.abandonTumble(); // the roll of the game left
     game_.NewGame();
     if (!game_.hasGame()) {
         result.why = "no game";

@@ -21,7 +21,8 @@ public:
         bool yes = false;
         if (session_.answer(yes)) return yes;
         yes = front_.askYesNo(question, category);
-        session_.keep(Action{Action::Kind::Answer, yes ? 1 : 0, false, {}});
+        // Leaving the game is no action of it: Yes begins another game.
+        if (question != Question::QuitGame) session_.keep(Action{Action::Kind::Answer, yes ? 1 : 0, false, {}});
         return yes;
     }
     void playSound(Sound sound) override {
@@ -126,7 +127,7 @@ Committed Session::tick(int n) {
 }
 void Session::newGame() {
     const int dialogs = dialogs_;
-    std::optional<FinishedGame> left = leaving();
+    std::optional<FinishedGame> left = abandonedGame ? gameSoFar() : std::nullopt;
     game_.btnNewClick();
     if (dialogs_ == dialogs) return;
     begin();
@@ -134,7 +135,7 @@ void Session::newGame() {
 }
 void Session::startNewGame() {
     const int dialogs = dialogs_;
-    std::optional<FinishedGame> left = leaving();
+    std::optional<FinishedGame> left = abandonedGame ? gameSoFar() : std::nullopt;
     game_.NewGame();
     if (dialogs_ == dialogs) return;
     begin();

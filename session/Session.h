@@ -143,6 +143,9 @@ public:
     // A resumed game the player does not take up is left so too: replayed,
     // then replaced by startNewGame.
     std::function<void(const FinishedGame&)> abandonedGame;
+    // The game under way as it would be left now (none before its first roll
+    // or after its end).
+    std::optional<FinishedGame> gameSoFar() const;
     // Every seat's record of the game under way, as it stands.
     std::vector<strategy::GameRecord> records() const { return recorder_.records(game_); }
 
@@ -158,8 +161,10 @@ public:
     // replay as it was kept (a roll ending on other faces, a command the
     // rules ignore, an answer no question asked for): the session then holds
     // a game nobody played, for startNewGame to replace. The strategy is
-    // waited for when a computer plays.
-    Replayed replay(const GameStart& start, const std::vector<Action>& actions);
+    // waited for when a computer plays. Without `askAgain` the question left
+    // open is answered No (the table stays as it was before it): to look at
+    // a kept game without taking it up (the offer to resume it).
+    Replayed replay(const GameStart& start, const std::vector<Action>& actions, bool askAgain = true);
     bool replaying() const { return replaying_; }
 
 private:
@@ -181,7 +186,6 @@ private:
 
     void keep(const Action& action);
     void begin(); // a new game was set up: the computer players draw anew, the log begins
-    std::optional<FinishedGame> leaving() const; // the game under way, as it would be left
     std::optional<std::array<std::int16_t, 5>> decideRoll();
     bool answer(bool& yes); // during a replay: the kept answer, if any
     bool replayOne(const Action& action, Replayed& result);
@@ -210,6 +214,7 @@ private:
     // Replaying.
     bool replaying_ = false;
     bool atFrontier_ = false;     // the last action is being replayed
+    bool askAgain_ = true;
     bool answerRefused_ = false;  // a question came with no answer kept for it
     std::deque<bool> answers_;
 };

@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
         if (!u) return 1;
         scripted::Table t(99);
         t.session.keepIn(&j);
-        const Replayed r = t.session.replay(u->start, u->actions);
         j.adopt(*u);
+        const Replayed r = t.session.replay(u->start, u->actions);
         const auto t2 = Clock::now();
         if (!r.ok) return 1;
         claim.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());

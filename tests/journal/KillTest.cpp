@@ -61,9 +61,9 @@ std::size_t resumeAndFinish(const fs::path& folder, const Played& p) {
     t.session.keepIn(&j);
     const Cut cut = cutAt(all, k);
     answerFrom(t.front, cut);
+    j.adopt(*u);
     const Replayed r = t.session.replay(u->start, u->actions);
     EXPECT_TRUE(r.ok) << r.why;
-    j.adopt(*u);
     EXPECT_EQ(tableState(t.session), stateAt(p, cut.kept)) << "resumed at action " << k;
     std::optional<GameEnd> end = r.committed.gameEnd;
     if (const auto e = carryOn(t.session, t.front, all, cut.kept)) end = e;

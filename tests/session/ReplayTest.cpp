@@ -41,6 +41,14 @@ TEST(Replay, FromAnyPointTheTableIsAsItStoodAndTheGameEndsAsPlayedThrough) {
             ASSERT_TRUE(r.ok) << r.why;
             EXPECT_EQ(t.front.asked, static_cast<int>(kept - k)) << "the open question is asked again";
             EXPECT_EQ(tableState(t.session), stateAt(p, kept));
+            if (kept > k && all[k - 1].kind == Action::Kind::Choose) {
+                // Looked at without taking it up: the question is not asked,
+                // and the table is as it was before the choice.
+                Table look(1);
+                ASSERT_TRUE(look.session.replay(p.log.start, prefix, false).ok);
+                EXPECT_EQ(look.front.asked, 0);
+                EXPECT_EQ(tableState(look.session), p.before[k - 1]);
+            }
             // The question's answer was kept as it was given.
             ASSERT_EQ(resumed.actions.size(), kept);
             if (kept == all.size()) continue;
@@ -60,12 +68,25 @@ TEST(Replay, AGameLeftForANewOneIsHandedOnWithItsCardsSoFar) {
     Table t(3);
     std::vector<FinishedGame> left;
     t.session.abandonedGame = [&left](const FinishedGame& g) { left.push_back(g); };
+    MemoryLog log;
+    t.session.keepIn(&log);
     t.session.setSeats(seats);
     t.session.startNewGame();
+    t.session.roll();
+    // New Game answered No: the game goes on, and leaving it was no action of it.
+    t.front.answer = [] { return false; };
+    t.session.newGame();
+    EXPECT_EQ(t.front.asked, 1);
+    EXPECT_EQ(log.actions.size(), 1u);
+    EXPECT_TRUE(left.empty());
+    t.session.keepIn(nullptr);
+    t.session.startNewGame();
+    left.clear();
     t.session.startNewGame();
     EXPECT_TRUE(left.empty()) << "a game not rolled yet is no game to keep";
     // A resumed game not taken up is left as any other.
-    ASSERT_TRUE(t.session.replay(p.log.start, std::vector<Action>(all.begin(), all.begin() + 150)).ok);
+    const Replayed r = t.session.replay(p.log.start, std::vector<Action>(all.begin(), all.begin() + 150));
+    ASSERT_TRUE(r.ok) << r.why << " at " << r.actions;
     std::vector<Card> cards;
     std::vector<int> totals;
     for (std::size_t i = 0; i < seats.size(); ++i) {
