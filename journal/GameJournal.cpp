@@ -10,172 +10,14 @@
 #include <chrono>
 #include <system_error>
 
+#include "JournalFile.h"
 #include "OwnerFiles.h"
 
 namespace quorbel::journal {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Marks a file as this game's journal ("QRJ1"); the user version is the layout.
-constexpr int applicationId = 0x51524A31;
-constexpr int busyTimeoutMs = 2000;
-
-const char* const schema = R"sql(
-CREATE TABLE game(start TEXT NOT NULL) STRICT;
-CREATE TABLE actions(n INTEGER PRIMARY KEY, action TEXT NOT NULL) STRICT;
-PRAGMA application_id = 1364347441;
-PRAGMA user_version = 1;
-)sql";
-static_assert(applicationId == 1364347441);
-
-fs::path lockOf(const fs::path& file) { return fs::path(file.string() + ".lock"); }
-fs::path companion(const fs::path& file, const char* suffix) { return fs::path(file.string() + suffix); }
-
-bool isJournalName(const std::string& name) {
-    return name.size() > 12 && name.rfind("game-", 0) == 0 && name.ends_with(".sqlite");
-}
-
-std::string stamp() {
-    using namespace std::chrono;
-    return std::to_string(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
-
-// The lock on `file`'s journal; `held` when a running copy holds it, else
-// `unopened` when the lock file cannot be opened (a read-only folder).
-constexpr int held = -1, unopened = -2;
-int takeLock(const fs::path& file) {
-    const int fd = ::open(lockOf(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return unopened;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return held;
-    }
-    return fd;
-}
-
-void dropLock(const fs::path& file, int& fd) {
-    if (fd < 0) return;
-    std::error_code ec;
-    fs::remove(lockOf(file), ec);
-    ::close(fd);
-    fd = -1;
-}
-
-// Opens `file` for reading and writing; a closing connection leaves the WAL
-// as it is (the bytes of a journal read stay as they were kept).
-sqlite3* openDb(const fs::path& file, std::string& why) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
-        why = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, busyTimeoutMs);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    return db;
-}
-
-bool exec(sqlite3* db, const char* sql, std::string& why) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    why = message ? message : sqlite3_errmsg(db);
-    sqlite3_free(message);
-    return false;
-}
-
-struct Stmt {
-    sqlite3_stmt* s = nullptr;
-    Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
-    ~Stmt() { sqlite3_finalize(s); }
-    Stmt(const Stmt&) = delete;
-    Stmt& operator=(const Stmt&) = delete;
-};
-
-std::optional<std::int64_t> pragma(sqlite3* db, const char* sql) {
-    Stmt st(db, sql);
-    if (!st.s || sqlite3_step(st.s) != SQLITE_ROW) return std::nullopt;
-    return sqlite3_column_int64(st.s, 0);
-}
-
-std::string_view textOf(sqlite3_stmt* s) {
-    if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return "\x01"; // no text: no valid part
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-    return {p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0))};
-}
-
-// Reads the journal `file` (its lock held), or says why it is none.
-std::optional<Unfinished> read(const fs::path& file, JournalFault& fault) {
-    fault.file = file;
-    std::string why;
-    sqlite3* db = openDb(file, why);
-    struct Closer {
-        sqlite3*& db;
-        ~Closer() { sqlite3_close(db); }
-    } closer{db};
-    const auto damaged = [&fault](std::string detail) {
-        fault.kind = JournalFault::Kind::Damaged;
-        fault.detail = std::move(detail);
-        return std::nullopt;
-    };
-    if (!db) return damaged("cannot open: " + why);
-    const std::optional<std::int64_t> id = pragma(db, "PRAGMA application_id");
-    if (!id) {
-        const int code = sqlite3_errcode(db);
-        if (code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_PERM) {
-            fault.kind = JournalFault::Kind::NotWritable;
-            fault.detail = sqlite3_errmsg(db);
-            return std::nullopt;
-        }
-        return damaged(std::string("not a database: ") + sqlite3_errmsg(db));
-    }
-    if (*id != applicationId) return damaged("not a journal of this game");
-    if (pragma(db, "PRAGMA user_version") != actionsLayout) {
-        fault.kind = JournalFault::Kind::OtherLayout;
-        fault.detail = "another layout";
-        return std::nullopt;
-    }
-    Unfinished game;
-    game.file = file;
-    {
-        Stmt st(db, "SELECT start FROM game");
-        if (!st.s) return damaged(sqlite3_errmsg(db));
-        if (sqlite3_step(st.s) != SQLITE_ROW) return damaged("no beginning");
-        ReadStart start = readStart(textOf(st.s));
-        if (!start.start) {
-            if (start.why == "another layout") {
-                fault.kind = JournalFault::Kind::OtherLayout;
-                fault.detail = start.why;
-                return std::nullopt;
-            }
-            return damaged(start.why);
-        }
-        game.start = std::move(*start.start);
-        if (sqlite3_step(st.s) != SQLITE_DONE) return damaged("two beginnings");
-    }
-    Stmt st(db, "SELECT action FROM actions ORDER BY n");
-    if (!st.s) return damaged(sqlite3_errmsg(db));
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
-        const ReadAction a = readAction(textOf(st.s));
-        if (!a.action) return damaged(a.why);
-        game.actions.push_back(*a.action);
-    }
-    if (rc != SQLITE_DONE) return damaged(sqlite3_errmsg(db));
-    return game;
-}
-
-} // namespace
-
-ResumeOffer offerOf(const Game& game) {
-    ResumeOffer offer;
-    for (const Seat& s : game.players) offer.seats.push_back(Seat{s.name, s.kind});
-    offer.turn = std::clamp(turnsPerPlayer - game.turnsLeft() + 1, 1, turnsPerPlayer);
-    return offer;
-}
+using namespace file;
 
 GameJournal::GameJournal(fs::path folder) : folder_(std::move(folder)) {}
 
@@ -314,55 +156,6 @@ void GameJournal::kept(const Action& action) {
 
 void GameJournal::finished() { close(true); }
 
-std::optional<Unfinished> GameJournal::claim(std::vector<JournalFault>& faults) {
-    if (!file_.empty()) return std::nullopt; // a game is kept or claimed already
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(folder_, ec))) return std::nullopt;
-    if (!fs::is_directory(folder_, ec)) {
-        faults.push_back(JournalFault{JournalFault::Kind::NotAFolder, folder_, {}, "no folder"});
-        return std::nullopt;
-    }
-    std::vector<fs::path> found;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
-        if (isJournalName(it->path().filename().string()) && it->path() != file_) found.push_back(it->path());
-    std::sort(found.begin(), found.end(), std::greater<>()); // newest first: the names start with the time
-    for (const fs::path& file : found) {
-        int lock = takeLock(file);
-        if (lock == held) continue; // a running copy's game
-        if (lock == unopened) {
-            faults.push_back(JournalFault{JournalFault::Kind::NotWritable, file, {}, "cannot lock the journal"});
-            continue;
-        }
-        JournalFault fault;
-        fault.file = file;
-        std::optional<Unfinished> game;
-        if (fs::is_directory(fs::symlink_status(file, ec)) || !fs::is_regular_file(fs::symlink_status(file, ec))) {
-            fault.kind = JournalFault::Kind::Damaged;
-            fault.detail = "not a file";
-        } else {
-            game = read(file, fault);
-        }
-        if (game) {
-            file_ = file;
-            lock_ = lock;
-            return game;
-        }
-        if (fault.kind != JournalFault::Kind::NotWritable) {
-            // Moved aside whole, under a name no copy takes for a journal.
-            const std::string aside = file.string() + ".set-aside-" + stamp();
-            fs::rename(file, aside, ec);
-            if (!ec) {
-                fault.setAsideAs = aside;
-                for (const char* part : {"-wal", "-shm"})
-                    if (fs::exists(companion(file, part), ec)) fs::rename(companion(file, part), aside + part, ec);
-            }
-        }
-        dropLock(file, lock);
-        faults.push_back(std::move(fault));
-    }
-    return std::nullopt;
-}
-
 void GameJournal::adopt(const Unfinished& game) {
     if (game.file != file_) return;
     told_ = false;
@@ -370,28 +163,6 @@ void GameJournal::adopt(const Unfinished& game) {
     db_ = openDb(file_, why);
     if (!db_ || !exec(db_, "PRAGMA synchronous = NORMAL; SELECT count(*) FROM game", why)) return failed(JournalFault::Kind::NotWritable, why);
     startSyncing();
-}
-
-JournalFault GameJournal::setAside(const Unfinished& game, const std::string& why) {
-    JournalFault fault{JournalFault::Kind::Refused, game.file, {}, why};
-    stopSyncing();
-    if (db_) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-    std::error_code ec;
-    const std::string aside = game.file.string() + ".set-aside-" + stamp();
-    fs::rename(game.file, aside, ec);
-    if (!ec) {
-        fault.setAsideAs = aside;
-        for (const char* part : {"-wal", "-shm"})
-            if (fs::exists(companion(game.file, part), ec)) fs::rename(companion(game.file, part), aside + part, ec);
-    }
-    if (game.file == file_) {
-        dropLock(file_, lock_);
-        file_.clear();
-    }
-    return fault;
 }
 
 void GameJournal::abandon(const Unfinished& game) {
