@@ -61,6 +61,10 @@ public:
     static bool onTurn(const Game& game);
     // A new game: each computer player draws anew from `seed`.
     void newGame(std::uint64_t seed);
+    // The seed the computer players of a game set up now draw from: the
+    // next one once a game has been played, as `next` would take it.
+    std::uint64_t nextGameSeed() const { return turn_ ? seed_ + 1 : seed_; }
+    std::uint64_t seed() const { return seed_; }
     // The next action for the game as it stands (the dice at rest); None
     // while the strategy is not ready, with news of its progress.
     ComputerAction next(const Game& game);

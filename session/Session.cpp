@@ -14,22 +14,41 @@ namespace quorbel {
 class Session::TableWindow : public GameWindow {
 public:
     TableWindow(GameWindow& front, Session& session) : front_(front), session_(session) {}
+    // While a game is replayed nothing is heard or shown: the front end
+    // shows the table once it is rebuilt. The questions take the answers kept.
     bool askYesNo(Question question, std::optional<ScoreCategory> category) override {
         if (session_.computerOnTurn()) return true;
-        return front_.askYesNo(question, category);
+        bool yes = false;
+        if (session_.answer(yes)) return yes;
+        yes = front_.askYesNo(question, category);
+        // Leaving the game is no action of it: Yes begins another game.
+        if (question != Question::QuitGame) session_.keep(Action{Action::Kind::Answer, yes ? 1 : 0, false, {}});
+        return yes;
     }
     void playSound(Sound sound) override {
-        if (!session_.hurrying()) front_.playSound(sound);
+        if (!session_.hurrying() && !session_.replaying()) front_.playSound(sound);
     }
     void showReadyNotice(const std::string& name) override {
         session_.tellChoice(); // the computer's choice that ended the turn, under the notice
-        front_.showReadyNotice(name);
+        if (!session_.replaying()) front_.showReadyNotice(name);
     }
-    void showCelebration() override { front_.showCelebration(); }
-    void showNewGameDialog() override { front_.showNewGameDialog(); }
-    void repaint(Control control) override { front_.repaint(control); }
-    void loadPicture(ImageTarget target, const std::string& path) override { front_.loadPicture(target, path); }
-    void showNotice(Notice notice) override { front_.showNotice(notice); }
+    void showCelebration() override {
+        if (!session_.replaying()) front_.showCelebration();
+    }
+    void showNewGameDialog() override {
+        if (session_.replaying()) return;
+        ++session_.dialogs_;
+        front_.showNewGameDialog();
+    }
+    void repaint(Control control) override {
+        if (!session_.replaying()) front_.repaint(control);
+    }
+    void loadPicture(ImageTarget target, const std::string& path) override {
+        if (!session_.replaying()) front_.loadPicture(target, path);
+    }
+    void showNotice(Notice notice) override {
+        if (!session_.replaying()) front_.showNotice(notice);
+    }
 
 private:
     GameWindow& front_;
@@ -70,11 +89,28 @@ void Session::roll() {
     // coach speaks after the keep that follows, and the game's end values
     // its record without waiting.
     provider_().status();
+    if (!std::exchange(rollDecided_, false))
+        if (const auto faces = decideRoll()) keep(Action{Action::Kind::Roll, 0, game_.pMute, *faces});
+    random_.drawFor(0);
     recorder_.roll(game_);
 }
-void Session::hold(int n) { game_.holdButtonClick(n); }
-void Session::clickDie(int n) { game_.imgDiceClick(n); }
-void Session::clearHolds() { game_.btnClearHoldsClick(); }
+// A change of holds is kept before it shows: the panel's own rule is tried
+// on a copy first, and a click it ignores is no action.
+void Session::hold(int n) {
+    if (DiceArea copy = game_.dice; (copy.holdButtonClick(n, unseen(), true), !(copy == game_.dice)))
+        keep(Action{Action::Kind::Hold, n, false, {}});
+    game_.holdButtonClick(n);
+}
+void Session::clickDie(int n) {
+    if (DiceArea copy = game_.dice; (copy.imgDiceClick(n, unseen(), true), !(copy == game_.dice)))
+        keep(Action{Action::Kind::ClickDie, n, false, {}});
+    game_.imgDiceClick(n);
+}
+void Session::clearHolds() {
+    if (DiceArea copy = game_.dice; (copy.btnClearHoldsClick(unseen(), true), !(copy == game_.dice)))
+        keep(Action{Action::Kind::ClearHolds, 0, false, {}});
+    game_.btnClearHoldsClick();
+}
 // The card takes a choice once the roll has come to rest. While the dice
 // tumble the boxes still show the roll before's previews (or none): a choice
 // then would score dice other than those on the table, which no record of the
@@ -82,6 +118,7 @@ void Session::clearHolds() { game_.btnClearHoldsClick(); }
 // its first roll.
 Committed Session::choose(ScoreCategory category) {
     if (game_.dice.anyTimerRunning()) return {};
+    if (game_.hasGame() && !game_.gameOver()) keep(Action{Action::Kind::Choose, static_cast<int>(index(category)), false, {}});
     return recorder_.choose(game_, category);
 }
 // A computer's roll that comes to rest as five of a kind scores at once and
@@ -93,6 +130,7 @@ Committed Session::tick(int n) {
         untoldChoice_ = UntoldChoice{*computerSeat, game_.totals(*computerSeat).grandTotal, ScoreCategory::Quorbel, true};
     }
     const int turn = game_.TurnNumber;
+    random_.drawFor(n);
     const Committed committed = recorder_.tick(game_, n);
     if (computerSeat) {
         const bool turnEnded = game_.gameOver() || game_.TurnNumber != turn || !game_.playerOnTurn ||
@@ -104,8 +142,22 @@ Committed Session::tick(int n) {
     }
     return committed;
 }
-void Session::newGame() { game_.btnNewClick(); }
-void Session::startNewGame() { game_.NewGame(); }
+void Session::newGame() {
+    const int dialogs = dialogs_;
+    std::optional<FinishedGame> left = abandonedGame ? gameSoFar() : std::nullopt;
+    game_.btnNewClick();
+    if (dialogs_ == dialogs) return;
+    begin();
+    if (left && abandonedGame) abandonedGame(*left);
+}
+void Session::startNewGame() {
+    const int dialogs = dialogs_;
+    std::optional<FinishedGame> left = abandonedGame ? gameSoFar() : std::nullopt;
+    game_.NewGame();
+    if (dialogs_ == dialogs) return;
+    begin();
+    if (left && abandonedGame) abandonedGame(*left);
+}
 
 // ---- The computer's turns. ----
 
@@ -123,8 +175,18 @@ ComputerStep Session::computerStep() {
     if (driver(seat) != SeatDriver::Computer) return step;
     const ComputerAction action = computer_.next(game_);
     if (action.news) say(*action.news);
+    if (action.kind == ComputerAction::Kind::None) return step;
+    // The step is kept before it shows, a roll with its outcome.
+    Action kept{Action::Kind::Computer, 0, game_.pMute, {}};
+    if (action.kind == ComputerAction::Kind::Roll)
+        if (const auto faces = decideRoll()) {
+            kept.faces = *faces;
+            rollDecided_ = true;
+        }
+    keep(kept);
+    ++inComputer_;
     switch (action.kind) {
-    case ComputerAction::Kind::None: return step;
+    case ComputerAction::Kind::None: break;
     case ComputerAction::Kind::Roll: roll(); break;
     case ComputerAction::Kind::Toggle: hold(action.die); break;
     case ComputerAction::Kind::Choose:
@@ -133,6 +195,7 @@ ComputerStep Session::computerStep() {
         tellChoice();
         break;
     }
+    --inComputer_;
     step.acted = true;
     return step;
 }
@@ -151,7 +214,7 @@ void Session::tellChoice() {
 }
 
 void Session::say(const ComputerNews& news) {
-    if (computerSaid) computerSaid(news);
+    if (computerSaid && !replaying_) computerSaid(news);
 }
 
 // ---- The coach. ----
@@ -197,7 +260,7 @@ HintAnswer Session::hint() {
 }
 
 void Session::decided(std::size_t seat, const strategy::RecordedDecision& decision) {
-    if (!coachOn_ || decision.choice.kind == strategy::Choice::Kind::FiveOfAKind) return;
+    if (!coachOn_ || replaying_ || decision.choice.kind == strategy::Choice::Kind::FiveOfAKind) return;
     if (seat >= game_.players.size() || isComputer(game_.players[seat].kind)) return;
     // The coach never waits: without the solved game it says nothing.
     const strategy::StrategyProvider::Status status = provider_().status();
@@ -243,6 +306,8 @@ GameOutcome Session::finish(const GameEnd& end, std::chrono::sys_seconds at, Gam
         lastGame_.push_back({seat.name, seat.kind, std::move(records[s])});
     }
     keepers.keepInHistory(finished);
+    if (log_ && logging_) log_->finished();
+    logging_ = false;
     return outcome;
 }
 

@@ -14,19 +14,21 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
 
+#include "Actions.h"
 #include "Coaching.h"
 #include "ComputerSeats.h"
 #include "Finished.h"
 #include "Game.h"
 #include "Provider.h"
-#include "Random.h"
 #include "Review.h"
+#include "RollDice.h"
 #include "TableRecorder.h"
 
 namespace quorbel {
@@ -38,6 +40,29 @@ enum class SeatDriver { Here, Computer, Elsewhere };
 // committed (its game end for the front end to run).
 struct ComputerStep {
     bool acted = false; // an action was taken; false: nothing to do now
+    Committed committed;
+};
+
+// Where the game in progress is kept as it is played: its beginning, then
+// each action before it shows (a roll's once its outcome is decided, before
+// the tumble). Actions of no game (before the first, after the last) are not
+// told.
+class SessionLog {
+public:
+    virtual ~SessionLog() = default;
+    virtual void began(const GameStart& start) = 0;
+    virtual void kept(const Action& action) = 0;
+    // The game was finished and handed on: nothing of it is left to keep.
+    virtual void finished() = 0;
+};
+
+// A game played again from its actions: how far it came, or why the rules
+// refused it.
+struct Replayed {
+    bool ok = false;
+    std::string why;  // when refused: what did not replay, in plain words
+    std::size_t actions = 0; // the actions carried out
+    // What the last action committed: a game end for the front end to run.
     Committed committed;
 };
 
@@ -83,7 +108,7 @@ public:
     ComputerStep computerStep();
     std::function<void(const ComputerNews&)> computerSaid;
     ComputerSeats::Pace pace() const { return computer_.pace(); }
-    void setPace(ComputerSeats::Pace pace) { computer_.setPace(pace); }
+    void setPace(ComputerSeats::Pace pace);
     // While the front end plays the computer's turn at once: no sound plays
     // (each would hold the table for its length) and nothing is due.
     void setHurrying(bool on) { hurrying_ = on; }
@@ -91,7 +116,7 @@ public:
 
     // ---- The coach. ----
     bool coachOn() const { return coachOn_; }
-    void setCoach(bool on) { coachOn_ = on; }
+    void setCoach(bool on);
     // Told after each of a person's keeps and choices while the coach is on
     // and the solved game is at hand: the decision as the solved game values it.
     std::function<void(const strategy::ReviewedDecision&)> coachSaid;
@@ -113,8 +138,34 @@ public:
     // Every seat's game of the last game finished, in seat order (empty
     // before the first); a seat not recorded from its first roll is left out.
     const std::vector<SeatGame>& lastGame() const { return lastGame_; }
+    // Told when a game under way (rolled at least once, not over) is left
+    // for a new one: its cards so far, for the history to keep as abandoned.
+    // A resumed game the player does not take up is left so too: replayed,
+    // then replaced by startNewGame.
+    std::function<void(const FinishedGame&)> abandonedGame;
+    // The game under way as it would be left now (none before its first roll
+    // or after its end).
+    std::optional<FinishedGame> gameSoFar() const;
+    // Every seat's record of the game under way, as it stands.
+    std::vector<strategy::GameRecord> records() const { return recorder_.records(game_); }
 
     strategy::StrategyProvider& strategyProvider() { return provider_(); }
+
+    // ---- Keeping the game in progress. ----
+    // Where each game from the next one on is kept (none: not kept).
+    void keepIn(SessionLog* log) { log_ = log; }
+    // Rebuilds the game `start` began and `actions` carried on, through the
+    // same commands and rules, with nothing heard or shown, and keeps it
+    // here. A question the last action left open is asked again through the
+    // window, and its answer kept. Refused as soon as an action does not
+    // replay as it was kept (a roll ending on other faces, a command the
+    // rules ignore, an answer no question asked for): the session then holds
+    // a game nobody played, for startNewGame to replace. The strategy is
+    // waited for when a computer plays. Without `askAgain` the question left
+    // open is answered No (the table stays as it was before it): to look at
+    // a kept game without taking it up (the offer to resume it).
+    Replayed replay(const GameStart& start, const std::vector<Action>& actions, bool askAgain = true);
+    bool replaying() const { return replaying_; }
 
 private:
     // What the rules ask of the table, answered here for the computer's
@@ -134,9 +185,15 @@ private:
     using Situation = std::tuple<int, int, int, std::array<bool, 5>>;
     Situation situation() const;
 
+    void keep(const Action& action);
+    void begin(); // a new game was set up: the computer players draw anew, the log begins
+    std::optional<std::array<std::int16_t, 5>> decideRoll();
+    bool answer(bool& yes); // during a replay: the kept answer, if any
+    bool replayOne(const Action& action, Replayed& result);
+
     std::function<strategy::StrategyProvider&()> provider_;
     std::unique_ptr<TableWindow> window_;
-    SeededRandom random_;
+    RollDice random_;
     Game game_;
     std::uint64_t seed_;
     std::vector<bool> elsewhere_;
@@ -148,6 +205,19 @@ private:
     HintMarks hintMarks_;
     std::optional<Situation> hintShownAt_;
     std::vector<SeatGame> lastGame_;
+    // Keeping the game.
+    SessionLog* log_ = nullptr;
+    bool logging_ = false;   // the log has the game under way from its start
+    int inComputer_ = 0;     // inside a computer's step: its commands are the step's
+    bool rollDecided_ = false;
+    std::optional<std::array<std::int16_t, 5>> lastRoll_; // the faces the last roll was decided on
+    int dialogs_ = 0;        // New Game dialogs shown
+    // Replaying.
+    bool replaying_ = false;
+    bool atFrontier_ = false;     // the last action is being replayed
+    bool askAgain_ = true;
+    bool answerRefused_ = false;  // a question came with no answer kept for it
+    std::deque<bool> answers_;
 };
 
 } // namespace quorbel
