@@ -62,8 +62,11 @@ void TfrmMain::buildWindow() {
     forgetAccessible(this); // made afresh by the window's own factory, without the focus sink
     createControls();
     connectHandlers();
-    // The roll picture the creation sequence loaded before the controls existed.
-    if (pendingRollPicture_) imgDiceRoll->setPicture(*std::exchange(pendingRollPicture_, std::nullopt));
+    // The roll picture the creation sequence loaded before the controls
+    // existed; its word is drawn now, after the dialog's first paint.
+    if (auto pending = std::exchange(pendingRollPicture_, std::nullopt))
+        imgDiceRoll->setPicture(pending->worded ? withRollWord(std::move(pending->picture), pending->rolling)
+                                                : std::move(pending->picture));
     flush();
 }
 

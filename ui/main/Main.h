@@ -242,6 +242,8 @@ private:
     // tumble meets a broken face again and again).
     void pictureFailed(const std::string& path, const PictureError& error);
     void tellFailedPictures();
+    // The roll picture with its word in the player's language drawn on it.
+    QImage withRollWord(QImage picture, bool rolling) const;
 
     // ---- The computer's turns: the session's steps, taken as they come due. ----
     // A question or another window is open, or the dice tumble: wait.
@@ -286,7 +288,14 @@ private:
     bool quitting_ = false;
     std::unique_ptr<SoundPlayer> sound_;
     QString soundFault_;                   // why there is no sound; empty while there is
-    std::optional<QImage> pendingRollPicture_; // loaded before the controls were built
+    // The roll picture loaded before the controls were built, and whether its
+    // word is still to be drawn (and which).
+    struct PendingRollPicture {
+        QImage picture;
+        bool worded = false;
+        bool rolling = false;
+    };
+    std::optional<PendingRollPicture> pendingRollPicture_;
     QLineEdit* pressedBox_ = nullptr; // the box a mouse press began on
     std::string spoken_;              // the spoken name being built
     CaptionWords captions_;           // the changing captions, in the player's language

@@ -110,22 +110,16 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
     // the same bytes: a huge picture keeps the tumble smooth. The file is
     // still read at every use. Pictures are loaded on the GUI thread only.
     static PictureCache pictures;
+    // The roll pictures carry no words: each language draws its own.
+    const bool rolling = std::string_view(path).ends_with("/Images/DiceRoll2.jpg");
+    const bool worded = target == ImageTarget::DiceRoll && (rolling || std::string_view(path).ends_with(rollPictureIdle));
     // Play goes on without a picture: a die shows its face's number drawn
     // plainly, the roll picture a plain frame; the file is told once in the run.
+    bool decoded = false;
     const auto decode = [&](QSize place) {
         try {
             QImage picture = pictures.load(path, place);
-            // The roll pictures carry no words: each language draws its own.
-            if (target == ImageTarget::DiceRoll) {
-                const bool rolling = std::string_view(path).ends_with("/Images/DiceRoll2.jpg");
-                if (rolling || std::string_view(path).ends_with(rollPictureIdle)) {
-                    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                    QPainter painter(&picture);
-                    painter.scale(picture.width() / double(lettering::rollPictureSide),
-                                  picture.height() / double(lettering::rollPictureSide));
-                    lettering::paintRollWord(painter, rolling ? tr("ROLLING") : tr("ROLL"), rolling);
-                }
-            }
+            decoded = true;
             return picture;
         } catch (const PictureError& error) {
             pictureFailed(path, error);
@@ -137,9 +131,10 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
     };
     if (!built() && target == ImageTarget::DiceRoll) {
         // At start-up, before the controls: decoded now (a failure is told
-        // before the New Game dialog) and shown once the window is built.
+        // before the New Game dialog) and shown once the window is built,
+        // which draws its word then, after the dialog's first paint.
         const int side = qRound(look::imageSide * devicePixelRatioF());
-        pendingRollPicture_ = decode(QSize(side, side));
+        pendingRollPicture_ = PendingRollPicture{decode(QSize(side, side)), decoded && worded, rolling};
         return;
     }
     buildWindow();
@@ -148,8 +143,19 @@ void TfrmMain::loadPicture(ImageTarget target, const std::string& path) {
                            : imgDice[static_cast<std::size_t>(static_cast<int>(target) -
                                                               static_cast<int>(ImageTarget::Dice1))];
     const qreal dpr = image->devicePixelRatioF();
-    image->setPicture(decode(QSize(qRound(image->width() * dpr), qRound(image->height() * dpr))));
+    QImage picture = decode(QSize(qRound(image->width() * dpr), qRound(image->height() * dpr)));
+    image->setPicture(decoded && worded ? withRollWord(std::move(picture), rolling) : std::move(picture));
     image->repaint();
+}
+
+QImage TfrmMain::withRollWord(QImage picture, bool rolling) const {
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    painter.scale(picture.width() / double(lettering::rollPictureSide),
+                  picture.height() / double(lettering::rollPictureSide));
+    lettering::paintRollWord(painter, rolling ? tr("ROLLING") : tr("ROLL"), rolling);
+    painter.end();
+    return picture;
 }
 
 void TfrmMain::pictureFailed(const std::string& path, const PictureError& error) {
