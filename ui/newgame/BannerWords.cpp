@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "newgame/BannerWords.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
@@ -12,7 +13,9 @@ namespace quorbel {
 
 std::optional<BannerWordsLayer> builtBannerWords(const QString& language, const QString& words, qreal dpr) {
     if (dpr != 1 && dpr != 2) return std::nullopt;
-    QImageReader reader(QStringLiteral(":/banner_words/%1@%2x.png").arg(language).arg(int(dpr)), "png");
+    const QString file = QStringLiteral(":/banner_words/%1@%2x.png").arg(language).arg(int(dpr));
+    if (!QFile::exists(file)) return std::nullopt;
+    QImageReader reader(file, "png");
     reader.setAutoDetectImageFormat(false);
     if (reader.text(QStringLiteral("Words")) != words) return std::nullopt;
     bool leftRead = false, topRead = false;
