@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "Fonts.h"
@@ -340,8 +341,8 @@ TEST_F(SeatTable, WithFriendsHasAnAltKeyOfItsOwnInEveryLanguage) {
 
 // In every language the game speaks, the table of six seats lies inside
 // its group and the group beside Start: the dialog keeps the design's width,
-// is no taller with five or six seats than with four, and no two of the
-// group's controls overlap.
+// is no taller with five or six seats than with four, stays on the screen as
+// it grows, and no two of the group's controls overlap.
 TEST_F(SeatTable, SixSeatsFitTheDialogInEveryLanguage) {
     quorbel::installWindowFonts();
     for (const char* locale : {"en", "de", "fr"}) {
@@ -357,6 +358,9 @@ TEST_F(SeatTable, SixSeatsFitTheDialogInEveryLanguage) {
             if (dlg.seatCount() > 4) {
                 EXPECT_LE(dlg.height(), fourSeatsTall) << dlg.seatCount() << " seats";
             }
+            // Grown, it stays on the screen as far as the screen is tall.
+            const QRect room = dlg.screen()->availableGeometry();
+            EXPECT_TRUE(dlg.frameGeometry().bottom() <= room.bottom() || dlg.y() == room.top()) << dlg.seatCount();
         }
         EXPECT_EQ(dlg.seatCount(), 6);
         EXPECT_EQ(dlg.width(), 749);

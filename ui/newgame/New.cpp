@@ -137,9 +137,9 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     connect(btnOK, &QPushButton::clicked, this, [this] { guarded(this, [this] { btnOKClick(); }); });
 
     layOut();
-    centreOnScreen(this, parent);
     // The dialog is not on screen yet: a failure here is shown over the opener.
     guarded(parent, [this] { FormCreate(); });
+    centreOnScreen(this, parent); // at its size with the remembered seats
 }
 
 TfrmNew::~TfrmNew() = default;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -232,6 +233,13 @@ void TfrmNew::layOut() {
     versionLabel->move(versionRight + size.width() - soloDialog.width() - versionLabel->width(),
                        size.height() - versionAbove);
     setFixedSize(size);
+    // Grown past the bottom of the screen, the dialog moves up as far as it
+    // must, never above the screen's top.
+    if (const QScreen* shownOn = screen()) {
+        const QRect room = shownOn->availableGeometry();
+        const int over = frameGeometry().bottom() - room.bottom();
+        if (over > 0) move(x(), std::max(room.top(), y() - over));
+    }
 }
 
 void TfrmNew::loadSeats() {
