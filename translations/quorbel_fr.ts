@@ -1529,8 +1529,8 @@ et les touches ; la page de manuel quorbel(6) les donne aussi.
         <translation>Quorbel</translation>
     </message>
     <message>
-        <source>Version: 0.2</source>
-        <translation>Version 0.2</translation>
+        <source>Version: %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -1587,8 +1587,8 @@ et les touches ; la page de manuel quorbel(6) les donne aussi.
         <translation>Jouer</translation>
     </message>
     <message>
-        <source>Version: 0.2</source>
-        <translation>Version 0.2</translation>
+        <source>Version: %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>&amp;With Friends</source>

@@ -110,7 +110,7 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     btnOK->setEnabled(false);
     btnOK->setCursor(Qt::PointingHandCursor);
 
-    versionLabel = new QLabel(tr("Version: 0.2"), this);
+    versionLabel = new QLabel(tr("Version: %1").arg(QStringLiteral(QUORBEL_VERSION)), this);
     versionLabel->setObjectName(QStringLiteral("Label3"));
     versionLabel->setFont(designFont("Tahoma", 11));
     versionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
