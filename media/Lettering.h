@@ -45,5 +45,6 @@ inline constexpr int rollPictureSide = 152;
 // 750 x 285 pixels; a long one is narrowed to the banner's width.
 void paintBannerSubtitle(QPainter& painter, const QString& text);
 inline constexpr int bannerWidth = 750;
+inline constexpr int bannerHeight = 285;
 
 } // namespace quorbel::lettering

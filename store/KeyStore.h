@@ -75,7 +75,8 @@ public:
     // owner. A file that exists but is not a valid store (not a database,
     // another program's, a table missing, failing the integrity check) is
     // reported as a damaged() StoreError naming the file, and is left exactly
-    // as it was. A file that cannot be created or opened, or a folder in the
+    // as it was; so is a store of a later layout (a newer version of the game
+    // wrote it), reported as Newer. A file that cannot be created or opened, or a folder in the
     // file's place, throws an unwritable() StoreError.
     explicit KeyStore(std::filesystem::path file, Access access = Access::ReadWrite);
     ~KeyStore();

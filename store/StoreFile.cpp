@@ -23,6 +23,9 @@ namespace {
 // Marks a file as this game's store ("QRB1"), so a foreign database is
 // recognised and never changed.
 constexpr std::int64_t applicationId = 0x51524231;
+// The layout this game writes (PRAGMA user_version); a later one is a newer
+// version's, left as it is.
+constexpr std::int64_t schemaVersion = 1;
 constexpr int busyTimeoutMs = 10000;
 
 const char* const schema = R"sql(
@@ -43,6 +46,7 @@ PRAGMA application_id = 1364345393;
 PRAGMA user_version = 1;
 )sql";
 static_assert(applicationId == 1364345393);
+static_assert(schemaVersion == 1);
 
 // A file name as an SQLite URI, for the parameters that only a URI carries.
 std::string fileUri(const std::string& name, const char* parameters) {
@@ -131,6 +135,14 @@ void KeyStore::initialise() {
     const std::string name = file_.string();
     // Read-only checks first: nothing is written to a file that is not ours.
     const bool empty = sql::examine(db_, file_, "Store", applicationId, std::nullopt, {"reg_keys", "reg_values"});
+    if (!empty) {
+        sql::Statement version(db_, name, "PRAGMA user_version");
+        version.step();
+        if (version.integer(0) > schemaVersion)
+            throw StoreError("Store \"" + name + "\" is of a later layout (version " + std::to_string(version.integer(0)) +
+                                 "), written by a newer version of the game",
+                             StoreError::Problem::Newer, file_);
+    }
     if (readOnly_) {
         // A new store that cannot be written holds nothing to read.
         if (empty) throw whyReadOnly();

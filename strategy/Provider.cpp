@@ -91,8 +91,8 @@ StrategyProvider::Status StrategyProvider::status() {
             started_ = true;
             worker_ = std::thread([this] { run(); });
         }
-        s.problem = problem_;
         s.solving = solving_;
+        if (solving_) s.problem = problem_; // final from then on
     }
     s.strategy = ready_.load();
     s.progress = s.strategy ? 1.0 : progress_.load();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -51,11 +52,14 @@ public:
         bool solving = false;               // no table opened: being solved anew
         double progress = 0;                // of a solve under way, 0 to 1
         // Why no table could be opened ("" when one was, or not yet known):
-        // the first fault met.
-        std::string problem;
+        // the first fault met. The provider's own text, valid as long as the
+        // provider: it is written once, before `solving` is first told, and
+        // never changed after, so it is read without a copy or a lock.
+        std::string_view problem;
     };
     // Never waits: the first call starts the provider's thread (opening the
-    // tables, or solving) and answers "not ready yet".
+    // tables, or solving) and answers "not ready yet". Cheap enough for every
+    // roll: one uncontended lock and no allocation.
     Status status();
     // Waits until the strategy is ready (for tools and tests).
     const Strategy& wait();
@@ -70,7 +74,7 @@ private:
     std::condition_variable readyChanged_;
     bool started_ = false;
     bool solving_ = false;
-    std::string problem_;
+    std::string problem_; // final once solving_ is set (under mutex_)
     std::unique_ptr<const Strategy> strategy_;
     std::atomic<const Strategy*> ready_{nullptr};
     std::atomic<double> progress_{0};

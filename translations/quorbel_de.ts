@@ -1533,8 +1533,8 @@ und die Tasten; die Handbuchseite quorbel(6) enthält sie auch.
         <translation>Quorbel</translation>
     </message>
     <message>
-        <source>Version: 0.2</source>
-        <translation>Version: 0.2</translation>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
     </message>
 </context>
 <context>
@@ -1591,8 +1591,8 @@ und die Tasten; die Handbuchseite quorbel(6) enthält sie auch.
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Version: 0.2</source>
-        <translation>Version: 0.2</translation>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <source>&amp;With Friends</source>

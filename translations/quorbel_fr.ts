@@ -1533,8 +1533,8 @@ et les touches&#xa0;; la page de manuel quorbel(6) les donne aussi.
         <translation>Quorbel</translation>
     </message>
     <message>
-        <source>Version: 0.2</source>
-        <translation>Version 0.2</translation>
+        <source>Version: %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -1591,8 +1591,8 @@ et les touches&#xa0;; la page de manuel quorbel(6) les donne aussi.
         <translation>Jouer</translation>
     </message>
     <message>
-        <source>Version: 0.2</source>
-        <translation>Version 0.2</translation>
+        <source>Version: %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>&amp;With Friends</source>

@@ -16,10 +16,6 @@
 
 #include "Language.h"
 
-#ifndef QUORBEL_VERSION
-#define QUORBEL_VERSION "unknown"
-#endif
-
 namespace quorbel {
 
 namespace {

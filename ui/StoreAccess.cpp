@@ -78,7 +78,7 @@ bool StoreAccess::run(QWidget* parent, const std::function<void(KeyStore&)>& rou
 }
 
 void StoreAccess::refused(QWidget* parent, const StoreError& error, bool scoring) {
-    if (error.damaged()) {
+    if (error.damaged() || error.problem == StoreError::Problem::Newer) {
         // Closed and never opened again this run: nothing is written to it.
         damaged_ = error;
         store_.reset();

@@ -13,7 +13,8 @@
 // tables or values are broken) never stops play either: it is set aside for
 // the rest of the run, neither read nor written again (so the file keeps its
 // bytes), and the game goes on as with a store that cannot be written, told
-// once, naming the file and saying it is damaged.
+// once, naming the file and saying it is damaged. A store written by a newer
+// version of the game is set aside the same way, told as such.
 
 #include <QCoreApplication>
 

@@ -2,7 +2,9 @@
 // Black-box start-up cost: from exec to the first drawing of the first window
 // on the X server (seen through the X Damage extension on the root window),
 // and the process's peak resident memory (VmHWM) at that moment, for the game
-// and for a floor program that shows the same New Game dialog in plain Qt.
+// and for a floor program that shows the same New Game dialog in plain Qt,
+// and the processor time its threads had used by then (which a busy machine
+// disturbs far less than the time on the clock).
 // The two are started alternately; after one warm-up run each (the game makes
 // its store there), N runs each give the medians, the ratios and the number of
 // shared libraries each process had mapped when it first drew.
@@ -46,7 +48,21 @@ struct Run {
     double ms = 0;
     long kib = 0;
     long libraries = 0;
+    double cpuMs = 0;
 };
+
+// The processor time all threads of `pid` have run, in milliseconds
+// (/proc/PID/task/*/schedstat, nanoseconds on the processor first).
+double processorMs(pid_t pid) {
+    double total = 0;
+    std::error_code e;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", e)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long ns = 0;
+        if (schedstat >> ns) total += static_cast<double>(ns) / 1e6;
+    }
+    return total;
+}
 
 long peakKiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -130,6 +146,7 @@ Run runOnce(Damage& damage, const std::string& program) {
     run.ms = std::chrono::duration<double, std::milli>(drawnAt - start).count();
     run.kib = peakKiB(pid);
     run.libraries = mappedLibraries(pid);
+    run.cpuMs = processorMs(pid);
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
     if (!drawn) Damage::fail(("no drawing from " + program).c_str());
@@ -159,12 +176,14 @@ int main(int argc, char** argv) {
     Damage damage;
     runOnce(damage, program); // the store is made; caches are warm
     runOnce(damage, floor);
-    std::vector<double> gameMs, floorMs;
+    std::vector<double> gameMs, floorMs, gameCpu, floorCpu;
     std::vector<long> gameKiB, floorKiB, gameLibs, floorLibs;
     for (int i = 0; i < runs; ++i) {
         const Run g = runOnce(damage, program);
         const Run f = runOnce(damage, floor);
         gameMs.push_back(g.ms);
+        gameCpu.push_back(g.cpuMs);
+        floorCpu.push_back(f.cpuMs);
         floorMs.push_back(f.ms);
         gameKiB.push_back(g.kib);
         floorKiB.push_back(f.kib);
@@ -181,6 +200,8 @@ int main(int argc, char** argv) {
     std::printf("first paint:  game %6.1f ms   floor %6.1f ms   ratio %.2f (target <= 1.15)\n", tg, tf, tg / tf);
     std::printf("peak memory:  game %6ld KiB  floor %6ld KiB  ratio %.2f (target <= 1.10)\n", kg, kf,
                 static_cast<double>(kg) / static_cast<double>(kf));
+    const double cg = median(gameCpu), cf = median(floorCpu);
+    std::printf("processor time: game %5.1f ms   floor %5.1f ms   ratio %.2f\n", cg, cf, cg / cf);
     std::printf("libraries mapped: game %ld   floor %ld\n", median(gameLibs), median(floorLibs));
     return 0;
 }

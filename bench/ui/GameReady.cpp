@@ -13,14 +13,11 @@
 //   ui_game_ready --child typing-ms      one run: prints its three figures
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,61 +25,31 @@
 #include <string>
 #include <vector>
 
-#include "Language.h"
-#include "main/Main.h"
+#include "GameBench.h"
 #include "main/MainImage.h"
 #include "newgame/New.h"
-#include "SoundPlayer.h"
 
 namespace {
 
-QElapsedTimer runClock;
-
-double now() { return static_cast<double>(runClock.nsecsElapsed()) / 1e6; }
-
-// The real window, noting when each sound is asked for and when it returns.
-class Window : public quorbel::TfrmMain {
-public:
-    using TfrmMain::TfrmMain;
-    void playSound(quorbel::Sound sound) override {
-        const double calledAt = now();
-        TfrmMain::playSound(sound);
-        if (sound == quorbel::Sound::Hold && holdEnded < 0) holdEnded = now();
-        if ((sound == quorbel::Sound::DiceRattle1 || sound == quorbel::Sound::DiceRattle2) && rattleStarted < 0)
-            rattleStarted = calledAt + static_cast<double>(soundPlayer().lastStartDelay().count()) / 1e6;
-    }
-    double holdEnded = -1, rattleStarted = -1;
-};
-
-bool painted(QWidget* w) { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
-
 int child(int argc, char** argv, int typingMs) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorbel"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    quorbel::installTranslations();
-    quorbel::installWindowFonts();
-    runClock.start();
-    Window w(1);
+    bench::setUpApplication();
+    bench::startClock();
+    bench::TimedWindow w(1);
     double startAt = -1;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<quorbel::TfrmNew*>(QApplication::activeModalWidget());
-        if (!dialog || !painted(dialog)) return;
-        answer.stop();
+    bench::whenNewGameOpens(true, [&](quorbel::TfrmNew* dialog) {
         QTimer::singleShot(typingMs, dialog, [&, dialog] {
             dialog->edtPlayer1->setText(QStringLiteral("Bench"));
-            startAt = now();
+            startAt = bench::now();
             dialog->btnOK->click();
         });
     });
-    answer.start(1);
     w.FormCreate();
     w.showCentred();
-    while (!painted(&w)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!bench::painted(&w)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents(); // its first paint
-    const double readyAt = now();
-    const double clickAt = now();
+    const double readyAt = bench::now();
+    const double clickAt = bench::now();
     w.imgDiceRoll->onClick();
     std::printf("%.2f %.2f %.2f\n", readyAt - startAt, readyAt - w.holdEnded, w.rattleStarted - clickAt);
     std::fflush(stdout);

@@ -14,31 +14,21 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 
-#include "Language.h"
-#include "main/Main.h"
+#include "GameBench.h"
 #include "main/MainImage.h"
 #include "newgame/New.h"
-#include "SoundPlayer.h"
 
 namespace {
-
-QElapsedTimer runClock;
-double now() { return static_cast<double>(runClock.nsecsElapsed()) / 1e6; }
 
 struct Thread {
     QString name;
@@ -63,16 +53,10 @@ std::map<QString, Thread> threads() {
     return all;
 }
 
-void idle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Runs the event loop for `seconds` and prints each thread's wake-ups per second.
 void measureIdle(const char* phase, int seconds) {
     const auto before = threads();
-    idle(seconds * 1000);
+    bench::settle(seconds * 1000);
     const auto after = threads();
     std::printf("%s, %d s: wake-ups per second by thread (target <= 1)\n", phase, seconds);
     double most = 0;
@@ -88,63 +72,38 @@ void measureIdle(const char* phase, int seconds) {
     std::printf("  most: %.2f\n", most);
 }
 
-class Window : public quorbel::TfrmMain {
-public:
-    using TfrmMain::TfrmMain;
-    void playSound(quorbel::Sound sound) override {
-        const double calledAt = now();
-        TfrmMain::playSound(sound);
-        lastSoundEnded = now();
-        if ((sound == quorbel::Sound::DiceRattle1 || sound == quorbel::Sound::DiceRattle2) && rattleStarted < 0) {
-            deviceDelay = static_cast<double>(soundPlayer().lastStartDelay().count()) / 1e6;
-            rattleStarted = calledAt + deviceDelay;
-        }
-    }
-    double lastSoundEnded = -1, rattleStarted = -1, deviceDelay = -1;
-};
-
-bool painted(QWidget* w) { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
-
 } // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorbel"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    quorbel::installTranslations();
-    quorbel::installWindowFonts();
+    bench::setUpApplication();
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    runClock.start();
+    bench::startClock();
 
-    Window w(1);
+    bench::TimedWindow w(1);
     if (argc > 2) w.useSoundModule(argv[2]);
     std::printf("platform %s, audio driver %s, sound module %s\n", qPrintable(QGuiApplication::platformName()),
                 qgetenv("SDL_AUDIODRIVER").constData(), argc > 2 ? argv[2] : "beside the program");
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<quorbel::TfrmNew*>(QApplication::activeModalWidget());
-        if (!dialog || !painted(dialog)) return;
-        answer.stop();
+    bench::whenNewGameOpens(true, [&](quorbel::TfrmNew* dialog) {
         // The window and the sound module are made meanwhile, and the caret
         // comes to rest.
-        idle(11000);
+        bench::settle(11000);
         measureIdle("New Game dialog idle", seconds);
         dialog->edtPlayer1->setText(QStringLiteral("Bench"));
         dialog->btnOK->click();
     });
-    answer.start(1);
     w.FormCreate();
     w.showCentred();
-    while (!painted(&w)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    idle(3000); // past the sound's idle time
+    while (!bench::painted(&w)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    bench::settle(3000); // past the sound's idle time
     measureIdle("main window idle after Start's sound", seconds);
 
-    const double clickAt = now();
+    const double clickAt = bench::now();
     w.imgDiceRoll->onClick();
     std::printf("first roll's click to its rattle's first frame: %.1f ms (target <= 30), of which the sound's own "
                 "start (file, device) %.1f ms\n",

@@ -28,6 +28,7 @@ struct Caption {
     bool bold;
     QSize room; // the control's rectangle, or the room up to its neighbour
     Kind kind;
+    const char* argument = "4"; // what a %1 in the text stands for
 };
 
 constexpr const char* main_ = "TfrmMain";
@@ -95,7 +96,7 @@ const Caption captions[] = {
     {newGame, "Computer (Perfect)", "Arial", 16, true, {200, 27}, Plain}, // the offered name in its field
     {newGame, "Add Player", "Tahoma", 11, false, {130, 27}, Button},
     {newGame, "Remove Player", "Tahoma", 11, false, {130, 27}, Button},
-    {newGame, "Version: 0.2", "Tahoma", 11, false, {58, 13}, Plain},
+    {newGame, "Version: %1", "Tahoma", 11, false, {58, 13}, Plain, QUORBEL_VERSION},
     {highScores, "The Top 10", "Tahoma", 16, true, {388, 49}, Plain},
     {highScores, "&New Game", "Tahoma", 13, true, {92, 33}, Button},
     {highScores, "&Close", "Tahoma", 13, true, {94, 33}, Button},
@@ -216,7 +217,7 @@ TEST(CaptionFit, EveryCaptionFitsItsControlInEveryLanguage) {
         ASSERT_EQ(language, QString::fromLatin1(locale));
         for (const Caption& c : captions) {
             QString text = QCoreApplication::translate(c.context, c.source);
-            if (text.contains(QLatin1String("%1"))) text = text.arg(4);
+            if (text.contains(QLatin1String("%1"))) text = text.arg(QString::fromUtf8(c.argument));
             for (int scale : {1, 2}) {
                 const QSizeF room = textRoom(c, scale);
                 const QSizeF size = textSize(c, text, scale, room);

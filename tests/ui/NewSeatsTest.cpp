@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "Fonts.h"
@@ -307,8 +308,6 @@ TEST_F(SeatTable, DamagedOrOddSeatsNeverStopStart) {
     EXPECT_EQ(boxes.size(), 1u);
 }
 
-// In every language the game speaks, the table of six seats lies inside
-// its group and the group beside Start: the dialog keeps the design's width.
 // Alt and the marked letter choose "With Friends" from the name field, in
 // every language, and no other control of the dialog answers the same key.
 TEST_F(SeatTable, WithFriendsHasAnAltKeyOfItsOwnInEveryLanguage) {
@@ -340,6 +339,10 @@ TEST_F(SeatTable, WithFriendsHasAnAltKeyOfItsOwnInEveryLanguage) {
     quorbel::removeTranslations();
 }
 
+// In every language the game speaks, the table of six seats lies inside
+// its group and the group beside Start: the dialog keeps the design's width,
+// is no taller with five or six seats than with four, stays on the screen as
+// it grows, and no two of the group's controls overlap.
 TEST_F(SeatTable, SixSeatsFitTheDialogInEveryLanguage) {
     quorbel::installWindowFonts();
     for (const char* locale : {"en", "de", "fr"}) {
@@ -348,17 +351,32 @@ TEST_F(SeatTable, SixSeatsFitTheDialogInEveryLanguage) {
         quorbel::TfrmNew dlg(opener(), nullptr, access_);
         dlg.show();
         dlg.rdoPlayer2->setChecked(true);
-        while (dlg.btnAddSeat->isEnabled()) dlg.btnAddSeat->click();
+        int fourSeatsTall = 0;
+        while (dlg.btnAddSeat->isEnabled()) {
+            if (dlg.seatCount() == 4) fourSeatsTall = dlg.height();
+            dlg.btnAddSeat->click();
+            if (dlg.seatCount() > 4) {
+                EXPECT_LE(dlg.height(), fourSeatsTall) << dlg.seatCount() << " seats";
+            }
+            // Grown, it stays on the screen as far as the screen is tall.
+            const QRect room = dlg.screen()->availableGeometry();
+            EXPECT_TRUE(dlg.frameGeometry().bottom() <= room.bottom() || dlg.y() == room.top()) << dlg.seatCount();
+        }
         EXPECT_EQ(dlg.seatCount(), 6);
         EXPECT_EQ(dlg.width(), 749);
         EXPECT_EQ(dlg.btnOK->geometry(), QRect(569, 335, 137, 33));
         EXPECT_LT(dlg.playerGroup->geometry().right(), dlg.btnOK->x());
         EXPECT_LT(dlg.playerGroup->geometry().bottom(), dlg.versionLabel->y());
+        QList<QWidget*> shown;
         for (QWidget* w : dlg.playerGroup->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!w->isVisible()) continue;
             EXPECT_TRUE(dlg.playerGroup->rect().contains(w->geometry())) << w->objectName().toStdString();
             EXPECT_GE(w->width(), std::min(w->sizeHint().width(), w->maximumWidth()))
                 << w->objectName().toStdString();
+            for (const QWidget* other : shown)
+                EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                    << w->objectName().toStdString() << " and " << other->objectName().toStdString();
+            shown << w;
         }
     }
     quorbel::removeTranslations();

@@ -145,9 +145,10 @@ TEST_F(StoreFailure, StoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
     }
 }
 
-// A damaged store, or a folder in its place: the game starts, Start starts a
-// game, one plain message names the file, nothing is remembered, and the
-// file's bytes never change.
+// A damaged store, one written by a newer version of the game, or a folder
+// in its place: the game starts, Start starts a game, one plain message
+// names the file and says which, nothing is remembered, and the file's bytes
+// never change.
 TEST_F(StoreFailure, DamagedStoreIsSetAsideAndPlayGoesOn) {
     const QString damaged = QStringLiteral(
         "The file “%1” is damaged. The game leaves it as it is; to start afresh, quit the game and move the "
@@ -179,6 +180,14 @@ TEST_F(StoreFailure, DamagedStoreIsSetAsideAndPlayGoesOn) {
              sqlite3_close(db);
          },
          damaged},
+        {"written by a newer version",
+         [this] {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(storeFile().toUtf8().constData(), &db), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(db);
+         },
+         QStringLiteral("The file “%1” was written by a newer version of Quorbel. The game leaves it as it is.")},
         {"a folder in the file's place",
          [this] {
              QFile::remove(storeFile());

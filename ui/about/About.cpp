@@ -57,7 +57,7 @@ TfrmAbout::TfrmAbout(QWidget* parent, std::function<void(const QUrl&)> openUrl)
     setWindowTitle(tr("Quorbel - About"));
     setFont(designFont("Tahoma", 11));
 
-    const QString caption = QStringList{tr("Quorbel"), QString(), webAddress(), QString(), tr("Version: 0.2")}
+    const QString caption = QStringList{tr("Quorbel"), QString(), webAddress(), QString(), tr("Version: %1").arg(QStringLiteral(QUORBEL_VERSION))}
                                 .join(QLatin1Char('\n'));
     aboutText = new ClickLabel(caption, this, [this] { guarded(this, [this] { Label1Click(); }); });
     aboutText->setObjectName(QStringLiteral("Label1"));

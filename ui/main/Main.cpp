@@ -73,8 +73,13 @@ void TfrmMain::buildWindow() {
     createControls();
     tableScale_ = new TableScale(this, QSize(look::windowWidth, look::windowHeight));
     connectHandlers();
-    // The roll picture the creation sequence loaded before the controls existed.
-    if (auto early = port_.takeRollPicture()) imgDiceRoll->setSource(std::move(early->second), early->first);
+    // The roll picture the creation sequence loaded before the controls
+    // existed; its word is drawn now, after the dialog's first paint (the
+    // file was read and checked then: the cache keeps its decoding).
+    if (auto early = port_.takeRollPicture()) {
+        QImage worded = early->second(early->first.size());
+        imgDiceRoll->setSource(std::move(early->second), std::move(worded));
+    }
     flush();
 }
 

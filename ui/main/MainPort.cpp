@@ -109,11 +109,11 @@ void MainPort::loadPicture(ImageTarget target, const std::string& path) {
     // Play goes on without a picture: a die shows its face's number drawn
     // plainly, the roll picture a plain frame; the file is told once in the run.
     // Kept by the image control, which asks again when the table is scaled.
-    const auto decode = [this, target, path](QSize place) {
+    const auto decode = [this, target, path](QSize place, bool worded = true) {
         try {
             QImage picture = pictures.load(path, place);
             // The roll pictures carry no words: each language draws its own.
-            if (target == ImageTarget::DiceRoll) {
+            if (worded && target == ImageTarget::DiceRoll) {
                 const bool rolling = std::string_view(path).ends_with("/Images/DiceRoll2.jpg");
                 if (rolling || std::string_view(path).ends_with(rollPictureIdle)) {
                     // The word is drawn at the size shown, also where the
@@ -138,15 +138,16 @@ void MainPort::loadPicture(ImageTarget target, const std::string& path) {
     };
     if (!w_.built() && target == ImageTarget::DiceRoll) {
         // At start-up, before the controls: decoded now (a failure is told
-        // before the New Game dialog) and shown once the window is built.
+        // before the New Game dialog) and shown once the window is built,
+        // which draws its word then, after the dialog's first paint.
         const int side = qRound(look::imageSide * w_.devicePixelRatioF());
-        pendingRollPicture_.emplace(decode(QSize(side, side)), decode);
+        pendingRollPicture_.emplace(decode(QSize(side, side), false), [decode](QSize place) { return decode(place); });
         return;
     }
     w_.buildWindow();
     MainImage* image = w_.tray_->image(target);
     const qreal dpr = image->devicePixelRatioF();
-    image->setSource(decode, decode(QSize(qRound(image->width() * dpr), qRound(image->height() * dpr))));
+    image->setSource([decode](QSize place) { return decode(place); }, decode(QSize(qRound(image->width() * dpr), qRound(image->height() * dpr))));
     image->repaint();
 }
 

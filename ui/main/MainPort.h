@@ -48,7 +48,8 @@ public:
     void endGame(const GameEnd& end);
 
     // The roll picture loaded before the window's controls were built, once.
-    // The roll picture and how it is made again at another size.
+    // The roll picture as decoded at start-up, without its word, and how it
+    // is made with its word at any size.
     using EarlyPicture = std::pair<QImage, std::function<QImage(QSize)>>;
     std::optional<EarlyPicture> takeRollPicture() { return std::exchange(pendingRollPicture_, std::nullopt); }
 

@@ -18,10 +18,10 @@
 #include <utility>
 
 #include "Characters.h"
+#include "newgame/BannerWords.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "KeyStore.h"
-#include "Lettering.h"
 #include "NameLimit.h"
 #include "Registry.h"
 #include "StoreAccess.h"
@@ -70,13 +70,8 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
     banner->setGeometry(0, 0, 750, 285); // one pixel wider than the window
-    QPixmap picture = designPicture(QStringLiteral(":/design/Banner.jpg"), banner->size(), devicePixelRatioF());
-    if (!picture.isNull()) { // its subtitle in the player's language
-        QPainter painter(&picture);
-        painter.scale(banner->width() / double(lettering::bannerWidth), 1);
-        lettering::paintBannerSubtitle(painter, tr("THE FIVE DICE GAME"));
-    }
-    banner->setPixmap(picture);
+    // Its subtitle in the player's language.
+    banner->setPixmap(bannerWithWords(banner->size(), devicePixelRatioF(), tr("THE FIVE DICE GAME")));
 
     playerGroup = new QGroupBox(tr(" Player "), this);
     playerGroup->setObjectName(QStringLiteral("GroupBox1"));
@@ -115,7 +110,7 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     btnOK->setEnabled(false);
     btnOK->setCursor(Qt::PointingHandCursor);
 
-    versionLabel = new QLabel(tr("Version: 0.2"), this);
+    versionLabel = new QLabel(tr("Version: %1").arg(QStringLiteral(QUORBEL_VERSION)), this);
     versionLabel->setObjectName(QStringLiteral("Label3"));
     versionLabel->setFont(designFont("Tahoma", 11));
     versionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -142,9 +137,9 @@ TfrmNew::TfrmNew(NewGameOpener opener, QWidget* parent, StoreAccess& store)
     connect(btnOK, &QPushButton::clicked, this, [this] { guarded(this, [this] { btnOKClick(); }); });
 
     layOut();
-    centreOnScreen(this, parent);
     // The dialog is not on screen yet: a failure here is shown over the opener.
     guarded(parent, [this] { FormCreate(); });
+    centreOnScreen(this, parent); // at its size with the remembered seats
 }
 
 TfrmNew::~TfrmNew() = default;

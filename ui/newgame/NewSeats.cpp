@@ -8,7 +8,9 @@
 // caption, the name field, who plays it) and the buttons that add and remove
 // seats; the
 // columns are as wide as their widest text in the language shown, and the
-// dialog grows to hold the group.
+// dialog grows to hold the group. Five and six seats close up so that the
+// dialog is no taller than with four: the two options share a line and the
+// rows stand closer.
 
 #include "newgame/New.h"
 
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -46,6 +49,9 @@ constexpr int tableLeft = 20, tableTop = 100, rowStep = 36, gap = 10, margin = 1
 constexpr int fieldWidth = 200, rowHeight = 27;
 constexpr int startLeft = 569, startGap = 14; // Start's place, and its least room from the group
 constexpr int belowGroup = 39;             // from the group's bottom to the dialog's
+// The closer layout of five and six seats.
+constexpr int closeAfter = 4; // seats beyond this close up
+constexpr int closeTableTop = 70, closeRowStep = 30, closeBelowGroup = 30, optionsGap = 24;
 constexpr int versionRight = 742, versionAbove = 18;
 
 } // namespace
@@ -190,8 +196,11 @@ void TfrmNew::layOut() {
         btnOK->move(startLeft, btnOK->y());
     } else {
         const int shift = soloGroup.left() - friendsGroupLeft;
+        const bool close = seatCount_ > closeAfter;
         rdoPlayer1->move(45 + shift, 40);
-        rdoPlayer2->move(45 + shift, 66); // no name field between the options
+        if (close) rdoPlayer2->move(rdoPlayer1->geometry().right() + 1 + optionsGap, 40);
+        else rdoPlayer2->move(45 + shift, 66); // no name field between the options
+        const int firstTop = close ? closeTableTop : tableTop, step = close ? closeRowStep : rowStep;
         int captionWidth = 0, kindWidth = person1Kind->sizeHint().width();
         for (std::size_t i = 0; i < maxPlayers; ++i) {
             captionWidth = std::max(captionWidth, seatCaption[i]->sizeHint().width());
@@ -200,14 +209,14 @@ void TfrmNew::layOut() {
         const int fieldLeft = tableLeft + captionWidth + gap, kindLeft = fieldLeft + fieldWidth + gap;
         for (int i = 0; i < seatCount_; ++i) {
             const auto s = static_cast<std::size_t>(i);
-            const int top = tableTop + i * rowStep;
+            const int top = firstTop + i * step;
             seatCaption[s]->setGeometry(tableLeft, top, captionWidth, rowHeight);
             seatCaption[s]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             seatName[s]->setGeometry(fieldLeft, top, fieldWidth, rowHeight);
             QWidget* kind = seatKind[s] ? static_cast<QWidget*>(seatKind[s]) : person1Kind;
             kind->setGeometry(kindLeft, top, kindWidth, rowHeight);
         }
-        const int buttonsTop = tableTop + seatCount_ * rowStep + 4;
+        const int buttonsTop = firstTop + seatCount_ * step + 4;
         const int buttonWidth = std::max({100, btnAddSeat->sizeHint().width(), btnRemoveSeat->sizeHint().width()});
         btnAddSeat->setGeometry(fieldLeft, buttonsTop, buttonWidth, rowHeight);
         btnRemoveSeat->setGeometry(fieldLeft + buttonWidth + gap, buttonsTop, buttonWidth, rowHeight);
@@ -218,12 +227,19 @@ void TfrmNew::layOut() {
         // Start keeps its place unless the group reaches it.
         btnOK->move(std::max(startLeft, group.right() + 1 + startGap), btnOK->y());
         size = QSize(std::max(soloDialog.width(), btnOK->geometry().right() + 1 + soloDialog.width() - 706),
-                     std::max(soloDialog.height(), group.bottom() + 1 + belowGroup));
+                     std::max(soloDialog.height(), group.bottom() + 1 + (close ? closeBelowGroup : belowGroup)));
     }
     // Right-aligned: the text grows to the left of the right edge.
     versionLabel->move(versionRight + size.width() - soloDialog.width() - versionLabel->width(),
                        size.height() - versionAbove);
     setFixedSize(size);
+    // Grown past the bottom of the screen, the dialog moves up as far as it
+    // must, never above the screen's top.
+    if (const QScreen* shownOn = screen()) {
+        const QRect room = shownOn->availableGeometry();
+        const int over = frameGeometry().bottom() - room.bottom();
+        if (over > 0) move(x(), std::max(room.top(), y() - over));
+    }
 }
 
 void TfrmNew::loadSeats() {
