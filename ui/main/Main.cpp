@@ -22,6 +22,7 @@
 #include "main/MainImage.h"
 #include "main/MainKeys.h"
 #include "main/MainLabels.h"
+#include "main/MainLook.h"
 #include "main/PlayersSide.h"
 #include "main/Scorecard.h"
 #include "Paths.h"

@@ -91,7 +91,7 @@ std::optional<strategy::GameRecord> StatisticsFigures::record(std::size_t game) 
 }
 
 QString StatisticsFigures::unreviewable(std::size_t game) const {
-    if (isAbandoned(game)) return tr("This game was abandoned before its end: it cannot be reviewed.");
+    if (isAbandoned(game)) return tr("An abandoned game cannot be reviewed.");
     if (!games_.at(game).result.record && !games_.at(game).recorded)
         return tr("This game was played before games were recorded.");
     if (!record(game)) return tr("The record of this game is damaged: it cannot be reviewed.");
