@@ -313,7 +313,8 @@ void History::record(const FinishedGame& game) {
     const std::string name = file_.string();
     if (readOnly_ || onlyRead_ || (game.abandoned && !abandonedTables_)) throw refusal();
     const std::string games = game.abandoned ? abandonedGames : "games";
-    std::string insert = "INSERT INTO " + (game.abandoned ? abandonedResults : "results") + "(game, " + resultColumns() + ") VALUES (?1";
+    std::string insert =
+        "INSERT INTO " + (game.abandoned ? abandonedResults : "results") + "(game, " + resultColumns() + ") VALUES (?1";
     for (int i = 2; i <= resultColumnCount + 1; ++i) insert += ", ?" + std::to_string(i);
     insert += ")";
 
