@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     w.imgDiceRoll->onClick();
     settle(1500);
     w.spdDice[1]->click();
-    w.btnHintClick();
+    w.btnHint->click();
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(w.Button1, &down);
     settle(600);
