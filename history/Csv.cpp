@@ -47,7 +47,7 @@ std::string csvName(const std::string& name) { return field(name, looksLikeFormu
 void History::exportCsv(std::ostream& out) {
     out << "game,finished_at,players,seat,name,kind";
     for (std::string_view c : history::categoryColumns) out << ',' << c;
-    out << ",bonus,final_score,five_of_a_kinds,place,given_away,luck\r\n";
+    out << ",bonus,final_score,five_of_a_kinds,place,given_away,luck,state\r\n";
     forEachGame([&out](const RecordedGame& g) {
         int seat = 0;
         for (const SeatResult& r : g.game.seats) {
@@ -61,9 +61,9 @@ void History::exportCsv(std::ostream& out) {
             if (r.givenAway) out << *r.givenAway;
             out << ',';
             if (r.luck) out << number(*r.luck);
-            out << "\r\n";
+            out << ',' << (g.game.abandoned ? "abandoned" : "finished") << "\r\n";
         }
-    }, false);
+    }, false, std::nullopt, Games::All);
 }
 
 } // namespace quorbel

@@ -33,19 +33,22 @@ constexpr int busyTimeoutMs = 10000;
 std::string seatsRange() { return std::to_string(maxPlayers); }
 constexpr const char* olderSeatsRange = "BETWEEN 1 AND 4)";
 
-// The tables, with the category columns spelled out from Columns.h.
-std::string schemaSql() {
+// One kind of games' two tables, `games` and their players' lines `results`,
+// with the category columns spelled out from Columns.h. The games abandoned
+// have tables of their own of the same shape (their finished_at is when the
+// game was left): a copy of the game that does not know them reads only the
+// finished games and counts no game abandoned as finished.
+std::string tablesSql(const std::string& games, const std::string& results, const char* create) {
     std::string categories;
     for (std::string_view c : history::categoryColumns)
         categories += "    " + std::string(c) + " INTEGER CHECK (" + std::string(c) + " >= 0),\n";
-    return R"sql(
-CREATE TABLE games(
+    return std::string(create) + " " + games + R"sql((
     id INTEGER PRIMARY KEY,
     finished_at TEXT NOT NULL,      -- UTC, ISO 8601: 2026-03-01T18:04:09Z
     players INTEGER NOT NULL CHECK (players BETWEEN 1 AND )sql" + seatsRange() + R"sql()
 ) STRICT;
-CREATE TABLE results(
-    game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+)sql" + create + " " + results + R"sql((
+    game INTEGER NOT NULL REFERENCES )sql" + games + R"sql((id) ON DELETE CASCADE,
     seat INTEGER NOT NULL CHECK (seat BETWEEN 1 AND )sql" + seatsRange() + R"sql(),
     name TEXT NOT NULL,
     kind TEXT NOT NULL CHECK (kind IN ('person', 'casual', 'strong', 'perfect')),
@@ -58,7 +61,17 @@ CREATE TABLE results(
     record TEXT,
     PRIMARY KEY (game, seat)
 ) STRICT, WITHOUT ROWID;
-CREATE INDEX results_by_name ON results(name);
+CREATE INDEX IF NOT EXISTS )sql" + results + "_by_name ON " + results + "(name);\n";
+}
+
+const std::string abandonedGames = "abandoned_games", abandonedResults = "abandoned_results";
+
+// The tables of the games abandoned, added to a history that lacks them.
+std::string abandonedSql() { return tablesSql(abandonedGames, abandonedResults, "CREATE TABLE IF NOT EXISTS"); }
+
+// The tables of a new history.
+std::string schemaSql() {
+    return tablesSql("games", "results", "CREATE TABLE") + abandonedSql() + R"sql(
 PRAGMA application_id = 1364346929;
 PRAGMA user_version = 2;
 )sql";
@@ -70,6 +83,15 @@ std::string resultColumns() {
     return columns + ", bonus, final_score, five_of_a_kinds, place, given_away, luck, record";
 }
 constexpr int resultColumnCount = 3 + static_cast<int>(categoryCount) + 7;
+
+// Whether both tables of the games abandoned are there.
+bool hasAbandonedTables(sqlite3* db, const std::string& name) {
+    sql::Statement find(db, name,
+                        "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN (?1, ?2)");
+    find.bind(1, abandonedGames).bind(2, abandonedResults);
+    find.step();
+    return find.integer(0) == 2;
+}
 
 std::int64_t userVersion(sqlite3* db, const std::string& name) {
     sql::Statement version(db, name, "PRAGMA user_version");
@@ -204,11 +226,13 @@ void History::initialise() {
     if (onlyRead_) {
         noTables_ = empty;
         layout1_ = version < schemaVersion;
+        abandonedTables_ = !empty && hasAbandonedTables(db_, name);
         return;
     }
     // A read-only file of the first layout cannot be upgraded to be read.
     if (readOnly_) {
         if (empty || version < schemaVersion) throw refusal();
+        abandonedTables_ = hasAbandonedTables(db_, name);
         return;
     }
     exec("PRAGMA journal_mode = WAL");
@@ -245,7 +269,8 @@ void History::upgrade(std::int64_t fromVersion) {
         find.step();
         return find.integer(0) > 0;
     };
-    if (fromVersion == schemaVersion && !narrow()) return;
+    abandonedTables_ = hasAbandonedTables(db_, name);
+    if (fromVersion == schemaVersion && !narrow() && abandonedTables_) return;
     exec("BEGIN IMMEDIATE");
     try {
         // Another copy may have upgraded the file meanwhile.
@@ -271,7 +296,12 @@ void History::upgrade(std::int64_t fromVersion) {
             exec("PRAGMA writable_schema = OFF");
             exec(("PRAGMA schema_version = " + std::to_string(counter + 1)).c_str());
         }
+        // The games abandoned get their tables; the layout's version stays,
+        // so that a copy that does not know them keeps reading and writing
+        // the finished games.
+        if (!hasAbandonedTables(db_, name)) exec(abandonedSql().c_str());
         exec("COMMIT");
+        abandonedTables_ = true;
     } catch (...) {
         sqlite3_exec(db_, "PRAGMA writable_schema = OFF", nullptr, nullptr, nullptr);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -281,14 +311,16 @@ void History::upgrade(std::int64_t fromVersion) {
 
 void History::record(const FinishedGame& game) {
     const std::string name = file_.string();
-    if (readOnly_ || onlyRead_) throw refusal();
-    std::string insert = "INSERT INTO results(game, " + resultColumns() + ") VALUES (?1";
+    if (readOnly_ || onlyRead_ || (game.abandoned && !abandonedTables_)) throw refusal();
+    const std::string games = game.abandoned ? abandonedGames : "games";
+    std::string insert =
+        "INSERT INTO " + (game.abandoned ? abandonedResults : "results") + "(game, " + resultColumns() + ") VALUES (?1";
     for (int i = 2; i <= resultColumnCount + 1; ++i) insert += ", ?" + std::to_string(i);
     insert += ")";
 
     exec("BEGIN IMMEDIATE");
     try {
-        sql::Statement addGame(db_, name, "INSERT INTO games(finished_at, players) VALUES (?1, ?2)");
+        sql::Statement addGame(db_, name, ("INSERT INTO " + games + "(finished_at, players) VALUES (?1, ?2)").c_str());
         addGame.bind(1, utcIsoTime(game.finishedAt)).bind(2, static_cast<std::int64_t>(game.seats.size())).run();
         const std::int64_t id = sqlite3_last_insert_rowid(db_);
         sql::Statement addSeat(db_, name, insert.c_str());

@@ -53,13 +53,18 @@ struct SeatResult {
 };
 
 struct FinishedGame {
-    std::chrono::sys_seconds finishedAt{}; // UTC
+    std::chrono::sys_seconds finishedAt{}; // UTC; for a game abandoned, when it was left
     std::vector<SeatResult> seats;         // in turn order: seat 1 first
+    // Left for a new game before its end: the cards so far, the totals and
+    // places as they stood. Kept apart from the finished games: never in
+    // their figures nor in the top ten.
+    bool abandoned = false;
 
     bool operator==(const FinishedGame&) const = default;
 };
 
-// A game as the history holds it: its number (rising in the order recorded).
+// A game as the history holds it: its number (rising in the order recorded;
+// the games abandoned are numbered apart from the finished ones).
 struct RecordedGame {
     std::int64_t id = 0;
     FinishedGame game;
@@ -96,32 +101,38 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-    // Adds one finished game with all its players, in one transaction. Throws
+    // Adds one game with all its players, in one transaction: a finished one,
+    // or one abandoned (game.abandoned) to the games abandoned. Throws
     // StoreError when the history refuses (read-only, full disk); the history
     // keeps what it held before.
     void record(const FinishedGame& game);
 
-    // Every game that can be read, oldest first, each with its players in
+    // Which games a reading passes on: the finished ones, or the finished
+    // ones and then the abandoned ones (each group oldest first).
+    enum class Games { Finished, All };
+
+    // Every finished game that can be read, oldest first, each with its players in
     // seat order. A game is left out (and counted by unreadable()) when a
     // line of it holds what no game can: a value of the wrong type, a
     // number out of its reach (the game's scoring sets each box's), a
     // place or a seat beyond its players, a missing seat. Names are read cut
     // to the game's 30 characters: a name stored by other means is never
     // read whole. A broken file still throws its Damaged StoreError.
-    std::vector<RecordedGame> readAll();
+    std::vector<RecordedGame> readAll(Games which = Games::Finished);
     // The games in which a player of this name (exactly as written) played.
-    std::vector<RecordedGame> readPlayer(const std::string& name);
+    std::vector<RecordedGame> readPlayer(const std::string& name, Games which = Games::Finished);
     // The same, each game passed to `each` as it is read (the game passed
     // is reused for the next), with its records only `withRecords`.
     void forEachGame(const std::function<void(const RecordedGame&)>& each, bool withRecords,
-                     const std::optional<std::string>& player = std::nullopt);
+                     const std::optional<std::string>& player = std::nullopt, Games which = Games::Finished);
     // The games the last reading left out.
     std::size_t unreadable() const { return unreadable_; }
     // The record of a seat of a game, when the history holds one.
     std::optional<std::string> recordOf(std::int64_t game, int seat);
 
     // The history as CSV (RFC 4180, UTF-8, CRLF line ends): a header, then one
-    // row per player per game, oldest game first, seats in order.
+    // row per player per game, oldest game first, seats in order; the
+    // finished games, then the abandoned ones, the last column saying which.
     void exportCsv(std::ostream& out);
 
 private:
@@ -130,6 +141,8 @@ private:
     StoreError refusal() const; // why nothing can be written
     void upgrade(std::int64_t fromVersion); // to the current layout, in one transaction
     void exec(const char* sql);
+    void readTables(const std::function<void(const RecordedGame&)>& each, bool withRecords,
+                    const std::optional<std::string>& player, bool abandoned);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
@@ -137,6 +150,7 @@ private:
     bool onlyRead_ = false;  // opened to Read
     bool layout1_ = false;   // of the first layout: no records
     bool noTables_ = false;  // opened to Read on an empty file
+    bool abandonedTables_ = false; // the tables of the games abandoned are there
     std::optional<StoreError> full_; // the disk was full when the history was opened
     std::size_t unreadable_ = 0;
 };

@@ -59,15 +59,15 @@ std::optional<std::chrono::sys_seconds> parseIsoTime(std::string_view text) {
 
 } // namespace
 
-std::vector<RecordedGame> History::readAll() {
+std::vector<RecordedGame> History::readAll(Games which) {
     std::vector<RecordedGame> games;
-    forEachGame([&games](const RecordedGame& g) { games.push_back(g); }, true);
+    forEachGame([&games](const RecordedGame& g) { games.push_back(g); }, true, std::nullopt, which);
     return games;
 }
 
-std::vector<RecordedGame> History::readPlayer(const std::string& player) {
+std::vector<RecordedGame> History::readPlayer(const std::string& player, Games which) {
     std::vector<RecordedGame> games;
-    forEachGame([&games](const RecordedGame& g) { games.push_back(g); }, true, player);
+    forEachGame([&games](const RecordedGame& g) { games.push_back(g); }, true, player, which);
     return games;
 }
 
@@ -157,8 +157,18 @@ bool readLine(const sql::Statement& rows, int c, bool withRecord, CutName& lastC
 } // namespace
 
 void History::forEachGame(const std::function<void(const RecordedGame&)>& each, bool withRecords,
-                          const std::optional<std::string>& player) {
+                          const std::optional<std::string>& player, Games which) {
+    unreadable_ = 0;
+    if (noTables_) return;
+    readTables(each, withRecords, player, false);
+    if (which == Games::All && abandonedTables_) readTables(each, withRecords, player, true);
+}
+
+void History::readTables(const std::function<void(const RecordedGame&)>& each, bool withRecords,
+                         const std::optional<std::string>& player, bool abandoned) {
     const std::string name = file_.string();
+    const std::string gamesTable = abandoned ? "abandoned_games" : "games";
+    const std::string resultsTable = abandoned ? "abandoned_results" : "results";
     // The record is read no longer than a game's record can be, the game's
     // date no longer than it can be either; a record not asked for is only
     // looked at. The name and the kind are taken as they are and cut here
@@ -166,23 +176,21 @@ void History::forEachGame(const std::function<void(const RecordedGame&)>& each, 
     // than the rest of the reading.
     // The games and their lines are read side by side, each in the order of
     // its key: no search for each game's lines.
-    std::string games = "SELECT id, substr(finished_at, 1, 32), players FROM games";
+    std::string games = "SELECT id, substr(finished_at, 1, 32), players FROM " + gamesTable;
     std::string select = "SELECT game, seat, name, kind";
     for (std::string_view c : history::categoryColumns) select += ", " + std::string(c);
     select += ", bonus, final_score, five_of_a_kinds, place, given_away, luck, ";
-    if (layout1_) select += "NULL";
+    if (layout1_ && !abandoned) select += "NULL";
     else select += withRecords ? "substr(record, 1, 65536)" : "CASE typeof(record) WHEN 'text' THEN '' ELSE record END";
-    select += " FROM results";
+    select += " FROM " + resultsTable;
     if (player) {
-        const std::string chosen = " IN (SELECT game FROM results WHERE name = ?1)";
+        const std::string chosen = " IN (SELECT game FROM " + resultsTable + " WHERE name = ?1)";
         games += " WHERE id" + chosen;
         select += " WHERE game" + chosen;
     }
     games += " ORDER BY id";
     select += " ORDER BY game, seat";
 
-    unreadable_ = 0;
-    if (noTables_) return;
     // One snapshot: a game recorded meanwhile by another copy is wholly in or out.
     exec("BEGIN");
     try {
@@ -193,6 +201,7 @@ void History::forEachGame(const std::function<void(const RecordedGame&)>& each, 
             rows.bind(1, *player);
         }
         RecordedGame game;
+        game.game.abandoned = abandoned;
         std::array<CutName, maxPlayers> cutNames; // by seat
         std::size_t lines = 0; // the game's lines read so far
         bool whole = false;    // every line of the game read so far is one a game can have

@@ -50,7 +50,8 @@ template <typename Each> std::vector<HistoryPlayer> playersOf(Each&& forEachSeat
         it->second.games += games;
     });
     std::vector<HistoryPlayer> players;
-    for (auto& [name, player] : byName) players.push_back(std::move(player));
+    for (auto& [name, player] : byName)
+        if (player.games > 0) players.push_back(std::move(player));
     std::stable_partition(players.begin(), players.end(),
                           [](const HistoryPlayer& p) { return p.kind == PlayerKind::Person; });
     return players;
@@ -80,10 +81,11 @@ HistoryLines readLines(History& history) {
                 line.fives = static_cast<std::uint8_t>(s.fives);
                 line.bonus = s.bonus > 0;
                 line.recorded = s.record.has_value();
+                line.abandoned = g.game.abandoned;
                 read.lines.push_back(line);
             }
         },
-        false);
+        false, std::nullopt, History::Games::All);
     read.unreadable = history.unreadable();
     return read;
 }
@@ -91,7 +93,8 @@ HistoryLines readLines(History& history) {
 std::vector<HistoryPlayer> playersIn(const std::vector<RecordedGame>& games) {
     return playersOf([&games](auto&& add) {
         for (const RecordedGame& g : games)
-            for (const SeatResult& s : g.game.seats) add(s.name, s.kind, 1);
+            if (!g.game.abandoned)
+                for (const SeatResult& s : g.game.seats) add(s.name, s.kind, 1);
     });
 }
 
@@ -101,6 +104,7 @@ std::vector<HistoryPlayer> playersIn(const HistoryLines& history) {
     std::vector<bool> person(history.names.size(), false);
     std::vector<PlayerKind> kind(history.names.size(), PlayerKind::Person);
     for (const HistoryLines::Line& l : history.lines) {
+        if (l.abandoned) continue;
         ++games[l.name];
         person[l.name] = person[l.name] || l.kind == PlayerKind::Person;
         kind[l.name] = l.kind;
@@ -117,7 +121,8 @@ std::vector<PlayedGame> gamesOf(const std::vector<RecordedGame>& games, const st
         int seat = 0;
         for (const SeatResult& s : g.game.seats) {
             ++seat;
-            if (s.name == name) played.push_back({g.id, g.game.finishedAt, s, seat, s.record.has_value()});
+            if (s.name == name)
+                played.push_back({g.id, g.game.finishedAt, s, seat, s.record.has_value(), g.game.abandoned});
         }
     }
     return played;
@@ -142,21 +147,24 @@ std::vector<PlayedGame> gamesOf(const HistoryLines& history, const std::string& 
         r.place = l.place;
         if (l.givenAway != HistoryLines::noPoints) r.givenAway = l.givenAway;
         played.push_back({l.game, std::chrono::sys_seconds{std::chrono::seconds{l.finishedAt}}, std::move(r), l.seat,
-                          l.recorded});
+                          l.recorded, l.abandoned});
     }
     return played;
 }
 
 PlayerStatistics statisticsOf(const std::vector<PlayedGame>& games) {
     PlayerStatistics st;
-    if (games.empty()) return st;
-    st.games = static_cast<int>(games.size());
+    st.games = static_cast<int>(
+        std::count_if(games.begin(), games.end(), [](const PlayedGame& g) { return !g.abandoned; }));
+    if (st.games == 0) return st;
     const double n = st.games;
     int bonuses = 0, fives = 0;
     std::array<long long, categoryCount> categoryTotals{};
-    st.scores.reserve(games.size());
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        const SeatResult& r = games[i].result;
+    st.scores.reserve(static_cast<std::size_t>(st.games));
+    for (const PlayedGame& game : games) {
+        if (game.abandoned) continue;
+        const std::size_t i = st.scores.size();
+        const SeatResult& r = game.result;
         st.scores.push_back(r.finalScore);
         bonuses += r.bonus > 0;
         fives += r.fives;

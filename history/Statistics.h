@@ -3,7 +3,9 @@
 // One player's figures from the history: the summary the statistics window
 // shows as text and the series it plots. Standard C++ only.
 //
-// The games are the player's lines of finished games, oldest first. A box
+// The games are the player's lines of finished games, oldest first; the
+// lines of games abandoned are read with them, marked, and left out of every
+// figure that compares finished games. A box
 // left open on a finished card (the turns were used by further five of a
 // kinds) counts 0 in its category's mean: it added nothing to the score, so
 // the categories' means and the bonus's add up to the mean score.
@@ -44,18 +46,19 @@ struct HistoryLines {
         std::uint8_t fives = 0;
         bool bonus = false;
         bool recorded = false; // the history holds a record of the seat's decisions
+        bool abandoned = false; // the game was left before its end
     };
     static constexpr std::int32_t noPoints = INT32_MIN;
 
     std::vector<std::string> names;
-    std::vector<Line> lines;
+    std::vector<Line> lines; // the finished games', then the abandoned games'; each oldest first
     std::size_t unreadable = 0; // the games left out: a line of theirs holds what no game can
 };
 
 // Reads the history's lines (throws its StoreError as History does).
 HistoryLines readLines(History& history);
 
-// Every name that played a game of `games`, with its number of games:
+// Every name that played a finished game of `games`, with its number of them:
 // persons first, then the computer players, each group in byte order of the
 // names. A name is one player whoever played it; one that a person played at
 // least once is a person's.
@@ -71,9 +74,11 @@ struct PlayedGame {
     SeatResult result;
     int seat = 1;
     bool recorded = false;
+    bool abandoned = false; // left before its end: the cards so far
 };
 
-// The player's lines, oldest first: every seat of that exact name.
+// The player's lines, oldest first: every seat of that exact name (the
+// finished games, then the abandoned ones).
 std::vector<PlayedGame> gamesOf(const std::vector<RecordedGame>& games, const std::string& name);
 std::vector<PlayedGame> gamesOf(const HistoryLines& history, const std::string& name);
 
@@ -108,7 +113,9 @@ struct PlayerStatistics {
     std::vector<GivenAway> givenAway;
 };
 
-// Every figure of these games (oldest first); all zero and empty for none.
+// Every figure of these games' finished ones (oldest first), the abandoned
+// ones left out; all zero and empty for none. A game's place in `scores` and
+// `givenAway` counts the finished games only.
 PlayerStatistics statisticsOf(const std::vector<PlayedGame>& games);
 
 } // namespace quorbel

@@ -33,8 +33,10 @@ void Session::begin() {
 std::optional<FinishedGame> Session::gameSoFar() const {
     if (!game_.hasGame() || game_.gameOver()) return std::nullopt;
     if (game_.TurnNumber == 1 && game_.rollPhase == RollPhase::BeforeFirstRoll) return std::nullopt;
-    return finishedGame(game_, game_.gameEnd(),
-                        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    FinishedGame left = finishedGame(game_, game_.gameEnd(),
+                                     std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    left.abandoned = true;
+    return left;
 }
 
 std::optional<std::array<std::int16_t, 5>> Session::decideRoll() {

@@ -1521,6 +1521,19 @@ und die Tasten; die Handbuchseite quorbel(6) enthält sie auch.
         <source>Your history cannot be read.</source>
         <translation>Ihr Spielverlauf kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>An abandoned game cannot be reviewed.</source>
+        <translation>Eine abgebrochene Partie kann nicht ausgewertet werden.</translation>
+    </message>
+    <message>
+        <source>%1 (abandoned)</source>
+        <extracomment>The score so far of a game left before its end, in the table of every game.</extracomment>
+        <translation>%1 (abgebrochen)</translation>
+    </message>
+    <message>
+        <source>Show &amp;abandoned games</source>
+        <translation>Abgebrochene Partien &amp;zeigen</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmAbout</name>

@@ -1521,6 +1521,19 @@ et les touches&#xa0;; la page de manuel quorbel(6) les donne aussi.
         <source>Your history cannot be read.</source>
         <translation>Votre historique ne peut pas être lu.</translation>
     </message>
+    <message>
+        <source>An abandoned game cannot be reviewed.</source>
+        <translation>Une partie abandonnée ne peut pas être analysée.</translation>
+    </message>
+    <message>
+        <source>%1 (abandoned)</source>
+        <extracomment>The score so far of a game left before its end, in the table of every game.</extracomment>
+        <translation>%1 (abandonnée)</translation>
+    </message>
+    <message>
+        <source>Show &amp;abandoned games</source>
+        <translation>Afficher les parties a&amp;bandonnées</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::TfrmAbout</name>

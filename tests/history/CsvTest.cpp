@@ -90,6 +90,10 @@ TEST(HistoryCsv, HostileNamesSurviveTheRoundTrip) {
         game.seats[1].name = name;
         history.record(game);
     }
+    // An abandoned game, recorded last of all, comes after the finished ones, marked.
+    FinishedGame left = test::soloGame();
+    left.abandoned = true;
+    history.record(left);
     std::ostringstream out;
     history.exportCsv(out);
     const Records records = parseCsv(out.str());
@@ -97,13 +101,14 @@ TEST(HistoryCsv, HostileNamesSurviveTheRoundTrip) {
     EXPECT_NE(out.str().find(",\"'=1+2\","), std::string::npos);
     EXPECT_NE(out.str().find(",\"'@cmd\","), std::string::npos);
 
-    ASSERT_EQ(records.size(), 1 + 3 * names.size());
+    ASSERT_EQ(records.size(), 1 + 3 * names.size() + 1);
     const std::vector<std::string>& header = records[0];
-    ASSERT_EQ(header.size(), 6u + categoryCount + 6u);
+    ASSERT_EQ(header.size(), 6u + categoryCount + 7u);
     EXPECT_EQ(header[0], "game");
     EXPECT_EQ(header[4], "name");
     EXPECT_EQ(header[6], "ones");
-    EXPECT_EQ(header.back(), "luck");
+    EXPECT_EQ(header[header.size() - 2], "luck");
+    EXPECT_EQ(header.back(), "state");
     for (std::size_t r = 1; r < records.size(); ++r) ASSERT_EQ(records[r].size(), header.size()) << "row " << r;
     for (std::size_t g = 0; g < names.size(); ++g) {
         const auto& ben = records[1 + 3 * g + 1];
@@ -120,11 +125,13 @@ TEST(HistoryCsv, HostileNamesSurviveTheRoundTrip) {
     // The first row in full: Ana's, Chance left open, nothing given away known.
     const std::vector<std::string> ana = {"1", "2026-12-31T23:59:59Z", "3", "1", "Ana", "person",
                                           "1", "2", "3", "4", "5", "6", "0", "0", "0", "0", "0", "50", "",
-                                          "0", "71", "1", "1", "", ""};
+                                          "0", "71", "1", "1", "", "", "finished"};
     EXPECT_EQ(records[1], ana);
     EXPECT_EQ(records[3][5], "perfect");
-    EXPECT_EQ(records[3].back(), "-1.5");
-    EXPECT_EQ(records[2][records[2].size() - 2], "12");
+    EXPECT_EQ(records[3][records[3].size() - 2], "-1.5");
+    EXPECT_EQ(records[2][records[2].size() - 3], "12");
+    EXPECT_EQ(records.back()[4], "Mira");
+    EXPECT_EQ(records.back().back(), "abandoned");
 }
 
 } // namespace

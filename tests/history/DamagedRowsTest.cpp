@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "HistoryFixture.h"
@@ -76,35 +77,47 @@ TEST(HistoryDamagedLines, EachLeavesOutItsGameAndTheRestIsReadAndKept) {
         {"a luck that is a text", "UPDATE results SET luck = 'lucky'" + ben, true},
         {"a record that is no text", "UPDATE results SET record = x'07'" + ben, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir dir;
-        const auto file = dir.path() / "history.db";
-        {
-            History history(file);
-            history.record(test::soloGame());
-            history.record(test::threeSeatGame());
-            history.record(test::soloGame());
-        }
-        if (c.anyType) runSql(file, anyType);
-        runSql(file, "PRAGMA ignore_check_constraints = ON; " + c.sql);
+    // The same lines of games abandoned, in their own tables, spoil the same way.
+    const auto inTables = [](std::string sql, bool abandoned) {
+        return abandoned ? std::regex_replace(sql, std::regex("\\b(games|results)\\b"), "abandoned_$1") : sql;
+    };
+    for (const bool abandoned : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(abandoned ? "abandoned" : "finished");
+            const History::Games which = History::Games::All;
+            const auto game = [abandoned](FinishedGame g) {
+                g.abandoned = abandoned;
+                return g;
+            };
+            TempDir dir;
+            const auto file = dir.path() / "history.db";
+            {
+                History history(file);
+                history.record(game(test::soloGame()));
+                history.record(game(test::threeSeatGame()));
+                history.record(game(test::soloGame()));
+            }
+            if (c.anyType) runSql(file, inTables(anyType, abandoned));
+            runSql(file, "PRAGMA ignore_check_constraints = ON; " + inTables(c.sql, abandoned));
 
-        History history(file);
-        EXPECT_EQ(idsOf(history.readAll()), (std::vector<std::int64_t>{1, 3}));
-        EXPECT_EQ(history.unreadable(), 1u);
-        // The statistics' reading (opened only to read) and the export leave
-        // it out the same way.
-        History reader(file, History::Use::Read);
-        const HistoryLines lines = readLines(reader);
-        EXPECT_EQ(lines.lines.size(), 2u);
-        EXPECT_EQ(lines.unreadable, 1u);
-        std::ostringstream out;
-        history.exportCsv(out);
-        const std::string csv = out.str();
-        EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3) << csv; // the header and games 1 and 3
-        // New games are still kept.
-        history.record(test::soloGame());
-        EXPECT_EQ(idsOf(History(file).readAll()), (std::vector<std::int64_t>{1, 3, 4}));
+            History history(file);
+            EXPECT_EQ(idsOf(history.readAll(which)), (std::vector<std::int64_t>{1, 3}));
+            EXPECT_EQ(history.unreadable(), 1u);
+            // The statistics' reading (opened only to read) and the export leave
+            // it out the same way.
+            History reader(file, History::Use::Read);
+            const HistoryLines lines = readLines(reader);
+            EXPECT_EQ(lines.lines.size(), 2u);
+            EXPECT_EQ(lines.unreadable, 1u);
+            std::ostringstream out;
+            history.exportCsv(out);
+            const std::string csv = out.str();
+            EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3) << csv; // the header and games 1 and 3
+            // New games are still kept.
+            history.record(game(test::soloGame()));
+            EXPECT_EQ(idsOf(History(file).readAll(which)), (std::vector<std::int64_t>{1, 3, 4}));
+        }
     }
 }
 

@@ -48,4 +48,15 @@ inline FinishedGame sixSeatGame() {
     return game;
 }
 
+// Left for a new game in turn 4: Ana and the computer with three boxes each.
+inline FinishedGame abandonedGame() {
+    const Card ana = card({3, -1, 9, -1, -1, -1, -1, -1, -1, 30});
+    const Card strong = card({-1, 6, -1, -1, -1, 18, -1, -1, -1, -1, -1, -1, 12});
+    FinishedGame game{at(2027, 2, 3, 4, 5, 6),
+                      {{"Ana", PlayerKind::Person, ana, 0, 42, 0, 1, {}, {}, {}},
+                       {"Strong", PlayerKind::Strong, strong, 0, 36, 0, 2, {}, {}, {}}}};
+    game.abandoned = true;
+    return game;
+}
+
 } // namespace quorbel::test

@@ -137,6 +137,65 @@ TEST(HistoryRecord, EarlierLayoutsAreUpgradedKeepTheirGamesAndTakeSixSeats) {
     }
 }
 
+// Rows of a table, by a query an older copy of the game would run.
+std::int64_t count(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    const std::int64_t n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return n;
+}
+
+// A history of every earlier layout (the first; the second of four seats;
+// the second of six seats, from before games were kept as abandoned) takes
+// an abandoned game once opened for writing, and keeps it apart: the
+// finished games read as before, by this copy and by an older one, whose
+// layout's version the file keeps.
+TEST(HistoryRecord, EveryEarlierLayoutTakesAnAbandonedGameApartFromTheFinished) {
+    enum class Layout { First, FourSeats, SixSeats };
+    for (const Layout layout : {Layout::First, Layout::FourSeats, Layout::SixSeats}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        TempDir dir;
+        const auto file = dir.path() / "history.db";
+        makeFirstLayout(file, layout != Layout::First);
+        if (layout == Layout::SixSeats) {
+            { History widened(file); }
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            ASSERT_EQ(sqlite3_exec(db, "DROP TABLE abandoned_results; DROP TABLE abandoned_games;", nullptr, nullptr,
+                                   nullptr),
+                      SQLITE_OK);
+            sqlite3_close(db);
+        }
+        // Read as the statistics read it, before any write: no games abandoned yet.
+        EXPECT_EQ(History(file, History::Use::Read).readAll(History::Games::All).size(), 1u);
+        {
+            History history(file);
+            history.record(test::abandonedGame());
+            history.record(test::threeSeatGame());
+        }
+        EXPECT_EQ(fileVersion(file), 2);
+        // What an older copy reads: the finished games alone.
+        EXPECT_EQ(count(file, "SELECT count(*) FROM games"), 2);
+        EXPECT_EQ(count(file, "SELECT count(*) FROM results WHERE name = 'Ana'"), 1);
+        for (const History::Use use : {History::Use::Keep, History::Use::Read}) {
+            History again(file, use);
+            const std::vector<RecordedGame> finished = again.readAll();
+            ASSERT_EQ(finished.size(), 2u);
+            EXPECT_EQ(finished[0].game, test::soloGame());
+            EXPECT_EQ(finished[1].game, test::threeSeatGame());
+            const std::vector<RecordedGame> all = again.readPlayer("Ana", History::Games::All);
+            ASSERT_EQ(all.size(), 2u);
+            EXPECT_EQ(all[0].game, test::threeSeatGame());
+            EXPECT_EQ(all[1].game, test::abandonedGame());
+            EXPECT_EQ(again.unreadable(), 0u);
+        }
+    }
+}
+
 TEST(HistoryRecord, FivesAreReadFromTheQuorbelBox) {
     for (const auto& [box, fives] : {std::pair{-1, 0}, {0, 0}, {50, 1}, {150, 2}, {1250, 13}}) {
         Card c = emptyCard();

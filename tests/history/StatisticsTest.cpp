@@ -96,5 +96,48 @@ TEST(Statistics, ThePlayersArePersonsFirstThenComputers) {
     EXPECT_TRUE(playersIn(std::vector<RecordedGame>{}).empty());
 }
 
+// Games abandoned are read with the lines, marked, and left out of every
+// figure and of the players' counts: one of Ana's that would be her best
+// changes nothing, and a name that only abandoned games is no player.
+TEST(Statistics, AbandonedGamesAreInNoFigure) {
+    test::TempDir dir;
+    const auto file = dir.path() / "history.db";
+    test::writeSeededHistory(file);
+    History history(file);
+    const HistoryLines before = readLines(history);
+    FinishedGame left{std::chrono::sys_seconds{std::chrono::hours{24 * 365 * 60}},
+                      {{"Zed", PlayerKind::Person, emptyCard(), 0, 5, 0, 2, {}, {}, {}},
+                       {"Ana", PlayerKind::Person, emptyCard(), 0, 300, 0, 1, {}, {}, {}}}};
+    left.seats[0].card[0] = 5;
+    left.seats[1].card[index(ScoreCategory::Chance)] = 30;
+    left.abandoned = true;
+    // Recorded between two finished games: the figures' game numbers still count finished games only.
+    history.record(left);
+    history.record(History(file).readAll().front().game);
+    const HistoryLines after = readLines(history);
+
+    ASSERT_EQ(after.lines.size(), before.lines.size() + 1 + 2);
+    EXPECT_TRUE(after.lines.back().abandoned);
+    std::vector<HistoryPlayer> players = playersIn(before);
+    ++players.at(0).games; // Ana's first game again
+    EXPECT_EQ(playersIn(after), players) << "Zed played no finished game";
+    const std::vector<PlayedGame> ana = gamesOf(after, "Ana");
+    ASSERT_EQ(ana.size(), 12u + 1 + 1);
+    EXPECT_TRUE(ana.back().abandoned);
+    EXPECT_EQ(ana.back().result.finalScore, 300);
+    // Ana's twelve games and the first again (118, Chance 20), as by hand.
+    const PlayerStatistics st = statisticsOf(ana);
+    const PlayerStatistics was = statisticsOf(gamesOf(before, "Ana"));
+    EXPECT_EQ(st.games, 13);
+    std::vector<int> scores = was.scores;
+    scores.push_back(118);
+    EXPECT_EQ(st.scores, scores);
+    EXPECT_EQ(st.best, 118);
+    EXPECT_DOUBLE_EQ(st.mean, (539.0 + 118) / 13);
+    EXPECT_DOUBLE_EQ(st.categoryMeans[index(ScoreCategory::Chance)], (141.0 + 20) / 13);
+    ASSERT_EQ(st.givenAway.size(), was.givenAway.size());
+    for (std::size_t i = 0; i < st.givenAway.size(); ++i) EXPECT_EQ(st.givenAway[i].game, was.givenAway[i].game);
+}
+
 } // namespace
 } // namespace quorbel

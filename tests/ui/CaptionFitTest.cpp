@@ -18,7 +18,7 @@
 
 namespace {
 
-enum Kind { Plain, Wrapped, Button, Radio, Combo };
+enum Kind { Plain, Wrapped, Button, Radio, Check, Combo };
 
 struct Caption {
     const char* context;
@@ -126,6 +126,11 @@ const Caption captions[] = {
     {statistics, "&Export CSV…", "Tahoma", 13, true, {150, 33}, Button},
     {statistics, "&Close", "Tahoma", 13, true, {94, 33}, Button},
     {statistics, "Re&view Game", "Tahoma", 13, true, {150, 33}, Button}, // under the tables of games
+    // Beside the chooser: its room keeps the top row within the figures' width.
+    {statistics, "Show &abandoned games", "Tahoma", 13, false, {240, 20}, Check},
+    // Beside Review Game, under the table of every score.
+    {statistics, "An abandoned game cannot be reviewed.", "Tahoma", 13, false, {320, 40}, Wrapped},
+    {statistics, "%1 (abandoned)", "Tahoma", 11, false, {110, 20}, Plain}, // %1: 4
     {statistics, "&Scores", "Tahoma", 13, false, {120, 22}, Plain}, // the tabs
     {statistics, "Sp&read", "Tahoma", 13, false, {120, 22}, Plain},
     {statistics, "Ca&tegories", "Tahoma", 13, false, {120, 22}, Plain},
@@ -197,6 +202,9 @@ QSizeF textRoom(const Caption& c, int scale) {
     if (c.kind == Radio)
         room.rwidth() -= (style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)) * scale;
+    if (c.kind == Check)
+        room.rwidth() -= (style->pixelMetric(QStyle::PM_IndicatorWidth) +
+                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing)) * scale;
     return room;
 }
 

@@ -8,6 +8,9 @@
 #include <fstream>
 
 #include "History.h"
+#include "KeyStore.h"
+#include "Registry.h"
+#include "TopTen.h"
 #include "MainTestSupport.h"
 
 using namespace maintest;
@@ -78,6 +81,38 @@ TEST_F(HistoryAtGameEnd, EveryGameIsKeptForEveryoneWhoPlayedIt) {
     EXPECT_EQ(games[1].game.seats, (std::vector<R>{{"Ann", PlayerKind::Person, ann, 0, 71, 1, 1, {}, {}, {}},
                                                    {"Bo", PlayerKind::Person, low, 0, 30, 0, 2, {}, {}, {}},
                                                    {"Robo", PlayerKind::Strong, low, 0, 30, 0, 2, {}, {}, {}}}));
+}
+
+// New Game in the middle of a game keeps the game left in the history as
+// abandoned, with its card so far, in one row; nothing goes to the top ten.
+TEST_F(HistoryAtGameEnd, AGameLeftForANewOneIsKeptAsAbandoned) {
+    script.answerAllYes = true; // a box chosen with rolls left; quitting the game
+    key(&w, Qt::Key_R);
+    finishRoll(w);
+    w.session().choose(quorbel::ScoreCategory::Chance);
+    key(&w, Qt::Key_R);
+    finishRoll(w);
+    const Card before = w.game().players[0].card;
+    const int total = w.game().totals(0).grandTotal;
+    ASSERT_GT(before[quorbel::index(quorbel::ScoreCategory::Chance)], 0);
+    script.then(startAs(QStringLiteral("Mira")));
+    key(&w, Qt::Key_N);
+    EXPECT_EQ(script.log.back(), "newGame");
+    for (const std::string& entry : script.log) EXPECT_EQ(entry.rfind("highScores:", 0), std::string::npos) << entry;
+
+    History history(History::defaultPath());
+    EXPECT_TRUE(history.readAll().empty()) << "no finished game";
+    const std::vector<quorbel::RecordedGame> all = history.readAll(History::Games::All);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_TRUE(all[0].game.abandoned);
+    EXPECT_EQ(all[0].game.seats,
+              (std::vector<quorbel::SeatResult>{{"Mira", PlayerKind::Person, before, 0, total, 0, 1, {}, {}, {}}}));
+    quorbel::KeyStore store(quorbel::KeyStore::defaultPath());
+    if (store.OpenKey(quorbel::highScoresKeyPath)) {
+        quorbel::TopTen top;
+        quorbel::ReadTopTen(store, top);
+        for (const std::string& name : top.names) EXPECT_EQ(name, "");
+    }
 }
 
 TEST_F(HistoryAtGameEnd, AnEndWindowLeftWithoutNewGameReturnsToTheFinishedTable) {

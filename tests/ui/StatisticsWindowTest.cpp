@@ -5,6 +5,7 @@
 // and the export writes the history's CSV or says why it could not.
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -317,6 +319,56 @@ TEST_F(StatisticsWindowTest, ExportWritesTheHistoryOrSaysWhyNot) {
         << script.log[0];
 }
 
+// A game abandoned is in no figure and in no table until Show Abandoned
+// Games lists it among the games by its date, marked; it cannot be
+// reviewed, and the review says why.
+TEST_F(StatisticsWindowTest, AbandonedGamesAreListedOnlyWhenAskedFor) {
+    seed();
+    {
+        using namespace std::chrono;
+        quorbel::Card card = quorbel::emptyCard();
+        card[quorbel::index(quorbel::ScoreCategory::Quorbel)] = 250;
+        card[quorbel::index(quorbel::ScoreCategory::Chance)] = 30;
+        // Between Ana's second game (2 March, 18:00) and her third.
+        quorbel::FinishedGame left{sys_days(year{2026} / 3 / 2) + hours{20},
+                                   {{"Ana", quorbel::PlayerKind::Person, card, 0, 280, 3, 1, {}, {}, {}}}};
+        left.abandoned = true;
+        quorbel::History(quorbel::History::defaultPath()).record(left);
+    }
+    StatisticsWindow w(history, QStringLiteral("Ana"), nullptr, bestPlay());
+    quorbel::test::loaded(w);
+    const auto figuresUnchanged = [&] {
+        const auto lines = summaryOf(w);
+        EXPECT_EQ(lines[0].second, QStringLiteral("12"));  // games played
+        EXPECT_EQ(lines[3].second, QStringLiteral("118")); // best score
+    };
+    figuresUnchanged();
+    ASSERT_TRUE(w.abandonedBox->isEnabled());
+    EXPECT_FALSE(w.abandonedBox->isChecked());
+    EXPECT_EQ(tableOf(w, 0).size(), 12);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.abandonedBox)->text(QAccessible::Name),
+              QStringLiteral("Show abandoned games"));
+
+    w.abandonedBox->click(); // its key: KeysReachEveryControl
+    ASSERT_TRUE(w.abandonedBox->isChecked());
+    figuresUnchanged();
+    const QStringList scores = tableOf(w, 0);
+    ASSERT_EQ(scores.size(), 13);
+    EXPECT_TRUE(scores[2].startsWith(QStringLiteral("– | "))) << scores[2].toStdString();
+    EXPECT_TRUE(scores[2].endsWith(QStringLiteral(" | 280 (abandoned) | "))) << scores[2].toStdString();
+    EXPECT_TRUE(scores[3].startsWith(QStringLiteral("3 | "))) << scores[3].toStdString();
+    EXPECT_EQ(tableOf(w, 3).size(), 2); // nothing given away known of it
+    auto* view = w.tabs->widget(0)->findChild<QTableView*>(QStringLiteral("numbers"));
+    view->setCurrentIndex(view->model()->index(2, 0));
+    auto* reviewButton = w.tabs->widget(0)->findChild<QPushButton*>(QStringLiteral("btnReview"));
+    EXPECT_FALSE(reviewButton->isEnabled());
+    EXPECT_EQ(w.tabs->widget(0)->findChild<QLabel*>(QStringLiteral("reviewNote"))->text(),
+              QStringLiteral("An abandoned game cannot be reviewed."));
+
+    w.abandonedBox->setChecked(false);
+    EXPECT_EQ(tableOf(w, 0).size(), 12);
+}
+
 // Alt+letter reaches the chooser, each plot's tab and the buttons; the arrows
 // change the player in the chooser; Escape closes.
 TEST_F(StatisticsWindowTest, KeysReachEveryControl) {
@@ -349,6 +401,16 @@ TEST_F(StatisticsWindowTest, KeysReachEveryControl) {
         EXPECT_NE(w.focusWidget(), w.chooser);
         press(Qt::Key_P, Qt::AltModifier); // the chooser's label's letter
         EXPECT_EQ(w.focusWidget(), w.chooser);
+        // Show Abandoned Games: its letter checks it (the click is animated) and back.
+        for (const bool checked : {true, false}) {
+            press(Qt::Key_A, Qt::AltModifier);
+            for (int i = 0; i < 100 && w.abandonedBox->isChecked() != checked; ++i) {
+                QThread::msleep(5);
+                QApplication::processEvents();
+            }
+            EXPECT_EQ(w.abandonedBox->isChecked(), checked);
+            EXPECT_EQ(w.focusWidget(), w.abandonedBox);
+        }
         press(Qt::Key_Escape);
         closed = !w.isVisible();
     });

@@ -60,6 +60,9 @@ TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     players_ = new PlayersSide(this, session_);
     // What the computer did, on the panel and to the screen reader.
     session_.computerSaid = [this](const ComputerNews& news) { players_->announce(computerNewsText(news)); };
+    // A game left for a new one is kept in the history as abandoned (never
+    // offered to the top ten); a fault is told as a finished game's is.
+    session_.abandonedGame = [this](const FinishedGame& left) { history_.record(this, left); };
     // The coach's verdict after each of a person's decisions.
     session_.coachSaid = [this](const strategy::ReviewedDecision& reviewed) {
         if (built()) coach_->tell(Coach::costLine(reviewed), false);

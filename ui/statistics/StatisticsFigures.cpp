@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <numeric>
 
 #include "GameTexts.h"
 #include "Language.h"
@@ -42,8 +43,11 @@ const std::optional<strategy::OptimalScores>& optimalScores() {
 StatisticsFigures::StatisticsFigures(std::vector<PlayedGame> games,
                                      const std::optional<strategy::OptimalScores>& optimal, QLocale locale,
                                      RecordSource records)
-    : games_(std::move(games)), stats_(statisticsOf(games_)), optimal_(optimal), locale_(std::move(locale)),
-      records_(std::move(records)) {}
+    : games_(std::move(games)),
+      finished_(static_cast<std::size_t>(
+          std::stable_partition(games_.begin(), games_.end(), [](const PlayedGame& g) { return !g.abandoned; }) -
+          games_.begin())),
+      stats_(statisticsOf(games_)), optimal_(optimal), locale_(std::move(locale)), records_(std::move(records)) {}
 
 QList<QPointF> drawnPoints(const std::vector<QPointF>& values, std::size_t most) {
     QList<QPointF> drawn;
@@ -80,12 +84,14 @@ QString StatisticsFigures::date(std::size_t game) const {
 
 std::optional<strategy::GameRecord> StatisticsFigures::record(std::size_t game) const {
     const PlayedGame& played = games_.at(game);
+    if (played.abandoned) return std::nullopt;
     std::optional<std::string> text = played.result.record;
     if ((!text || text->empty()) && played.recorded && records_) text = records_(played.id, played.seat);
     return text ? strategy::parseRecord(*text) : std::nullopt;
 }
 
 QString StatisticsFigures::unreviewable(std::size_t game) const {
+    if (isAbandoned(game)) return tr("An abandoned game cannot be reviewed.");
     if (!games_.at(game).result.record && !games_.at(game).recorded)
         return tr("This game was played before games were recorded.");
     if (!record(game)) return tr("The record of this game is damaged: it cannot be reviewed.");
@@ -111,7 +117,7 @@ std::vector<StatisticsFigures::Line> StatisticsFigures::summary() const {
     };
     if (s.games > 0) {
         lines.push_back({tr("First game"), date(0)});
-        lines.push_back({tr("Latest game"), date(games_.size() - 1)});
+        lines.push_back({tr("Latest game"), date(finished_ - 1)});
     }
     return lines;
 }
@@ -144,17 +150,40 @@ Plot StatisticsFigures::scores() const {
                                      .arg(locale_.toString(stats_.games))
                                      .arg(stats_.scores.empty() ? QString() : locale_.toString(stats_.scores.back()),
                                           number(stats_.meanLast10));
-    plot.table = {{tr("Game"), tr("Date"), tr("Score"), tr("Mean of 10")}, stats_.games,
-                  [this](int row, int column) -> QString {
-                      const auto i = static_cast<std::size_t>(row);
+    // The rows' games: the finished ones, and when shown the abandoned ones
+    // among them by date (none: each row is its game).
+    std::vector<std::size_t> rows;
+    if (showAbandoned_ && finished_ < games_.size()) {
+        rows.resize(games_.size());
+        std::iota(rows.begin(), rows.end(), std::size_t{0});
+        std::stable_sort(rows.begin(), rows.end(), [this](std::size_t a, std::size_t b) {
+            return games_[a].finishedAt < games_[b].finishedAt;
+        });
+    }
+    const auto gameOf = [rows = std::move(rows)](int row) {
+        return rows.empty() ? static_cast<std::size_t>(row) : rows[static_cast<std::size_t>(row)];
+    };
+    plot.table = {{tr("Game"), tr("Date"), tr("Score"), tr("Mean of 10")},
+                  showAbandoned_ ? static_cast<int>(games_.size()) : stats_.games,
+                  [this, gameOf](int row, int column) -> QString {
+                      const std::size_t i = gameOf(row);
+                      if (isAbandoned(i)) {
+                          switch (column) {
+                          case 0: return QStringLiteral("–");
+                          case 1: return date(i);
+                          //: The score so far of a game left before its end, in the table of every game.
+                          case 2: return tr("%1 (abandoned)").arg(locale_.toString(games_[i].result.finalScore));
+                          default: return {};
+                          }
+                      }
                       switch (column) {
-                      case 0: return locale_.toString(row + 1);
+                      case 0: return locale_.toString(static_cast<qulonglong>(i + 1));
                       case 1: return date(i);
                       case 2: return locale_.toString(stats_.scores[i]);
                       default: return number(stats_.movingAverage[i]);
                       }
                   }};
-    plot.gameOfRow = [](int row) { return static_cast<std::size_t>(row); };
+    plot.gameOfRow = gameOf;
     return plot;
 }
 

@@ -53,11 +53,20 @@ class StatisticsFigures {
     Q_DECLARE_TR_FUNCTIONS(quorbel::StatisticsWindow)
 public:
     // The figures of `games` (the player's, oldest first) beside `optimal`.
-    // A game's record left out of `games` is read from `records`.
+    // A game's record left out of `games` is read from `records`. The games
+    // abandoned among them are in no figure; the table of every score lists
+    // them too, by date and marked, once showAbandoned(true). A game's
+    // number here (record, unreviewable, date, a table's gameOfRow) counts
+    // the finished games first, then the abandoned ones.
     StatisticsFigures(std::vector<PlayedGame> games, const std::optional<strategy::OptimalScores>& optimal,
                       QLocale locale = gameLocale(), RecordSource records = {});
 
     const PlayerStatistics& statistics() const { return stats_; }
+    // Whether the table of every score lists the games abandoned (for the
+    // plots made after).
+    void showAbandoned(bool on) { showAbandoned_ = on; }
+    std::size_t abandonedGames() const { return games_.size() - finished_; }
+    bool isAbandoned(std::size_t game) const { return game >= finished_; }
 
     // The summary: each line's label and value, in the window's order.
     struct Line {
@@ -88,8 +97,10 @@ private:
     Plot categories() const;
     Plot givenAway() const;
 
-    std::vector<PlayedGame> games_;
+    std::vector<PlayedGame> games_; // the finished games, then the abandoned ones
+    std::size_t finished_ = 0;
     PlayerStatistics stats_;
+    bool showAbandoned_ = false;
     std::optional<strategy::OptimalScores> optimal_;
     QLocale locale_;
     RecordSource records_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statistics/StatisticsWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -67,12 +68,18 @@ StatisticsWindow::StatisticsWindow(HistoryAccess& history, const QString& player
     chooser->setFont(tahoma(13));
     chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     chooserLabel->setBuddy(chooser);
+    abandonedBox = new QCheckBox(tr("Show &abandoned games"), this);
+    abandonedBox->setObjectName(QStringLiteral("abandonedBox"));
+    abandonedBox->setFont(tahoma(13));
+    abandonedBox->setAccessibleName(QString(abandonedBox->text()).remove(QLatin1Char('&')));
     exportButton = button(this, "btnExport", tr("&Export CSV…"), exportSize);
     closeButton = button(this, "btnClose", tr("&Close"), closeSize);
 
     auto* top = new QHBoxLayout;
     top->addWidget(chooserLabel);
     top->addWidget(chooser);
+    top->addSpacing(12);
+    top->addWidget(abandonedBox);
     top->addStretch(1);
     top->addWidget(exportButton);
     top->addWidget(closeButton);
@@ -118,11 +125,13 @@ StatisticsWindow::StatisticsWindow(HistoryAccess& history, const QString& player
     layout->insertWidget(1, leftOut);
 
     chooser->setEnabled(false);
+    abandonedBox->setEnabled(false);
     exportButton->setEnabled(false);
     noneNote->setText(tr("Reading your history…"));
     pages->setCurrentWidget(noneNote);
     closeButton->setFocus();
     connect(chooser, &QComboBox::currentIndexChanged, this, &StatisticsWindow::choose);
+    connect(abandonedBox, &QCheckBox::toggled, this, &StatisticsWindow::showAbandoned);
     adjustSize();
 
     // A history set aside in this run (told then) is not read again; a
@@ -210,10 +219,12 @@ void StatisticsWindow::present(Reading reading) {
         chooser->setCurrentIndex(reading.chosen);
     }
     chooser->setEnabled(!players_.empty());
+    abandonedBox->setEnabled(!players_.empty());
     exportButton->setEnabled(opened_ && !players_.empty());
     if (reading.figures) {
         clearTabs();
         figures_ = std::move(reading.figures);
+        figures_->showAbandoned(abandonedBox->isChecked());
         fillSummary();
         fillTabs(0);
         pages->setCurrentIndex(1);
@@ -248,9 +259,19 @@ void StatisticsWindow::choose(int index) {
     figures_ = std::make_unique<StatisticsFigures>(
         gamesOf(lines_, players_[static_cast<std::size_t>(index)].name), optimal_, gameLocale(),
         [this](std::int64_t game, int seat) { return recordOf(game, seat); });
+    figures_->showAbandoned(abandonedBox->isChecked());
     fillSummary();
     fillTabs(tab);
     pages->setCurrentIndex(1);
+}
+
+void StatisticsWindow::showAbandoned(bool on) {
+    if (!figures_) return;
+    // The tables read from the figures: the tabs are made again, on the same tab.
+    const int tab = tabs->currentIndex();
+    clearTabs();
+    figures_->showAbandoned(on);
+    fillTabs(tab);
 }
 
 void StatisticsWindow::fillSummary() {

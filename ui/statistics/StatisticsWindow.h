@@ -15,6 +15,7 @@
 #include "Statistics.h"
 #include "statistics/StatisticsFigures.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -52,6 +53,10 @@ void showStatistics(QWidget* parent, HistoryAccess& history, const QString& play
 // row (as do Enter and a double click on a row), and is disabled, saying why,
 // for a game without a record that can be reviewed. Without a provider
 // nothing is reviewed.
+//
+// The games abandoned (left for a new game before their end) are in no
+// figure; Show Abandoned Games lists them, marked, in the table of every
+// score, where they cannot be reviewed.
 class StatisticsWindow final : public QDialog {
     Q_OBJECT
 public:
@@ -69,6 +74,7 @@ public:
     bool isLoaded() const { return loaded_; }
 
     QComboBox* chooser = nullptr;       // the players, persons first
+    QCheckBox* abandonedBox = nullptr;  // "Show abandoned games": off at first
     QStackedWidget* pages = nullptr;    // the figures, or the note of none
     QLabel* noneNote = nullptr;         // "No finished games yet" (or why none can be read, or reading)
     QLabel* leftOut = nullptr;          // the games that cannot be read, when there are any
@@ -87,6 +93,7 @@ private:
     void present(Reading reading);
     std::optional<std::string> recordOf(std::int64_t game, int seat);
     void choose(int index);
+    void showAbandoned(bool on);
     void fillSummary();
     void clearTabs();
     void fillTabs(int current);
