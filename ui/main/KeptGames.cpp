@@ -36,6 +36,10 @@ std::optional<QString> KeptGames::lookForLeftGame(const std::function<strategy::
     left_ = journal_.claim(faults);
     for (const journal::JournalFault& fault : faults) notices.add(faultText(fault));
     if (!left_) return std::nullopt;
+    if (left_->actions.empty()) { // left before anything was done: nothing to offer
+        journal_.abandon(*std::exchange(left_, std::nullopt));
+        return std::nullopt;
+    }
     UnseenWindow unseen;
     Session look(unseen, 0, strategy);
     const Replayed replayed = look.replay(left_->start, left_->actions, /*askAgain*/ false);
