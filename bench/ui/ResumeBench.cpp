@@ -8,6 +8,9 @@
 // Resume button's click sound would hold the dialog for its length).
 //
 //   ui_resume_bench [runs]      prints median, p95 and worst of each, in ms
+//   ui_resume_bench --leave F   leaves a game of Ann and the computer (Strong),
+//                               Ann in her 7th turn, kept in folder F (for
+//                               pictures of the offer)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,9 +64,10 @@ void rest(Session& s) {
             if (s.game().dice.die(n).timer.running) s.tick(n);
 }
 
-// Plays every seat to the middle of its thirteenth turn (the last seat, a
-// person, on turn, its dice rolled twice, two held) and leaves the game kept in `folder`.
-void leaveGame(const fs::path& folder, std::vector<Seat> seats, strategy::StrategyProvider& strategy) {
+// Plays every seat to the middle of its turn `rounds` (the seat on turn, a
+// person, the last one unless told, its dice rolled twice, two held) and leaves the game kept in `folder`.
+void leaveGame(const fs::path& folder, std::vector<Seat> seats, strategy::StrategyProvider& strategy,
+               int rounds = turnsPerPlayer, int seatOnTurn = -1) {
     Unseen unseen;
     journal::GameJournal journal(folder);
     Session s(unseen, 42, [&]() -> strategy::StrategyProvider& { return strategy; });
@@ -71,7 +75,7 @@ void leaveGame(const fs::path& folder, std::vector<Seat> seats, strategy::Strate
     s.setSeats(std::move(seats));
     s.startNewGame();
     const int seatCount = static_cast<int>(s.game().players.size());
-    const int lastTurn = turnsPerPlayer * seatCount;
+    const int lastTurn = (rounds - 1) * seatCount + (seatOnTurn < 0 ? seatCount - 1 : seatOnTurn) + 1;
     while (s.game().TurnNumber < lastTurn) {
         if (s.computerOnTurn()) {
             if (!s.computerStep().acted) strategy.wait();
@@ -148,7 +152,7 @@ bool runOnce(const fs::path& left, const fs::path& scratch, Figures& figures) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const int runs = argc == 2 ? std::max(1, std::atoi(argv[1])) : 21;
     QTemporaryDir home;
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
         qputenv(name, (home.path() + QLatin1Char('/') + QLatin1String(name)).toLocal8Bit());
@@ -159,6 +163,11 @@ int main(int argc, char** argv) {
     installWindowFonts();
     const fs::path base = home.path().toStdString();
     Window strategyHolder(1); // the table beside the program, for the computers' turns
+    if (argc == 3 && std::string(argv[1]) == "--leave") {
+        leaveGame(argv[2], {{"Ann", PlayerKind::Person}, {TfrmNew::kindText(PlayerKind::Strong).toStdString(), PlayerKind::Strong}},
+                  strategyHolder.strategyProvider(), 7, 0);
+        return 0;
+    }
     const struct {
         const char* what;
         std::vector<Seat> seats;
