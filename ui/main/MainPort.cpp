@@ -169,9 +169,10 @@ void MainPort::showNewGameDialog() {
     TfrmNew* shown = nullptr;
     TfrmNew dialog({w_.game().pMute, [this] { w_.playSound(Sound::Hold); },
                     [this](const QString& text) { showMessage(text); },
-                    [this, &shown] {
+                    [this, &shown, startUp = !w_.game().hasGame()] {
                         w_.afterFirstDialogPaint();
-                        // The game left unfinished is read once the dialog is on screen.
+                        // The game left unfinished is read once the start-up's dialog is on screen.
+                        if (!startUp) return;
                         const auto offer = w_.keptGames().lookForLeftGame(
                             [this]() -> strategy::StrategyProvider& { return w_.strategyProvider(); }, w_.notices_);
                         if (offer && shown) shown->offerResume(*offer);
