@@ -1068,6 +1068,54 @@
         <source>The game goes on without sound.</source>
         <translation>Das Spiel geht ohne Ton weiter.</translation>
     </message>
+    <message>
+        <source>It could not be moved aside.</source>
+        <translation>Sie konnte nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>It was moved aside, unchanged, as %1.</source>
+        <translation>Sie wurde unverändert als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The game left unfinished in %1 is damaged and cannot be resumed.</source>
+        <translation>Die unterbrochene Partie in %1 ist beschädigt und kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>A new game starts.</source>
+        <translation>Eine neue Partie beginnt.</translation>
+    </message>
+    <message>
+        <source>The game left unfinished in %1 was kept by another version of Quorbel and cannot be resumed.</source>
+        <translation>Die unterbrochene Partie in %1 stammt von einer anderen Version von Quorbel und kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The game left unfinished in %1 does not follow the rules and cannot be resumed.</source>
+        <translation>Die unterbrochene Partie in %1 folgt nicht den Regeln und kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Games in progress cannot be kept: %1 is not a folder.</source>
+        <translation>Laufende Partien können nicht gesichert werden: %1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Quitting ends the game under way.</source>
+        <translation>Beim Beenden geht die laufende Partie verloren.</translation>
+    </message>
+    <message>
+        <source>Games in progress cannot be kept: %1 cannot be written.</source>
+        <translation>Laufende Partien können nicht gesichert werden: %1 kann nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Resume: %1, turn %2 of %3</source>
+        <translation>Fortsetzen: %1, Zug %2 von %3</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CommandLine</name>

@@ -1068,6 +1068,54 @@
         <source>The game goes on without sound.</source>
         <translation>La partie continue sans son.</translation>
     </message>
+    <message>
+        <source>It could not be moved aside.</source>
+        <translation>Elle n’a pas pu être mise de côté.</translation>
+    </message>
+    <message>
+        <source>It was moved aside, unchanged, as %1.</source>
+        <translation>Elle a été mise de côté, intacte, sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>The game left unfinished in %1 is damaged and cannot be resumed.</source>
+        <translation>La partie interrompue dans %1 est endommagée et ne peut pas être reprise.</translation>
+    </message>
+    <message>
+        <source>A new game starts.</source>
+        <translation>Une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>The game left unfinished in %1 was kept by another version of Quorbel and cannot be resumed.</source>
+        <translation>La partie interrompue dans %1 a été enregistrée par une autre version de Quorbel et ne peut pas être reprise.</translation>
+    </message>
+    <message>
+        <source>The game left unfinished in %1 does not follow the rules and cannot be resumed.</source>
+        <translation>La partie interrompue dans %1 ne suit pas les règles et ne peut pas être reprise.</translation>
+    </message>
+    <message>
+        <source>Games in progress cannot be kept: %1 is not a folder.</source>
+        <translation>Les parties en cours ne peuvent pas être conservées : %1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Quitting ends the game under way.</source>
+        <translation>Quitter met fin à la partie en cours.</translation>
+    </message>
+    <message>
+        <source>Games in progress cannot be kept: %1 cannot be written.</source>
+        <translation>Les parties en cours ne peuvent pas être conservées : impossible d’écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Resume: %1, turn %2 of %3</source>
+        <translation>Reprendre : %1, tour %2 sur %3</translation>
+    </message>
 </context>
 <context>
     <name>quorbel::CommandLine</name>

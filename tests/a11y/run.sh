@@ -45,11 +45,12 @@ export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export SDL_AUDIODRIVER=dummy PYTHONDONTWRITEBYTECODE=1
 unset NO_AT_BRIDGE AT_SPI_BUS_ADDRESS
 
-# run_check NAME SECONDS: the program on a fresh store and history, then the check.
+# run_check NAME SECONDS: the program on a fresh store, history and state
+# folder (no game left by an earlier check is offered), then the check.
 run_check() {
   local name=$1 seconds=$2 status=0 pid
-  export XDG_CONFIG_HOME=$scratch/config-$name XDG_DATA_HOME=$scratch/data-$name
-  mkdir -p -m 700 "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+  export XDG_CONFIG_HOME=$scratch/config-$name XDG_DATA_HOME=$scratch/data-$name XDG_STATE_HOME=$scratch/state-$name
+  mkdir -p -m 700 "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
   "$program" >"$scratch/$name.log" 2>&1 &
   pid=$!
   pids+=("$pid")

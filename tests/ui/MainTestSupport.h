@@ -207,6 +207,8 @@ protected:
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
         ASSERT_TRUE(data_.isValid());
         qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+        ASSERT_TRUE(state_.isValid());
+        qputenv("XDG_STATE_HOME", state_.path().toLocal8Bit()); // the game in progress is kept there
         static const bool once = [] {
             QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
             quorbel::installWindowFonts();
@@ -263,6 +265,7 @@ protected:
 
     QTemporaryDir config_;
     QTemporaryDir data_; // XDG_DATA_HOME: the history's
+    QTemporaryDir state_; // XDG_STATE_HOME: the game in progress
     QTemporaryDir assets_;
 };
 

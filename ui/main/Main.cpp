@@ -19,6 +19,8 @@
 #include "main/CommandRow.h"
 #include "main/ComputerPacer.h"
 #include "main/DiceTray.h"
+#include "main/KeptGames.h"
+#include "main/MainLook.h"
 #include "main/MainImage.h"
 #include "main/MainKeys.h"
 #include "main/MainLabels.h"
@@ -251,7 +253,50 @@ void TfrmMain::FormCreate() {
         store_.use(this, [&](KeyStore& store) { fault = CreateRegistryKeys(store); });
         if (fault) showMessage(StoreAccess::faultText(*fault));
         session_.startNewGame();
+        if (std::exchange(resumeChosen_, false)) resumeLeftGame();
     });
+}
+
+KeptGames& TfrmMain::keptGames() {
+    if (!kept_)
+        kept_ = std::make_unique<KeptGames>(journalFolder.empty() ? journal::GameJournal::defaultFolder()
+                                                                  : journalFolder);
+    return *kept_;
+}
+
+void TfrmMain::tellJournalFault() {
+    if (kept_) kept_->tellFault(notices_);
+}
+
+void TfrmMain::resumeLeftGame() {
+    auto left = keptGames().takeUp();
+    if (!left) return;
+    session_.keepIn(&kept_->journal());
+    players_->forgetStandings();
+    if (!isVisible()) showCentred(); // the table first: a question left open is asked over it
+    resuming_ = true;
+    const Replayed replayed = session_.replay(left->start, left->actions);
+    resuming_ = false;
+    if (!replayed.ok) {
+        kept_->setAside(*left, replayed.why, notices_);
+        tellNotices();
+        session_.startNewGame();
+        return;
+    }
+    showTableAsItIs();
+    if (replayed.committed.gameEnd) EndGame(*replayed.committed.gameEnd);
+}
+
+void TfrmMain::showTableAsItIs() {
+    buildWindow();
+    for (int n = 1; n <= 5; ++n)
+        if (const int face = game_.dice.die(n).face; face > 0) {
+            port_.loadPicture(static_cast<ImageTarget>(static_cast<int>(ImageTarget::Dice1) + n - 1),
+                              game_.ImagePath + "/Images/Dice" + std::to_string(face) + ".jpg");
+            game_.dice.die(n).picture = static_cast<std::int16_t>(face);
+        }
+    flush();
+    repaint();
 }
 
 void TfrmMain::showCentred() {

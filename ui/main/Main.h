@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,7 @@ class CoachDesk;
 class CommandRow;
 class ComputerPacer;
 class DiceTray;
+class KeptGames;
 class MainKeys;
 class MainLabels;
 class PlayersPanel;
@@ -104,6 +106,13 @@ public:
     // Tests point it at a folder of their own.
     std::string assetFolder;
     std::string programFolderPath() const;
+
+    // The folder the game in progress is kept in; empty (the default) means
+    // the player's state folder. Tests point it at a folder of their own.
+    std::filesystem::path journalFolder;
+    // Every game the window plays is kept there, and a game a copy left
+    // unfinished is offered by the start-up's New Game dialog.
+    KeptGames& keptGames();
 
     // A tick of die n's timer (1..5): the handler the real timers run.
     void tmrDiceTimer(int n);
@@ -207,6 +216,13 @@ private:
     void InitImagePath();
     void LoadRollImage();
     void tellNotices();
+    void tellJournalFault();
+    // Resume: the game left unfinished, replayed on the table shown; a
+    // question it left open is asked again over it.
+    void resumeLeftGame();
+    // The table as the game stands after a replay, which showed nothing:
+    // the dice pictures loaded and every part shown.
+    void showTableAsItIs();
 
     MainPort port_{*this};
     std::unique_ptr<strategy::StrategyProvider> strategy_;
@@ -229,11 +245,15 @@ private:
     CoachDesk* coach_ = nullptr;
     MainKeys* keys_ = nullptr;
     TableScale* tableScale_ = nullptr; // the table grown with the window
+    std::unique_ptr<KeptGames> kept_;  // made at its first use
+    bool resumeChosen_ = false;        // the start-up dialog closed with Resume
+    bool resuming_ = false;            // the game left is being replayed
 };
 
 template <typename F> void TfrmMain::handleEvent(F&& handler) {
     guarded(this, std::forward<F>(handler));
     flush();
+    tellJournalFault();
     tellNotices();
 }
 

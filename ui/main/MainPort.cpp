@@ -21,6 +21,7 @@
 #include "main/MainPort.h"
 #include "main/CoachDesk.h"
 #include "main/DiceTray.h"
+#include "main/KeptGames.h"
 #include "main/OnceNotices.h"
 #include "main/PlayersSide.h"
 #include "main/MainImage.h"
@@ -51,6 +52,7 @@ QString messageText(QString text) {
 } // namespace
 
 bool MainPort::askYesNo(Question question, std::optional<ScoreCategory> category) {
+    if (w_.resuming_) w_.showTableAsItIs(); // the question a resumed game left open, over its table
     w_.flush();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Quorbel"),
                     messageText(questionText(question, category)), QMessageBox::Yes | QMessageBox::No, &w_);
@@ -165,12 +167,29 @@ void MainPort::showNewGameDialog() {
     // first roll and previewing (or scoring a five of a kind) on its card.
     w_.game().dice.abandonTumble();
     w_.flush();
+    TfrmNew* shown = nullptr;
     TfrmNew dialog({w_.game().pMute, [this] { w_.playSound(Sound::Hold); },
                     [this](const QString& text) { showMessage(text); },
-                    [this] { w_.afterFirstDialogPaint(); }},
+                    [this, &shown, startUp = !w_.game().hasGame()] {
+                        w_.afterFirstDialogPaint();
+                        // The game left unfinished is read once the start-up's dialog is on screen.
+                        if (!startUp) return;
+                        const auto offer = w_.keptGames().lookForLeftGame(
+                            [this]() -> strategy::StrategyProvider& { return w_.strategyProvider(); }, w_.notices_);
+                        if (offer && shown) shown->offerResume(*offer);
+                    }},
                    &w_, w_.storeAccess());
+    shown = &dialog;
     const int result = dialog.exec();
     w_.buildWindow(); // also when it closed before the work after its first paint ran
+    if (dialog.resumeChosen()) {
+        w_.resumeChosen_ = true; // replayed once the dialog has gone (FormCreate)
+        return;
+    }
+    // Every game from here on is kept; the game left unfinished is given up
+    // once another starts.
+    w_.session().keepIn(&w_.keptGames().journal());
+    if (dialog.seats()) w_.keptGames().leave(w_.session().abandonedGame);
     // The seats Start took are the game's, even where the store then failed
     // and the dialog was closed another way.
     if (const auto& seats = dialog.seats()) {

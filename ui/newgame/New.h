@@ -93,6 +93,13 @@ public:
     QPushButton* btnOK;
     QLabel* versionLabel;
 
+    // The offer to resume the game left unfinished (ResumeOffer.cpp): a
+    // button of `text` below the player group that becomes the default
+    // button; chosen, it closes the dialog accepted with no seats taken.
+    void offerResume(const QString& text);
+    QPushButton* btnResume = nullptr; // null while nothing is offered
+    bool resumeChosen() const { return resumeChosen_; }
+
     // The longest name that can be typed into a player field, in characters
     // as a player sees them.
     static constexpr int maxNameLength = 30;
@@ -113,6 +120,7 @@ private:
     void setSeatCount(int count);
     void kindChosen(int seat);
     void layOut(); // places the controls and sizes the dialog for the mode
+    QSize placeResume(QSize size); // the resume offer below the group: the size grown to hold it
     void loadSeats();
     // The seat table's name fields: false, with the message shown and the
     // focus in the field, when a person's name is missing; a computer's empty
@@ -129,6 +137,7 @@ private:
     std::array<PlayerKind, maxPlayers> shownKind_{}; // each seat's kind before its latest change
     int seatCount_ = 2;
     bool seatsBuilt_ = false;
+    bool resumeChosen_ = false;
     RememberedFriends remembered_; // as the store held them at opening
     void ensureSeatTable();
 };

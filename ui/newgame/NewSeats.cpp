@@ -229,6 +229,7 @@ void TfrmNew::layOut() {
         size = QSize(std::max(soloDialog.width(), btnOK->geometry().right() + 1 + soloDialog.width() - 706),
                      std::max(soloDialog.height(), group.bottom() + 1 + (close ? closeBelowGroup : belowGroup)));
     }
+    size = placeResume(size);
     // Right-aligned: the text grows to the left of the right edge.
     versionLabel->move(versionRight + size.width() - soloDialog.width() - versionLabel->width(),
                        size.height() - versionAbove);

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The New Game dialog's offer to resume the game left unfinished: a button
+// of its own below the player group, the default button while it shows, so
+// Enter takes the game up again; Start still begins a new one.
+
+#include "newgame/New.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "ErrorBox.h"
+#include "Fonts.h"
+
+namespace quorbel {
+
+namespace {
+constexpr int resumeGap = 12;    // from the group's bottom to the offer
+constexpr int resumeMargin = 20; // the offer's least room from the dialog's sides
+constexpr int belowResume = 39;  // from the offer's bottom to the dialog's
+} // namespace
+
+void TfrmNew::offerResume(const QString& text) {
+    if (btnResume) return;
+    btnResume = new QPushButton(text, this);
+    btnResume->setObjectName(QStringLiteral("btnResume"));
+    btnResume->setFont(designFont("Tahoma", 13, true));
+    btnResume->setCursor(Qt::PointingHandCursor);
+    btnOK->setDefault(false);
+    btnResume->setDefault(true);
+    connect(btnResume, &QPushButton::clicked, this, [this] {
+        guarded(this, [this] {
+            if (!opener_.mute) opener_.playHoldSound();
+            resumeChosen_ = true;
+            accept();
+        });
+    });
+    const QPoint centre = geometry().center();
+    layOut();
+    if (isVisible()) move(pos() + centre - geometry().center()); // grown about its centre
+    btnResume->show();
+}
+
+QSize TfrmNew::placeResume(QSize size) {
+    if (!btnResume) return size;
+    const int width = std::max(btnResume->sizeHint().width() + 24, btnOK->width());
+    const int height = btnOK->height();
+    const int top = playerGroup->geometry().bottom() + 1 + resumeGap;
+    // Right-aligned with Start, moved left and then the dialog widened as the text needs.
+    const int right = std::max(btnOK->geometry().right() + 1, resumeMargin + width);
+    btnResume->setGeometry(right - width, top, width, height);
+    return QSize(std::max(size.width(), right + size.width() - (btnOK->geometry().right() + 1)),
+                 std::max(size.height(), top + height + belowResume));
+}
+
+} // namespace quorbel
