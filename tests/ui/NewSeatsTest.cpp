@@ -383,3 +383,31 @@ TEST_F(SeatTable, SixSeatsFitTheDialogInEveryLanguage) {
 }
 
 } // namespace
+
+// The offer to resume keeps to the dialog's width however many long names it
+// holds: the middle of its text gives way, and the whole text stays its
+// tooltip and what a screen reader reads.
+TEST_F(SeatTable, AResumeOfferOfManyLongNamesKeepsToTheDialogsWidth) {
+    const QString shortOffer = QStringLiteral("Resume: Ann and Bo, turn 7 of 13");
+    QString longOffer = QStringLiteral("Resume: ");
+    for (int i = 0; i < 6; ++i) longOffer += QStringLiteral("Maximilian Sebastian %1, ").arg(i);
+    longOffer += QStringLiteral("turn 7 of 13");
+    int shortWidth = 0;
+    for (const QString& offer : {shortOffer, longOffer}) {
+        SCOPED_TRACE(offer.toStdString());
+        quorbel::TfrmNew dlg(opener(), nullptr, access_);
+        dlg.offerResume(offer);
+        ASSERT_NE(dlg.btnResume, nullptr);
+        if (offer == shortOffer) {
+            shortWidth = dlg.width();
+            EXPECT_EQ(dlg.btnResume->text(), offer);
+            continue;
+        }
+        EXPECT_EQ(dlg.width(), shortWidth);
+        EXPECT_TRUE(dlg.btnResume->text().startsWith(QStringLiteral("Resume: Maximilian")));
+        EXPECT_TRUE(dlg.btnResume->text().endsWith(QStringLiteral("turn 7 of 13")));
+        EXPECT_EQ(dlg.btnResume->toolTip(), offer);
+        EXPECT_EQ(dlg.btnResume->accessibleName(), offer);
+        EXPECT_LE(dlg.btnResume->geometry().right(), dlg.width());
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "newgame/New.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -19,13 +20,27 @@ namespace {
 constexpr int resumeGap = 12;    // from the group's bottom to the offer
 constexpr int resumeMargin = 20; // the offer's least room from the dialog's sides
 constexpr int belowResume = 39;  // from the offer's bottom to the dialog's
+constexpr int resumePadding = 24; // the button's room around its text
 } // namespace
 
 void TfrmNew::offerResume(const QString& text) {
     if (btnResume) return;
-    btnResume = new QPushButton(text, this);
+    btnResume = new QPushButton(this);
     btnResume->setObjectName(QStringLiteral("btnResume"));
     btnResume->setFont(designFont("Tahoma", 13, true));
+    // Many long names are shortened in their middle, so that the offer keeps
+    // to the dialog's width; its whole text is then its tooltip and what a
+    // screen reader reads.
+    const QFontMetrics metrics(btnResume->font());
+    btnResume->setText(QStringLiteral("x"));
+    const int frame = btnResume->sizeHint().width() - metrics.horizontalAdvance(QStringLiteral("x"));
+    const int room = btnOK->geometry().right() + 1 - resumeMargin - resumePadding - frame;
+    const QString shown = metrics.elidedText(text, Qt::ElideMiddle, room);
+    btnResume->setText(shown);
+    if (shown != text) {
+        btnResume->setToolTip(text);
+        btnResume->setAccessibleName(text);
+    }
     btnResume->setCursor(Qt::PointingHandCursor);
     btnOK->setDefault(false);
     btnResume->setDefault(true);
@@ -44,7 +59,7 @@ void TfrmNew::offerResume(const QString& text) {
 
 QSize TfrmNew::placeResume(QSize size) {
     if (!btnResume) return size;
-    const int width = std::max(btnResume->sizeHint().width() + 24, btnOK->width());
+    const int width = std::max(btnResume->sizeHint().width() + resumePadding, btnOK->width());
     const int height = btnOK->height();
     const int top = playerGroup->geometry().bottom() + 1 + resumeGap;
     // Right-aligned with Start, moved left and then the dialog widened as the text needs.
