@@ -142,18 +142,14 @@ Committed Session::tick(int n) {
     }
     return committed;
 }
-void Session::newGame() {
+void Session::newGame() { startAfresh(&Game::btnNewClick); }
+void Session::startNewGame() { startAfresh(&Game::NewGame); }
+// A new game begins only where the New Game dialog was shown and set one up;
+// the game left for it, if any, is handed on with its cards so far.
+void Session::startAfresh(void (Game::*start)()) {
     const int dialogs = dialogs_;
     std::optional<FinishedGame> left = abandonedGame ? gameSoFar() : std::nullopt;
-    game_.btnNewClick();
-    if (dialogs_ == dialogs) return;
-    begin();
-    if (left && abandonedGame) abandonedGame(*left);
-}
-void Session::startNewGame() {
-    const int dialogs = dialogs_;
-    std::optional<FinishedGame> left = abandonedGame ? gameSoFar() : std::nullopt;
-    game_.NewGame();
+    (game_.*start)();
     if (dialogs_ == dialogs) return;
     begin();
     if (left && abandonedGame) abandonedGame(*left);

@@ -186,6 +186,7 @@ private:
     Situation situation() const;
 
     void keep(const Action& action);
+    void startAfresh(void (Game::*start)()); // New Game or a new game of the same seats
     void begin(); // a new game was set up: the computer players draw anew, the log begins
     std::optional<std::array<std::int16_t, 5>> decideRoll();
     bool answer(bool& yes); // during a replay: the kept answer, if any

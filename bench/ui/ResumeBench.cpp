@@ -29,6 +29,7 @@
 #include "GameJournal.h"
 #include "Language.h"
 #include "Session.h"
+#include "UnattendedWindow.h"
 #include "main/KeptGames.h"
 #include "main/Main.h"
 #include "main/OnceNotices.h"
@@ -45,18 +46,6 @@ public:
     void playSound(Sound) override {}
 };
 
-// The table of a game played with nothing shown: every question answered Yes.
-class Unseen final : public GameWindow {
-public:
-    bool askYesNo(Question, std::optional<ScoreCategory>) override { return true; }
-    void showNotice(Notice) override {}
-    void showReadyNotice(const std::string&) override {}
-    void playSound(Sound) override {}
-    void repaint(Control) override {}
-    void loadPicture(ImageTarget, const std::string&) override {}
-    void showCelebration() override {}
-    void showNewGameDialog() override {}
-};
 
 void rest(Session& s) {
     while (s.game().dice.anyTimerRunning())
@@ -68,7 +57,7 @@ void rest(Session& s) {
 // person, the last one unless told, its dice rolled twice, two held) and leaves the game kept in `folder`.
 void leaveGame(const fs::path& folder, std::vector<Seat> seats, strategy::StrategyProvider& strategy,
                int rounds = turnsPerPlayer, int seatOnTurn = -1) {
-    Unseen unseen;
+    UnattendedWindow unseen(true); // every question answered Yes
     journal::GameJournal journal(folder);
     Session s(unseen, 42, [&]() -> strategy::StrategyProvider& { return strategy; });
     s.keepIn(&journal);

@@ -9,25 +9,10 @@
 #include "History.h"
 #include "main/OnceNotices.h"
 #include "Session.h"
+#include "UnattendedWindow.h"
 
 namespace quorbel {
 
-namespace {
-
-// The window of a game looked at, not shown: the replay asks nothing of it.
-class UnseenWindow final : public GameWindow {
-public:
-    bool askYesNo(Question, std::optional<ScoreCategory>) override { return false; }
-    void showNotice(Notice) override {}
-    void showReadyNotice(const std::string&) override {}
-    void playSound(Sound) override {}
-    void repaint(Control) override {}
-    void loadPicture(ImageTarget, const std::string&) override {}
-    void showCelebration() override {}
-    void showNewGameDialog() override {}
-};
-
-} // namespace
 
 std::optional<QString> KeptGames::lookForLeftGame(const std::function<strategy::StrategyProvider&()>& strategy,
                                                   OnceNotices& notices) {
@@ -40,7 +25,7 @@ std::optional<QString> KeptGames::lookForLeftGame(const std::function<strategy::
         journal_.abandon(*std::exchange(left_, std::nullopt));
         return std::nullopt;
     }
-    UnseenWindow unseen;
+    UnattendedWindow unseen(false); // a game looked at, not shown: the replay asks nothing of it
     Session look(unseen, 0, strategy);
     const Replayed replayed = look.replay(left_->start, left_->actions, /*askAgain*/ false);
     if (!replayed.ok) {
