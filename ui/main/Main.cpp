@@ -94,7 +94,16 @@ void TfrmMain::afterFirstDialogPaint() {
     sound_.prepare(); // the module loads meanwhile: Start's sound does not wait for it
 }
 
-TfrmMain::~TfrmMain() = default;
+// The parts that watch the controls' events are let go first: the controls
+// outlive this class's part of the window, and while QWidget's destructor
+// hides them, focus still moves among them and their events would reach
+// handlers of a window that is no longer whole.
+TfrmMain::~TfrmMain() {
+    delete std::exchange(tableScale_, nullptr);
+    delete std::exchange(keys_, nullptr);
+    delete std::exchange(tray_, nullptr);
+    delete std::exchange(scorecard_, nullptr);
+}
 
 void TfrmMain::connectHandlers() {
     // Every control's handler runs only while no question or other modal
