@@ -18,10 +18,10 @@ public:
 // Draws from the generator and sets each aside for the context it was drawn in.
 class SetAside final : public RandomSource {
 public:
-    SetAside(std::mt19937_64& engine, std::array<std::deque<std::pair<int, int>>, 6>& queues)
-        : engine_(engine), queues_(queues) {}
+    SetAside(std::mt19937_64& engine, RandomSource* source, std::array<std::deque<std::pair<int, int>>, 6>& queues)
+        : engine_(engine), source_(source), queues_(queues) {}
     int below(int bound) override {
-        const int v = std::uniform_int_distribution<int>(0, bound - 1)(engine_);
+        const int v = source_ ? source_->below(bound) : std::uniform_int_distribution<int>(0, bound - 1)(engine_);
         queues_[static_cast<std::size_t>(context)].emplace_back(bound, v);
         return v;
     }
@@ -29,6 +29,7 @@ public:
 
 private:
     std::mt19937_64& engine_;
+    RandomSource* source_;
     std::array<std::deque<std::pair<int, int>>, 6>& queues_;
 };
 
@@ -54,7 +55,8 @@ std::optional<std::array<std::int16_t, 5>> RollDice::decide(const DiceArea& dice
     for (auto& q : queues_) q.clear();
     DiceArea copy = dice;
     DicePort& port = unseen();
-    SetAside draws(engine_, queues_);
+    const std::unique_ptr<RandomSource> source = std::move(next_);
+    SetAside draws(engine_, source.get(), queues_);
     const RollPhase before = phase;
     copy.imgDiceRollClick(port, draws, mute, std::string(), phase);
     if (phase == before && !copy.anyTimerRunning()) return std::nullopt;

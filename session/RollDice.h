@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -35,6 +36,11 @@ public:
     // aside and the faces it ends on returned. None when the panel would
     // refuse the roll (then nothing is drawn).
     std::optional<std::array<std::int16_t, 5>> decide(const DiceArea& dice, bool mute, RollPhase phase);
+    // The next roll decided takes its draws from `source` instead of the
+    // generator (dice every participant of a game derives alike); the
+    // generator is left as it was. Once used, or when that roll is refused,
+    // the generator decides again.
+    void nextRollFrom(std::unique_ptr<RandomSource> source) { next_ = std::move(source); }
     // The draws that follow are the roll command's (0) or die n's ticks (1..5).
     void drawFor(int context) { context_ = context; }
 
@@ -48,6 +54,7 @@ private:
     // Draws set aside at a roll's command: (bound, value) per context.
     std::array<std::deque<std::pair<int, int>>, 6> queues_;
     int context_ = 0;
+    std::unique_ptr<RandomSource> next_;
 };
 
 } // namespace quorbel

@@ -96,6 +96,11 @@ public:
     Committed tick(int n); // a tick of die n's tumble
     void newGame();        // New Game: asks first while a game runs
     void startNewGame();   // a new game of the same seats (after the results)
+    // The next roll decided (this seat's or the computer's) takes its dice
+    // from `source` rather than the session's generator: dice that every
+    // participant of a game played from several places derives alike. The
+    // rules of the roll are the same; the generator does not move.
+    void nextRollFrom(std::unique_ptr<RandomSource> source) { random_.nextRollFrom(std::move(source)); }
 
     // ---- The computer's turns. ----
     bool computerOnTurn() const { return ComputerSeats::onTurn(game_); }

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A game action as it travels between participants: one line of printable
+// ASCII, fields apart by single spaces:
+//
+//   quorbel <version> <kind> <sender> <seq> <step> [<argument>]
+//
+// `seq` counts the sender's own messages from 1, so a message seen before
+// is known for a replay; `step` is the number of the game action the
+// message belongs to (the roll a commitment or a reveal is for, the action a
+// hold or a choice is). Kinds and their argument:
+//   join, leave            none (step 0)
+//   roll                   none: the player on turn asks for roll `step`
+//   commit <64 hex>        the sender's commitment to roll `step`
+//   reveal <64 hex>        the sender's contribution to roll `step`
+//   hold <die 1..5>        the hold button of that die
+//   choose <category 0..>  the box of that category
+//   answer <0|1>           No or Yes to the question the last action asked
+//
+// Reading takes any bytes: it refuses, with the reason, whatever is not
+// exactly such a line, is longer than maxMessageBytes, or is of another
+// version.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Digest.h"
+
+namespace quorbel::net {
+
+inline constexpr int protocolVersion = 1;
+inline constexpr std::size_t maxMessageBytes = 256;
+inline constexpr std::size_t maxParticipantBytes = 64;
+
+struct Message {
+    enum class Kind { Join, Leave, Roll, Commit, Reveal, Hold, Choose, Answer };
+    Kind kind = Kind::Join;
+    std::string sender;     // 1..64 printable ASCII characters, no space
+    std::uint64_t seq = 0;  // from 1
+    std::uint64_t step = 0;
+    int value = 0;          // hold: die 1..5; choose: category; answer: 0 or 1
+    Bytes32 bytes{};        // commit, reveal
+    bool operator==(const Message&) const = default;
+};
+
+std::string encode(const Message& message);
+
+struct Decoded {
+    std::optional<Message> message;
+    std::string why; // when refused
+    // The sender's version when it is not ours (for telling it so).
+    std::optional<std::uint64_t> otherVersion;
+};
+Decoded decode(std::string_view text);
+
+} // namespace quorbel::net
