@@ -23,9 +23,9 @@
 // cheat echoing the honest commitment would have to reveal the honest
 // contribution before knowing it). What is left to a cheat is to refuse to
 // reveal once it has seen the others' contributions; that is seen by
-// everyone (the roll does not complete and who is missing is known) and is
-// dealt with as someone who has left, never as a roll made again, so
-// walking away cannot buy a better roll. Every mismatch or duplicate is
+// everyone (the roll does not complete and who is missing is known) and
+// must be dealt with as someone who has left, never by making the roll
+// again, so walking away cannot buy a better roll. Every mismatch or duplicate is
 // refused with its reason, so a try to cheat never goes unnoticed.
 
 #include <cstdint>

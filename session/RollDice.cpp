@@ -21,7 +21,11 @@ public:
     SetAside(std::mt19937_64& engine, RandomSource* source, std::array<std::deque<std::pair<int, int>>, 6>& queues)
         : engine_(engine), source_(source), queues_(queues) {}
     int below(int bound) override {
-        const int v = source_ ? source_->below(bound) : std::uniform_int_distribution<int>(0, bound - 1)(engine_);
+        // The roll command's own draw picks the rattle heard here, and a
+        // muted table makes none: it never comes from outside, so the dice
+        // drawn from there are the same whoever has the sound on.
+        const int v = source_ && context != 0 ? source_->below(bound)
+                                              : std::uniform_int_distribution<int>(0, bound - 1)(engine_);
         queues_[static_cast<std::size_t>(context)].emplace_back(bound, v);
         return v;
     }

@@ -36,10 +36,10 @@ public:
     // aside and the faces it ends on returned. None when the panel would
     // refuse the roll (then nothing is drawn).
     std::optional<std::array<std::int16_t, 5>> decide(const DiceArea& dice, bool mute, RollPhase phase);
-    // The next roll decided takes its draws from `source` instead of the
-    // generator (dice every participant of a game derives alike); the
-    // generator is left as it was. Once used, or when that roll is refused,
-    // the generator decides again.
+    // The next roll decided takes its dice's draws from `source` instead of
+    // the generator (dice every participant of a game derives alike); only
+    // the rattle heard, when the sound is on, is drawn from the generator.
+    // Once used, or when that roll is refused, the generator decides again.
     void nextRollFrom(std::unique_ptr<RandomSource> source) { next_ = std::move(source); }
     // The draws that follow are the roll command's (0) or die n's ticks (1..5).
     void drawFor(int context) { context_ = context; }

@@ -98,8 +98,9 @@ public:
     void startNewGame();   // a new game of the same seats (after the results)
     // The next roll decided (this seat's or the computer's) takes its dice
     // from `source` rather than the session's generator: dice that every
-    // participant of a game played from several places derives alike. The
-    // rules of the roll are the same; the generator does not move.
+    // participant of a game played from several places derives alike,
+    // whoever has the sound on. The rules of the roll are the same; the
+    // generator gives only the rattle heard.
     void nextRollFrom(std::unique_ptr<RandomSource> source) { random_.nextRollFrom(std::move(source)); }
 
     // ---- The computer's turns. ----

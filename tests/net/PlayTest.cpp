@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games of people at three places, each with its own session (seeded
-// apart, so the dice can only agree through the fair rolls): every message
-// goes to every participant, the sender included, in order or shuffled.
-// Every side ends the game with the same table and records. Hostile
-// messages in the middle of a roll are refused and change nothing.
+// apart, so the dice can only agree through the fair rolls; one with the
+// sound off): every message goes to every participant, the sender
+// included, in order or shuffled. Every side ends the game with the same
+// table and records. Hostile messages in the middle of a roll are refused
+// and change nothing.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ struct Parcel {
 struct Network {
     explicit Network(std::uint64_t shuffleSeed) : shuffle(shuffleSeed) {
         for (std::size_t i = 0; i < names.size(); ++i) sides.push_back(std::make_unique<Side>(names[i], 100 + i));
+        sides[1]->session.game().pMute = true; // one side hears no rattle, and draws none
         for (auto& s : sides) s->me.refused = [](const std::string& from, const std::string& why) {
             ADD_FAILURE() << "refused after waiting, from " << from << ": " << why;
         };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A roll's dice taken from outside the session: sessions seeded apart roll
-// alike from the same source, and the session's own generator does not move
-// for it, so the rolls after it are those it would have made.
+// A roll's dice taken from outside the session: sessions seeded apart, one
+// with the sound on and one without, roll alike from the same source, and a
+// muted session's own generator does not move for it, so the rolls after it
+// are those it would have made.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ std::array<std::int16_t, 5> facesOf(const Session& s) {
     return f;
 }
 
-TEST(RollFrom, SessionsSeededApartRollAlikeAndTheirGeneratorsStayWhereTheyWere) {
+TEST(RollFrom, SessionsSeededApartRollAlikeWithOrWithoutSoundAndTheGeneratorStaysWhereItWas) {
     Table a(1), b(2), plain(1);
     MemoryLog log;
     a.session.keepIn(&log);
@@ -37,6 +38,8 @@ TEST(RollFrom, SessionsSeededApartRollAlikeAndTheirGeneratorsStayWhereTheyWere) 
         t->session.setSeats({Seat{"Ann"}});
         t->session.startNewGame();
     }
+    a.session.game().pMute = plain.session.game().pMute = true;
+    b.session.game().pMute = false;
     for (Table* t : {&a, &b}) {
         t->session.nextRollFrom(std::make_unique<Pattern>());
         t->session.roll();
