@@ -11,6 +11,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev libsdl2-dev
+  libstrophe-dev qtkeychain-qt6-dev libsecret-1-0 ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
   fonts-liberation2 fonts-wine
   xvfb xauth
@@ -20,9 +21,11 @@ if [[ ${1:-} == --test ]]; then
   # need clang and its sanitizer runtime; the package check
   # needs dpkg-shlibdeps, lintian, man, strace and the desktop and AppStream
   # validators; the accessibility check needs the accessibility bus and its
-  # Python client.
+  # Python client; network play is tested against an XMPP server of the
+  # test's own (prosody) and a secret store unlocked for the test.
   packages+=(ccache clang libclang-rt-14-dev dpkg-dev lintian man-db strace desktop-file-utils appstream
-             python3-pyatspi at-spi2-core dbus-daemon)
+             python3-pyatspi at-spi2-core dbus-daemon
+             prosody openssl gnome-keyring)
 fi
 
 missing=()
