@@ -94,7 +94,7 @@ inline constexpr int friendSeatKind = 4;
 struct RememberedSeat {
     std::string name;
     int kind = 0;
-    std::string address; // empty unless a friend's
+    std::string address = {}; // empty unless a friend's
 };
 struct RememberedFriends {
     bool withFriends = false;
