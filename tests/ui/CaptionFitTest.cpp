@@ -102,7 +102,7 @@ const Caption captions[] = {
     // A friend's seat: the kind among the others, its address field's hint,
     // and Account after Remove Player.
     {newGame, "Friend", "Arial", 13, false, {190, 27}, Combo},
-    {newGame, "name@server", "Arial", 13, false, {190, 27}, Plain},
+    {newGame, "name@server", "Arial", 13, false, {172, 27}, Plain},
     {newGame, "&Account...", "Tahoma", 11, false, {130, 27}, Button},
     // The account window is as wide as its content, at least 460: these
     // rooms keep it so in every language. The status line keeps three lines.
