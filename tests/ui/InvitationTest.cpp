@@ -58,7 +58,7 @@ TEST(Invitation, NamesTheInviterAndTheOthersAsTheLanguageJoinsThem) {
 }
 
 // Accept is the default and Alt+A accepts; Escape and Alt+D decline. The
-// window reads as its text, shown as typed.
+// window reads as its text, shown as typed, a name never broken over lines.
 TEST(Invitation, AcceptAndDeclineByKeys) {
     const struct {
         int key;
@@ -71,14 +71,15 @@ TEST(Invitation, AcceptAndDeclineByKeys) {
                  {Qt::Key_D, Qt::AltModifier, "d", QDialog::Rejected}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        InvitationDialog d(nullptr, QStringLiteral("<b>Ann</b>"), {{QStringLiteral("Bo"), PlayerKind::Person}},
+        InvitationDialog d(nullptr, QStringLiteral("<b>Ann</b>"), {{QStringLiteral("Bo Bo"), PlayerKind::Person}},
                            quorbel::net::protocolVersion);
         d.show();
         d.activateWindow();
         QApplication::processEvents();
         EXPECT_EQ(d.windowTitle(), "Quorbel - Invitation");
         EXPECT_EQ(d.message->textFormat(), Qt::PlainText);
-        EXPECT_EQ(d.accessibleDescription(), "<b>Ann</b> invites you to a game of Quorbel with Bo");
+        EXPECT_EQ(d.accessibleDescription(), "<b>Ann</b> invites you to a game of Quorbel with Bo Bo");
+        EXPECT_EQ(d.message->text(), QStringLiteral("<b>Ann</b> invites you to a game of Quorbel with Bo\u00a0Bo"));
         EXPECT_EQ(d.focusWidget(), d.btnAccept);
         quorbel::test::sendKey(d.focusWidget(), c.key, c.modifiers, QString::fromLatin1(c.text));
         EXPECT_TRUE(waitFor([&] { return !d.isVisible(); }));
