@@ -55,19 +55,29 @@ TEST(NetworkGame, ThreePeopleAndAComputerPlayWholeGamesToTheSameEnd) {
 }
 
 TEST(NetworkGame, AParticipantKilledMidGameCarriesOnFromItsLogAndRejoins) {
-    for (const int killAt : {40, 97}) {
-        SCOPED_TRACE(killAt);
+    const struct {
+        std::size_t who;
+        int killAt;
+        int delivered; // lines delivered of the next action's before the kill
+    } cases[] = {{2, 40, 0}, {2, 97, 7}, {0, 60, 5}, {1, 33, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.killAt);
         Table t(3);
-        t.play(killAt);
+        t.play(c.killAt);
+        for (auto& p : t.places) {
+            if (p->game.myTurn()) personActs(*p, t.script);
+            if (p->game.computerDue()) p->game.computerStep();
+        }
+        for (int i = 0; i < c.delivered; ++i) t.bus.deliverOne();
         ASSERT_FALSE(t.allOver());
-        // Cy's objects go; its log stays; what is sent to it meanwhile is lost.
-        MemoryLog kept = t.places[2]->log;
-        t.bus.detach(t.places[2]->game.self());
-        t.places[2].reset();
+        // Its objects go; its log stays; what is sent to it meanwhile is lost.
+        MemoryLog kept = t.places[c.who]->log;
+        t.bus.detach(t.places[c.who]->game.self());
+        t.places[c.who].reset();
         t.play(15);
-        t.open(2, &kept);
+        t.open(c.who, &kept);
         std::string why;
-        ASSERT_TRUE(t.places[2]->game.resume(kept.kept, why)) << why;
+        ASSERT_TRUE(t.places[c.who]->game.resume(kept.kept, why)) << why;
         t.bus.pump();
         t.play(5000);
         expectSameEnd(t);

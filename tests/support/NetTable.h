@@ -6,8 +6,7 @@
 // places, each a session and a network game of one participant, its log
 // kept in memory so that a place can be killed and carried on.
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
