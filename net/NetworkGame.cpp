@@ -259,9 +259,7 @@ bool NetworkGame::myTurn() const {
 }
 
 void NetworkGame::roll() {
-    if (!myTurn()) return;
-    const Game& g = state_->session.game();
-    if (g.rollPhase == RollPhase::Roll3 || g.dice.allHeld()) return; // the rules would not roll
+    if (!myTurn() || !rollTaken(state_->session.game())) return;
     state_->participant->askRoll();
     flush();
 }

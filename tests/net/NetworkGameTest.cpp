@@ -48,6 +48,10 @@ TEST(NetworkGame, ThreePeopleAndAComputerPlayWholeGamesToTheSameEnd) {
     for (const std::uint64_t seed : {1u, 2u}) {
         SCOPED_TRACE(seed);
         Table t(seed);
+        EXPECT_EQ(t.places[0]->session.driver(2), SeatDriver::Computer) << "the host plays the computer";
+        EXPECT_EQ(t.places[1]->session.driver(2), SeatDriver::Elsewhere);
+        EXPECT_EQ(t.places[1]->session.driver(0), SeatDriver::Elsewhere);
+        EXPECT_EQ(t.places[1]->session.driver(1), SeatDriver::Here);
         t.play(5000);
         expectSameEnd(t);
         EXPECT_GT(t.places[1]->news, 0) << "the others' turns are told as the computer's";
@@ -93,6 +97,9 @@ TEST(NetworkGame, AZeroIsAskedHereAndTheAnswersTravelWithTheChoice) {
     for (const auto& c : cases) {
         Table t(5);
         Place& ann = *t.places[0];
+        const std::size_t sent = t.places[1]->endpoint.sentLines;
+        t.places[1]->game.roll(); // out of turn: nothing is sent
+        EXPECT_EQ(t.places[1]->endpoint.sentLines, sent);
         ann.game.roll();
         t.bus.pump();
         ASSERT_EQ(ann.session.game().rollPhase, RollPhase::Roll1);
