@@ -116,6 +116,9 @@ public:
     // ---- Told to the front end. ----
     // An action counted (the table changed: repaint it); what it committed.
     std::function<void(const Committed&)> changed;
+    // A roll was made: the dice are on their final faces already (told
+    // before `changed`), for a window that shows a tumble to animate to them.
+    std::function<void()> rolled;
     // The panel's lines for a seat played elsewhere, as for the computer's.
     std::function<void(const ComputerNews&)> said;
     std::function<void(const std::string& from, const std::string& why)> refused;

@@ -55,6 +55,8 @@ TEST(NetworkGame, ThreePeopleAndAComputerPlayWholeGamesToTheSameEnd) {
         t.play(5000);
         expectSameEnd(t);
         EXPECT_GT(t.places[1]->news, 0) << "the others' turns are told as the computer's";
+        for (const auto& p : t.places) EXPECT_EQ(p->rolls, t.places[0]->rolls) << "every roll told, for its tumble";
+        EXPECT_GE(t.places[0]->rolls, 52);
     }
 }
 
