@@ -8,41 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "NetTable.h"
+#include "SameEnd.h"
 
 namespace quorbel::net::testing {
 namespace {
 
 using scripted::tableState;
-
-// Every side's table, records and history equal; each person offered to the
-// top ten on their own computer only.
-void expectSameEnd(Table& t) {
-    const Place& first = *t.places[0];
-    ASSERT_TRUE(first.session.game().gameOver());
-    ASSERT_TRUE(first.end);
-    std::optional<FinishedGame> history;
-    for (auto& p : t.places) {
-        SCOPED_TRACE(p->game.self());
-        EXPECT_EQ(tableState(p->session), tableState(first.session));
-        EXPECT_TRUE(p->refusals.empty()) << p->refusals.front();
-        EXPECT_EQ(p->game.participant().waiting(), 0u);
-        ASSERT_TRUE(p->end) << "the game's end is told on every side";
-        EXPECT_EQ(p->end->standings.size(), 4u);
-        EXPECT_TRUE(p->log.done);
-        Keepers keepers;
-        const GameOutcome outcome = p->session.finish(*p->end, scripted::playedAt, keepers);
-        EXPECT_EQ(outcome.standings.size(), 4u);
-        ASSERT_EQ(keepers.kept.size(), 1u);
-        if (!history) history = keepers.kept[0];
-        EXPECT_EQ(keepers.kept[0], *history);
-        std::vector<std::string> mine;
-        for (const auto& s : t.setup.seats)
-            if (s.owner == p->game.self() && s.kind == PlayerKind::Person) mine.push_back(s.name);
-        EXPECT_EQ(keepers.offered, mine);
-        EXPECT_EQ(p->session.lastGame().size(), 4u) << "every seat's record, for the review";
-    }
-}
 
 TEST(NetworkGame, ThreePeopleAndAComputerPlayWholeGamesToTheSameEnd) {
     for (const std::uint64_t seed : {1u, 2u}) {
