@@ -340,6 +340,12 @@ void NetworkGame::letComputerPlay(const std::string& participant, PlayerKind str
     flush();
 }
 
+void NetworkGame::leave() {
+    if (!state_->participant) return;
+    state_->participant->leave();
+    flush();
+}
+
 void NetworkGame::endGame() {
     if (over()) return;
     state_->participant->endGame();

@@ -112,6 +112,9 @@ public:
     void letComputerPlay(const std::string& participant, PlayerKind strength);
     // Ends the game with the scores so far, for everyone.
     void endGame();
+    // This participant leaves the table (quits): the others are told; its
+    // game stays kept, to come back to.
+    void leave();
 
     // ---- Told to the front end. ----
     // An action counted (the table changed: repaint it); what it committed.

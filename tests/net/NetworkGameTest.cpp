@@ -100,6 +100,9 @@ TEST(NetworkGame, SomeoneAwayIsPlayedByTheComputerForWhoeverLetItPlay) {
     // Cy leaves for good, between two actions.
     while (t.places[0]->game.participant().rolling()) t.step();
     const std::string cy = t.places[2]->game.self();
+    t.places[2]->game.leave();
+    t.bus.pump();
+    EXPECT_EQ(t.places[1]->game.away(), std::vector<std::string>{cy}) << "told by its leave";
     t.bus.detach(cy);
     t.places[2].reset();
     EXPECT_EQ(t.places[0]->game.away(), std::vector<std::string>{cy});
