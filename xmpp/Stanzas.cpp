@@ -63,15 +63,13 @@ Stanza configureRoom(xmpp_ctx_t* ctx, const QString& room, const char* id) {
     return iq;
 }
 
-Stanza makeMembers(xmpp_ctx_t* ctx, const QString& room, const QStringList& members, const char* id) {
+Stanza makeMember(xmpp_ctx_t* ctx, const QString& room, const QString& member, const char* id) {
     Stanza iq(xmpp_iq_new(ctx, "set", id));
     setAttribute(iq.get(), "to", room);
     xmpp_stanza_t* query = add(iq.get(), element(ctx, "query", "http://jabber.org/protocol/muc#admin"));
-    for (const QString& member : members) {
-        xmpp_stanza_t* item = add(query, element(ctx, "item"));
-        xmpp_stanza_set_attribute(item, "affiliation", "member");
-        setAttribute(item, "jid", member);
-    }
+    xmpp_stanza_t* item = add(query, element(ctx, "item"));
+    xmpp_stanza_set_attribute(item, "affiliation", "member");
+    setAttribute(item, "jid", member);
     return iq;
 }
 

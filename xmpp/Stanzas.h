@@ -23,7 +23,7 @@ Stanza joinPresence(xmpp_ctx_t* ctx, const QString& room, const QString& nick);
 // A new room made persistent, members-only, not listed, real addresses
 // visible to every occupant.
 Stanza configureRoom(xmpp_ctx_t* ctx, const QString& room, const char* id);
-Stanza makeMembers(xmpp_ctx_t* ctx, const QString& room, const QStringList& members, const char* id);
+Stanza makeMember(xmpp_ctx_t* ctx, const QString& room, const QString& member, const char* id);
 Stanza roomMessage(xmpp_ctx_t* ctx, const QString& room, const QByteArray& payload);
 Stanza invitation(xmpp_ctx_t* ctx, const QString& to, const QString& room, const QByteArray& payload);
 

@@ -26,6 +26,8 @@ struct XmppClient::Worker {
         QString nick;
         QStringList members;
         bool joined = false;
+        bool configuring = false;
+        int awaited = 0; // answers still due to the room's set-up
         std::map<QString, QString> occupants; // nick -> real bare address
     };
 
@@ -195,11 +197,13 @@ struct XmppClient::Worker {
     static int onMembers(xmpp_conn_t*, xmpp_stanza_t* stanza, void* userdata) {
         auto* self = static_cast<Worker*>(userdata);
         const QString room = bareJid(attribute(stanza, "from"));
-        if (!self->rooms.count(room))
+        auto it = self->rooms.find(room);
+        if (it == self->rooms.end() || it->second.joined)
             return 0;
-        if (std::strcmp(xmpp_stanza_get_type(stanza) ? xmpp_stanza_get_type(stanza) : "", "result") == 0)
-            self->joined(room);
-        else
+        if (std::strcmp(xmpp_stanza_get_type(stanza) ? xmpp_stanza_get_type(stanza) : "", "result") == 0) {
+            if (--it->second.awaited == 0)
+                self->joined(room);
+        } else
             self->roomFailed(room, QStringLiteral("the room's members were not accepted"));
         return 0;
     }
@@ -228,9 +232,13 @@ struct XmppClient::Worker {
                 members << bareJid(m);
         if (members.isEmpty())
             return joined(room);
-        const QByteArray id = "members:" + room.toUtf8();
-        xmpp_id_handler_add(conn, &Worker::onMembers, id.constData(), this);
-        xmpp_send(conn, makeMembers(ctx(), room, members, id.constData()).get());
+        // One member a request: servers may read only the first item of one.
+        it->second.awaited = int(members.size());
+        for (const QString& member : members) {
+            const QByteArray id = "member:" + member.toUtf8() + ':' + room.toUtf8();
+            xmpp_id_handler_add(conn, &Worker::onMembers, id.constData(), this);
+            xmpp_send(conn, makeMember(ctx(), room, member, id.constData()).get());
+        }
     }
 
     static QString errorCondition(xmpp_stanza_t* stanza) {
@@ -266,12 +274,16 @@ struct XmppClient::Worker {
         const bool gone = type == "unavailable";
         if (codes.count("110")) { // this account's own presence in the room
             if (gone)
-                rooms.erase(it);
-            else if (!state.joined && codes.count("201")) {
+                return void(rooms.erase(it));
+            state.occupants[nick] = selfBare; // the room echoes what it sends
+            if (state.joined || state.configuring)
+                return;
+            if (codes.count("201")) {
+                state.configuring = true;
                 const QByteArray id = "configure:" + room.toUtf8();
                 xmpp_id_handler_add(conn, &Worker::onConfigured, id.constData(), this);
                 xmpp_send(conn, configureRoom(ctx(), room, id.constData()).get());
-            } else if (!state.joined)
+            } else
                 joined(room);
             return;
         }
