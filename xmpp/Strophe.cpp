@@ -123,13 +123,13 @@ xmpp_conn_t* Context::newConnection(const Account& account, const QString& jid) 
     if (!account.caFile.isEmpty())
         xmpp_conn_set_cafile(conn, account.caFile.toUtf8().constData());
     xmpp_conn_set_certfail_handler(conn, &Context::certificateFailed);
-    // TCP keep-alive: a connection whose network vanished is noticed
-    // without waiting for the next message to fail.
     socket_ = -1;
     xmpp_conn_set_sockopt_callback(conn, &Context::socketMade);
     return conn;
 }
 
+// The socket is learnt here, for pump to wait on; TCP keep-alive notices a
+// connection whose network vanished without waiting for a message to fail.
 int Context::socketMade(xmpp_conn_t* conn, void* socket) {
     if (current)
         current->socket_ = *static_cast<int*>(socket);
