@@ -163,7 +163,7 @@ struct Place {
 
 // A person's next command, drawn from `script`: holds, dice, Clear All
 // Holds, rolls and boxes at random, the questions answered Yes or No.
-inline void personActs(Place& p, std::mt19937_64& script) {
+template <class P> void personActs(P& p, std::mt19937_64& script) {
     NetworkGame& g = p.game;
     const Game& game = p.session.game();
     const std::uint64_t r = script();
