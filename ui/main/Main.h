@@ -53,6 +53,7 @@ class MainLabels;
 class PlayersPanel;
 class PlayersSide;
 class Scorecard;
+class TableCommands;
 class TableScale;
 
 class TfrmMain : public QWidget {
@@ -138,6 +139,18 @@ public:
     // Puts the game's state on the parts and the dice timers.
     void flush();
 
+    // ---- Who drives the table. ----
+    // The dice's and the card's commands go there: the session's own, or
+    // those of a game played from several places (`driveFrom`; null gives
+    // the session's back, its computer's turns paced by the session again).
+    TableCommands& table() { return *table_; }
+    void driveFrom(TableCommands* commands);
+    // Whether the dice and the card take this player's commands now.
+    bool tableOpen() const;
+    MainPort& port() { return port_; }
+    ComputerPacer& pacer() { return *pacer_; }
+    PlayersSide& playersSide() { return *players_; }
+
     // ---- Games with others. ----
     // The side panel of standings, shown only in a game with others (the
     // window grows by its width then).
@@ -213,6 +226,8 @@ private:
     void connectHandlers();
     void renderPlayers();
 
+    void paceSession(); // the computer's turns as the session plays them
+
     void InitImagePath();
     void LoadRollImage();
     void tellNotices();
@@ -236,6 +251,8 @@ private:
     SpokenWords words_;     // the spoken names' words, in the player's language
     SoundSwitch sound_{game_, notices_, words_};
 
+    std::unique_ptr<TableCommands> sessionCommands_;
+    TableCommands* table_ = nullptr; // who the table's commands go to
     ComputerPacer* pacer_ = nullptr;
     PlayersSide* players_ = nullptr;
     MainLabels* labels_ = nullptr;

@@ -25,6 +25,7 @@
 #include "main/OnceNotices.h"
 #include "main/PlayersSide.h"
 #include "main/MainImage.h"
+#include "main/TableCommands.h"
 #include "main/MainLook.h"
 #include "newgame/New.h"
 #include "Paths.h"
@@ -63,7 +64,10 @@ bool MainPort::askYesNo(Question question, std::optional<ScoreCategory> category
     return box.exec() == QMessageBox::Yes;
 }
 
-void MainPort::showNotice(Notice notice) { showMessage(noticeText(notice)); }
+void MainPort::showNotice(Notice notice) {
+    if (divert_) return divert_->showNotice(notice);
+    showMessage(noticeText(notice));
+}
 
 void MainPort::showMessage(const QString& text) {
     w_.flush();
@@ -75,6 +79,7 @@ void MainPort::showMessage(const QString& text) {
 }
 
 void MainPort::showReadyNotice(const std::string& name) {
+    if (divert_) return divert_->showReadyNotice(name);
     w_.flush();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(readyNoticeText(name)),
                     QMessageBox::Ok, &w_);
@@ -84,9 +89,13 @@ void MainPort::showReadyNotice(const std::string& name) {
     box.exec();
 }
 
-void MainPort::playSound(Sound sound) { w_.playSound(sound); }
+void MainPort::playSound(Sound sound) {
+    if (divert_) return divert_->playSound(sound);
+    w_.playSound(sound);
+}
 
 void MainPort::repaint(Control control) {
+    if (divert_) return divert_->repaint(control);
     w_.buildWindow();
     switch (control) {
     case Control::DicePanel:
@@ -104,6 +113,7 @@ void MainPort::repaint(Control control) {
 }
 
 void MainPort::loadPicture(ImageTarget target, const std::string& path) {
+    if (divert_) return divert_->loadPicture(target, path);
     // Decoded no larger than it is shown, and not again while the file holds
     // the same bytes: a huge picture keeps the tumble smooth. The file is
     // still read at every use. Pictures are loaded on the GUI thread only.
@@ -154,6 +164,7 @@ void MainPort::loadPicture(ImageTarget target, const std::string& path) {
 }
 
 void MainPort::showCelebration() {
+    if (divert_) return divert_->showCelebration();
     w_.flush();
     // The computer's turn finished at once celebrates silently, as it plays.
     TfrmQuorbel window(w_.game().pMute, [this] { if (!w_.session().hurrying()) w_.playSound(Sound::Quorbel); }, &w_,
@@ -162,6 +173,7 @@ void MainPort::showCelebration() {
 }
 
 void MainPort::showNewGameDialog() {
+    if (divert_) return divert_->showNewGameDialog();
     // The game being left takes its roll with it: a tumble still running
     // would go on under the dialog and into the new game, holding back its
     // first roll and previewing (or scoring a five of a kind) on its card.
@@ -227,7 +239,9 @@ void MainPort::endGame(const GameEnd& end) {
     // The session keeps the score first (the top ten), then the game in the
     // history; a store or history that cannot keep them says so once. Then
     // the result screen.
-    WindowKeepers keepers(&w_, w_.storeAccess(), w_.historyAccess());
+    WindowKeepers kept(&w_, w_.storeAccess(), w_.historyAccess());
+    // A game played from several places offers only this player's scores.
+    GameKeepers& keepers = w_.table().keepers(kept);
     const GameOutcome outcome =
         w_.session().finish(end, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), keepers);
     if (outcome.fault) showMessage(StoreAccess::faultText(*outcome.fault));
