@@ -30,6 +30,10 @@ namespace quorbel::xmpp {
 
 // The namespace of Quorbel's game element.
 inline constexpr char gameNamespace[] = "urn:kelvora:quorbel:game";
+// A game payload's limits: more is refused whole (not sent, and dropped
+// without a word when it arrives).
+inline constexpr int maxPayloadBytes = 16 * 1024;
+inline constexpr int maxPayloadLines = 64;
 
 struct Account {
     QString jid;      // name@domain (a resource is chosen by the client)
@@ -85,7 +89,8 @@ public:
     // A direct invitation to `room` with a game payload.
     void invite(const QString& to, const QString& room, const QByteArray& payload);
     // A group-chat message carrying a game payload (and a short body for
-    // other clients).
+    // other clients). Sent once the connection is up; a payload beyond the
+    // limits above is not sent.
     void sendToRoom(const QString& room, const QByteArray& payload);
 
 signals:
@@ -97,9 +102,14 @@ signals:
     void invited(const QString& fromBareJid, const QString& room, const QByteArray& payload);
     void roomJoined(const QString& room);
     void roomFailed(const QString& room, const QString& why);
-    // An occupant came or went; `realJid` is the bare account address.
+    // An occupant came or went; `realJid` is the bare account address
+    // (never this account's own: roomJoined tells that). An account in the
+    // room from several places counts as present until the last one leaves.
     void occupantChanged(const QString& room, const QString& realJid, bool present);
-    // A game payload from the room, with the bare account address that sent it.
+    // A game payload from the room, with the bare account address that sent
+    // it (this account's own included, as the room echoes them). A payload
+    // from an occupant whose address is not known, or one that is malformed
+    // or too large, is dropped.
     void roomPayload(const QString& room, const QString& fromRealJid, const QByteArray& payload);
 
 private:
