@@ -81,7 +81,9 @@ RememberedFriends LoadFriends(KeyStore& store) {
         if (i + 2 > olderStoreSeats && !store.ValueExists(kindName)) continue;
         friends.seats[i].name = ReadStoredName(store, seatValueName(i + 2, "Name"));
         const std::int32_t kind = store.ReadInteger(kindName);
-        friends.seats[i].kind = kind >= 0 && kind <= 3 ? kind : 0;
+        friends.seats[i].kind = kind >= 0 && kind <= friendSeatKind ? kind : 0;
+        const std::string addressName = seatValueName(i + 2, "Address");
+        if (store.ValueExists(addressName)) friends.seats[i].address = store.ReadString(addressName, maxAddressLength);
     }
     return friends;
 }
@@ -95,6 +97,7 @@ void SaveFriends(KeyStore& store, const RememberedFriends& friends, bool create)
     for (int i = 0; i < static_cast<int>(friends.seats.size()); ++i) {
         store.WriteString(seatValueName(i + 2, "Name"), friends.seats[i].name);
         store.WriteInteger(seatValueName(i + 2, "Kind"), friends.seats[i].kind);
+        store.WriteString(seatValueName(i + 2, "Address"), friends.seats[i].address);
     }
     transaction.commit();
 }

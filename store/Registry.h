@@ -13,14 +13,24 @@
 //                                          game with friends; seat 1 is CurPlayer's
 //                                          "Name". Written by the first Start with
 //                                          friends; a store without it plays solo.
+//                                          "Seat2Address" ... "Seat6Address": a
+//                                          friend's account address (kind 4), else
+//                                          empty; a store without them has none.
 //   \Software\Kelvora\Quorbel\Coach        "On" (0 or 1): the coach's line after each
 //                                          decision; a store without it has it off.
+//   \Software\Kelvora\Quorbel\Account      "Address" (name@server), "Remember" (0 or
+//                                          1): the network play's account; its
+//                                          password is never here (AccountRecord.h)
+//   \Software\Kelvora\Quorbel\Certificates one value per server, named by it: the
+//                                          SHA-256 fingerprints of the certificates
+//                                          the player chose to trust there
 //
 // Each routine leaves no key open when it returns, also by an error. A key
 // that cannot be opened or created is not an error of the store: the routine
 // returns it as a KeyFault and the caller tells the player.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -35,6 +45,8 @@ inline constexpr const char* highScoresKeyPath = "\\Software\\Kelvora\\Quorbel\\
 inline constexpr const char* friendsKeyPath = "\\Software\\Kelvora\\Quorbel\\Friends";
 inline constexpr const char* coachKeyPath = "\\Software\\Kelvora\\Quorbel\\Coach";
 inline constexpr int topTenPlaces = 10;
+// The longest account address read from the store, in characters.
+inline constexpr std::size_t maxAddressLength = 256;
 
 // A key of the layout above that is missing where a routine needs it.
 enum class KeyFault {
@@ -76,10 +88,13 @@ struct RememberedName {
 // The seats of the New Game dialog's "With Friends" option as remembered:
 // seats 2 to maxPlayers (index 0 on), also those beyond `count`, so that a
 // seat added again comes back as it was. `kind` is the seat's PlayerKind as a
-// number (0 a person, 1 to 3 the computer's strengths).
+// number (0 a person, 1 to 3 the computer's strengths), or friendSeatKind: a
+// person at another computer, reached at `address`.
+inline constexpr int friendSeatKind = 4;
 struct RememberedSeat {
     std::string name;
     int kind = 0;
+    std::string address = {}; // empty unless a friend's
 };
 struct RememberedFriends {
     bool withFriends = false;
@@ -90,7 +105,8 @@ struct RememberedFriends {
 // The remembered seats; the solo defaults when the Friends key is missing.
 // Names are cut to 30 characters as the remembered name is; a count or kind
 // out of range reads as the nearest sound value (a count of 2 to
-// maxPlayers, a person). A value missing from the key or of the wrong type
+// maxPlayers, a person); an address is read no longer than
+// maxAddressLength and is empty where the store has none. A value missing from the key or of the wrong type
 // throws a Damaged StoreError, except the seats after the fourth: a store
 // written when four was the most lacks them, and they read as empty people.
 [[nodiscard]] RememberedFriends LoadFriends(KeyStore& store);

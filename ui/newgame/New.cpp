@@ -188,6 +188,7 @@ void TfrmNew::btnOKClick() {
         return;
     }
     if (rdoPlayer2->isChecked() && !checkSeats()) return;
+    if (!checkAccount()) return; // a friend's seat and no account set up
     if (!opener_.mute) opener_.playHoldSound();
     const std::string player1 = edtPlayer1->text().toStdString();
     seats_ = chosenSeats();

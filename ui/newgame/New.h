@@ -39,6 +39,13 @@ struct NewGameOpener {
     // Runs once, after the dialog's first paint has been sent to the screen:
     // the opener's own work that the dialog's first paint does not need.
     std::function<void()> afterFirstPaint;
+    // Games with friends at other computers are offered when this is set:
+    // it opens the account window over `over` and returns, once it closed,
+    // whether an account is set up to host a game with.
+    std::function<bool(QWidget* over)> openAccount = {};
+    // Whether an account is set up; unset, whether the store keeps an
+    // account's address.
+    std::function<bool()> accountReady = {};
 };
 
 // A seat Start took: its name, cut to the longest name a player can type,
@@ -46,6 +53,9 @@ struct NewGameOpener {
 struct ChosenSeat {
     std::string name;
     PlayerKind kind = PlayerKind::Person;
+    // A friend's account address (bare, lower case) for a seat played at
+    // another computer; empty for a seat played at this one.
+    std::string address = {};
 };
 
 class TfrmNew : public QDialog {
@@ -67,6 +77,10 @@ public:
     // The name a computer seat of `kind` is offered, and the text of `kind`
     // in the seat table.
     static QString kindText(PlayerKind kind);
+    // The seat kind of a person at another computer, offered when the
+    // opener can host network games.
+    static QString friendText();
+    bool networkOffered() const { return static_cast<bool>(opener_.openAccount); }
 
     // Object names Image1, GroupBox1, Label1 and Label3 name the banner, the
     // player group, the first player's caption and the version.
@@ -89,6 +103,11 @@ public:
     QLabel* person1Kind = nullptr;
     QPushButton* btnAddSeat = nullptr;
     QPushButton* btnRemoveSeat = nullptr;
+    // With network games offered: each seat's address field, shown for a
+    // friend's seat (null for seat 1 and otherwise), and the button that
+    // opens the account window.
+    std::array<QLineEdit*, maxPlayers> seatAddress{};
+    QPushButton* btnAccount = nullptr;
     bool seatsBuilt() const { return seatsBuilt_; }
     QPushButton* btnOK;
     QLabel* versionLabel;
@@ -127,6 +146,12 @@ private:
     // name is given its offered name.
     bool checkSeats();
     std::vector<ChosenSeat> chosenSeats() const;
+    PlayerKind kindAt(std::size_t seat) const; // a friend's seat is a person's
+    bool isFriendSeat(std::size_t seat) const;
+    bool anyFriendSeat() const;
+    // With a friend's seat, an account is needed: false when there is none
+    // and the account window closed without one.
+    bool checkAccount();
     RememberedFriends rememberedSeats() const;
 
     NewGameOpener opener_;

@@ -10,7 +10,9 @@
 // columns are as wide as their widest text in the language shown, and the
 // dialog grows to hold the group. Five and six seats close up so that the
 // dialog is no taller than with four: the two options share a line and the
-// rows stand closer.
+// rows stand closer. With network games offered, a friend's seat also
+// takes the friend's address in a column after who plays it, shown while
+// any seat is a friend's, and the buttons' row ends with Account.
 
 #include "newgame/New.h"
 
@@ -32,6 +34,8 @@
 #include "Registry.h"
 #include "StoreAccess.h"
 #include "WindowCommon.h"
+#include "network/AccountAddress.h"
+#include "AccountRecord.h"
 
 namespace quorbel {
 
@@ -47,6 +51,7 @@ constexpr QSize soloDialog{749, 528};
 constexpr int friendsGroupLeft = 24; // the radio buttons keep their place on screen
 constexpr int tableLeft = 20, tableTop = 100, rowStep = 36, gap = 10, margin = 16;
 constexpr int fieldWidth = 200, rowHeight = 27;
+constexpr int addressWidth = 200; // a friend's address
 constexpr int startLeft = 569, startGap = 14; // Start's place, and its least room from the group
 constexpr int belowGroup = 39;             // from the group's bottom to the dialog's
 // The closer layout of five and six seats.
@@ -66,15 +71,37 @@ QString TfrmNew::kindText(PlayerKind kind) {
     return {};
 }
 
+QString TfrmNew::friendText() { return tr("Friend"); }
+
+bool TfrmNew::isFriendSeat(std::size_t seat) const {
+    return seatKind[seat] && seatKind[seat]->currentIndex() == friendSeatKind;
+}
+
+PlayerKind TfrmNew::kindAt(std::size_t seat) const {
+    if (!seatKind[seat]) return PlayerKind::Person;
+    const int index = seatKind[seat]->currentIndex();
+    return index >= 0 && index < static_cast<int>(std::size(kinds)) ? kinds[index] : PlayerKind::Person;
+}
+
+bool TfrmNew::anyFriendSeat() const {
+    if (!rdoPlayer2->isChecked()) return false;
+    for (std::size_t i = 1; i < static_cast<std::size_t>(seatCount_); ++i)
+        if (isFriendSeat(i)) return true;
+    return false;
+}
+
 void TfrmNew::ensureSeatTable() {
     if (seatsBuilt_) return;
     seatsBuilt_ = true;
     buildSeatTable();
     for (std::size_t i = 1; i < maxPlayers; ++i) {
         const RememberedSeat& seat = remembered_.seats[i - 1];
-        seatKind[i]->setCurrentIndex(std::clamp(seat.kind, 0, 3)); // may offer the computer's name
+        // A friend's seat where no network games are offered is a person's.
+        const int kind = seat.kind == friendSeatKind && !networkOffered() ? 0 : seat.kind;
+        seatKind[i]->setCurrentIndex(std::clamp(kind, 0, seatKind[i]->count() - 1)); // may offer the computer's name
+        if (seatAddress[i]) seatAddress[i]->setText(QString::fromStdString(seat.address));
         const QString name = QString::fromStdString(seat.name);
-        if (name.isEmpty() && isComputer(kinds[seatKind[i]->currentIndex()])) continue;
+        if (name.isEmpty() && isComputer(kindAt(i))) continue;
         seatLimit_[i]->expect(name);
         seatName[i]->setText(name);
     }
@@ -97,6 +124,16 @@ void TfrmNew::buildSeatTable() {
             seatKind[i]->setFont(captionFont);
             seatKind[i]->setCursor(Qt::PointingHandCursor);
             for (PlayerKind k : kinds) seatKind[i]->addItem(kindText(k));
+            if (networkOffered()) {
+                seatKind[i]->addItem(friendText()); // at friendSeatKind
+                seatAddress[i] = new QLineEdit(playerGroup);
+                seatAddress[i]->setObjectName(QStringLiteral("edtAddress%1").arg(number));
+                seatAddress[i]->setFont(captionFont);
+                seatAddress[i]->setMaxLength(static_cast<int>(maxAddressLength));
+                seatAddress[i]->setPlaceholderText(tr("name@server"));
+                seatAddress[i]->setAccessibleName(tr("Player %1 address").arg(number));
+                seatAddress[i]->hide();
+            }
             seatKind[i]->setAccessibleName(tr("Player %1 plays").arg(number));
             // Screen readers that name a list by its current item hear the
             // seat through the caption that labels it.
@@ -115,7 +152,13 @@ void TfrmNew::buildSeatTable() {
     btnAddSeat->setObjectName(QStringLiteral("btnAddSeat"));
     btnRemoveSeat = new QPushButton(tr("Remove Player"), playerGroup);
     btnRemoveSeat->setObjectName(QStringLiteral("btnRemoveSeat"));
-    for (QPushButton* b : {btnAddSeat, btnRemoveSeat}) {
+    if (networkOffered()) {
+        btnAccount = new QPushButton(tr("&Account..."), playerGroup);
+        btnAccount->setObjectName(QStringLiteral("btnAccount"));
+        connect(btnAccount, &QPushButton::clicked, this, [this] { guarded(this, [this] { opener_.openAccount(this); }); });
+    }
+    for (QPushButton* b : {btnAddSeat, btnRemoveSeat, btnAccount}) {
+        if (!b) continue;
         b->setFont(designFont("Tahoma", 11));
         b->setCursor(Qt::PointingHandCursor);
         b->setAutoDefault(false); // Enter in the dialog is Start's
@@ -143,9 +186,11 @@ void TfrmNew::buildSeatTable() {
     for (std::size_t i = 0; i < maxPlayers; ++i) {
         next(seatName[i]);
         if (seatKind[i]) next(seatKind[i]);
+        if (seatAddress[i]) next(seatAddress[i]);
     }
     next(btnAddSeat);
     next(btnRemoveSeat);
+    if (btnAccount) next(btnAccount);
     next(btnOK);
 }
 
@@ -159,7 +204,11 @@ void TfrmNew::setSeatCount(int count) {
 // offered name is cleared for the person to type theirs.
 void TfrmNew::kindChosen(int seat) {
     const auto i = static_cast<std::size_t>(seat);
-    const PlayerKind kind = kinds[std::max(0, seatKind[i]->currentIndex())];
+    const PlayerKind kind = kindAt(i);
+    if (seatAddress[i]) {
+        layOut(); // the address column comes or goes
+        if (isFriendSeat(i)) seatAddress[i]->setFocus();
+    }
     QLineEdit* field = seatName[i];
     const bool offered = field->text().isEmpty() || field->text() == kindText(shownKind_[i]);
     shownKind_[i] = kind;
@@ -178,10 +227,12 @@ void TfrmNew::layOut() {
             seatCaption[i]->setVisible(i == 0 || shown);
             seatName[i]->setVisible(i == 0 || shown);
             if (seatKind[i]) seatKind[i]->setVisible(shown);
+            if (seatAddress[i]) seatAddress[i]->setVisible(shown && isFriendSeat(i));
         }
         person1Kind->setVisible(friends);
         btnAddSeat->setVisible(friends);
         btnRemoveSeat->setVisible(friends);
+        if (btnAccount) btnAccount->setVisible(friends);
         btnAddSeat->setEnabled(seatCount_ < static_cast<int>(maxPlayers));
         btnRemoveSeat->setEnabled(seatCount_ > 2);
     }
@@ -215,12 +266,19 @@ void TfrmNew::layOut() {
             seatName[s]->setGeometry(fieldLeft, top, fieldWidth, rowHeight);
             QWidget* kind = seatKind[s] ? static_cast<QWidget*>(seatKind[s]) : person1Kind;
             kind->setGeometry(kindLeft, top, kindWidth, rowHeight);
+            if (seatAddress[s]) seatAddress[s]->setGeometry(kindLeft + kindWidth + gap, top, addressWidth, rowHeight);
         }
         const int buttonsTop = firstTop + seatCount_ * step + 4;
         const int buttonWidth = std::max({100, btnAddSeat->sizeHint().width(), btnRemoveSeat->sizeHint().width()});
         btnAddSeat->setGeometry(fieldLeft, buttonsTop, buttonWidth, rowHeight);
         btnRemoveSeat->setGeometry(fieldLeft + buttonWidth + gap, buttonsTop, buttonWidth, rowHeight);
-        const int right = std::max(kindLeft + kindWidth, btnRemoveSeat->geometry().right() + 1);
+        int right = std::max(kindLeft + kindWidth, btnRemoveSeat->geometry().right() + 1);
+        if (btnAccount) {
+            const int accountWidth = std::max(buttonWidth, btnAccount->sizeHint().width());
+            btnAccount->setGeometry(btnRemoveSeat->geometry().right() + 1 + gap, buttonsTop, accountWidth, rowHeight);
+            right = std::max(right, btnAccount->geometry().right() + 1);
+        }
+        if (anyFriendSeat()) right = std::max(right, kindLeft + kindWidth + gap + addressWidth);
         const QRect group(friendsGroupLeft, soloGroup.top(), std::max(soloGroup.width(), right + margin),
                           buttonsTop + rowHeight + margin);
         playerGroup->setGeometry(group);
@@ -256,8 +314,14 @@ void TfrmNew::loadSeats() {
 
 bool TfrmNew::checkSeats() {
     for (std::size_t i = 1; i < static_cast<std::size_t>(seatCount_); ++i) {
+        if (isFriendSeat(i) && accountAddress(seatAddress[i]->text()).isEmpty()) {
+            seatAddress[i]->setFocus();
+            opener_.showMessage(tr("Type the address of Player %1 as name@server, for example bo@example.org.")
+                                    .arg(i + 1));
+            return false;
+        }
         if (!seatName[i]->text().isEmpty()) continue;
-        const PlayerKind kind = kinds[seatKind[i]->currentIndex()];
+        const PlayerKind kind = kindAt(i);
         if (isComputer(kind)) {
             seatLimit_[i]->expect(kindText(kind));
             seatName[i]->setText(kindText(kind));
@@ -274,8 +338,9 @@ std::vector<ChosenSeat> TfrmNew::chosenSeats() const {
     const std::size_t count = rdoPlayer2->isChecked() ? static_cast<std::size_t>(seatCount_) : 1;
     std::vector<ChosenSeat> seats;
     for (std::size_t i = 0; i < count; ++i)
-        seats.push_back({firstCharacters(seatName[i]->text().toStdString(), maxNameLength),
-                         seatKind[i] ? kinds[seatKind[i]->currentIndex()] : PlayerKind::Person});
+        seats.push_back({firstCharacters(seatName[i]->text().toStdString(), maxNameLength), kindAt(i),
+                         isFriendSeat(i) ? accountAddress(seatAddress[i]->text()).toStdString()
+                                        : std::string()});
     return seats;
 }
 
@@ -289,8 +354,23 @@ RememberedFriends TfrmNew::rememberedSeats() const {
     friends.withFriends = rdoPlayer2->isChecked();
     friends.count = seatCount_;
     for (std::size_t i = 1; i < maxPlayers; ++i)
-        friends.seats[i - 1] = {seatName[i]->text().toStdString(), seatKind[i]->currentIndex()};
+        friends.seats[i - 1] = {seatName[i]->text().toStdString(), seatKind[i]->currentIndex(),
+                                seatAddress[i] ? seatAddress[i]->text().trimmed().toStdString() : std::string()};
     return friends;
+}
+
+} // namespace quorbel
+
+namespace quorbel {
+
+bool TfrmNew::checkAccount() {
+    if (!anyFriendSeat()) return true;
+    bool ready = false;
+    if (opener_.accountReady)
+        ready = opener_.accountReady();
+    else
+        store_.use(this, [&](KeyStore& store) { ready = !LoadAccount(store).address.empty(); });
+    return ready || opener_.openAccount(this);
 }
 
 } // namespace quorbel
