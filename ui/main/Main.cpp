@@ -282,6 +282,7 @@ void TfrmMain::FormCreate() {
         if (fault) showMessage(StoreAccess::faultText(*fault));
         session_.startNewGame();
         if (std::exchange(resumeChosen_, false)) resumeLeftGame();
+        if (std::exchange(resumeNetworkChosen_, false) && resumeNetworkGame) resumeNetworkGame();
     });
 }
 

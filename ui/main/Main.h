@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ class MainImage;
 // Adds the Tahoma faces the window's fonts name, when the system has them.
 void installWindowFonts();
 
+struct ChosenSeat;
 class CoachDesk;
 class CommandRow;
 class ComputerPacer;
@@ -150,6 +152,19 @@ public:
     MainPort& port() { return port_; }
     ComputerPacer& pacer() { return *pacer_; }
     PlayersSide& playersSide() { return *players_; }
+
+    // ---- Network play: set by the application (none: not offered). ----
+    // The New Game dialog's account button, and whether an account is set
+    // up (see NewGameOpener).
+    std::function<bool(QWidget* over)> openAccount;
+    std::function<bool()> accountReady;
+    // Start took seats with friends' addresses: the game is hosted over the
+    // network from here.
+    std::function<void(const std::vector<ChosenSeat>& seats)> hostWithFriends;
+    // A network game this player left unfinished: the start-up dialog's
+    // offer (none: no such game), and carrying it on once chosen.
+    std::function<std::optional<QString>()> lookForNetworkGame;
+    std::function<void()> resumeNetworkGame;
 
     // ---- Games with others. ----
     // The side panel of standings, shown only in a game with others (the
@@ -264,6 +279,7 @@ private:
     TableScale* tableScale_ = nullptr; // the table grown with the window
     std::unique_ptr<KeptGames> kept_;  // made at its first use
     bool resumeChosen_ = false;        // the start-up dialog closed with Resume
+    bool resumeNetworkChosen_ = false; // ... of a network game
     bool resuming_ = false;            // the game left is being replayed
 };
 

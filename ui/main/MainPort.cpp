@@ -180,22 +180,30 @@ void MainPort::showNewGameDialog() {
     w_.game().dice.abandonTumble();
     w_.flush();
     TfrmNew* shown = nullptr;
+    bool networkOffered = false;
     TfrmNew dialog({w_.game().pMute, [this] { w_.playSound(Sound::Hold); },
                     [this](const QString& text) { showMessage(text); },
-                    [this, &shown, startUp = !w_.game().hasGame()] {
+                    [this, &shown, &networkOffered, startUp = !w_.game().hasGame()] {
                         w_.afterFirstDialogPaint();
                         // The game left unfinished is read once the start-up's dialog is on screen.
                         if (!startUp) return;
-                        const auto offer = w_.keptGames().lookForLeftGame(
+                        auto offer = w_.keptGames().lookForLeftGame(
                             [this]() -> strategy::StrategyProvider& { return w_.strategyProvider(); }, w_.notices_);
+                        // A network game left unfinished, where no game of this computer is.
+                        if (!offer && w_.lookForNetworkGame) {
+                            offer = w_.lookForNetworkGame();
+                            networkOffered = offer.has_value();
+                        }
                         if (offer && shown) shown->offerResume(*offer);
-                    }},
+                    },
+                    w_.openAccount, w_.accountReady},
                    &w_, w_.storeAccess());
     shown = &dialog;
     const int result = dialog.exec();
     w_.buildWindow(); // also when it closed before the work after its first paint ran
     if (dialog.resumeChosen()) {
-        w_.resumeChosen_ = true; // replayed once the dialog has gone (FormCreate)
+        // Replayed once the dialog has gone (FormCreate).
+        (networkOffered ? w_.resumeNetworkChosen_ : w_.resumeChosen_) = true;
         return;
     }
     // Every game from here on is kept; the game left unfinished is given up
@@ -206,9 +214,16 @@ void MainPort::showNewGameDialog() {
     // and the dialog was closed another way.
     if (const auto& seats = dialog.seats()) {
         std::vector<Seat> chosen;
-        for (const ChosenSeat& seat : *seats) chosen.push_back(Seat{seat.name, seat.kind});
+        bool friends = false;
+        for (const ChosenSeat& seat : *seats) {
+            chosen.push_back(Seat{seat.name, seat.kind});
+            friends = friends || !seat.address.empty();
+        }
         w_.session().setSeats(std::move(chosen));
         w_.players_->forgetStandings(); // new seats: shown afresh
+        // With friends at other computers the game is hosted over the
+        // network: it starts in this window once their room is made.
+        if (friends && w_.hostWithFriends) w_.hostWithFriends(*seats);
     }
     // Closed without Start, the game goes on with the names it held. Closed
     // at start-up with no name, before the window is on screen, it ends the
