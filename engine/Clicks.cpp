@@ -32,7 +32,7 @@ void Game::edtUTotalScoreClick() { focusStep(); }
 void Game::focusStep() { dice.clearHoldsFocused = false; }
 
 bool Game::askZero(ScoreCategory c) {
-    if (!window_.askYesNo(Question::ScoreZero, c)) return false;
+    if (!window_->askYesNo(Question::ScoreZero, c)) return false;
     box(c).number = 0;
     return true;
 }
@@ -42,7 +42,7 @@ void Game::fullRule(ScoreCategory c, bool soundMoved) {
     if (rollPhase == RollPhase::BeforeFirstRoll || b.committed) return;
 
     const bool early = rollPhase != RollPhase::Roll3 &&
-                       window_.askYesNo(Question::FinishTurnEarly, std::nullopt);
+                       window_->askYesNo(Question::FinishTurnEarly, std::nullopt);
     if (early) {
         if (b.open && !b.empty())
             commit(c);
@@ -79,7 +79,7 @@ void Game::zeroOnlyRule(ScoreCategory c) {
     if (rollPhase == RollPhase::BeforeFirstRoll || !b.empty()) return;
 
     const bool early = rollPhase != RollPhase::Roll3 &&
-                       window_.askYesNo(Question::FinishTurnEarly, std::nullopt);
+                       window_->askYesNo(Question::FinishTurnEarly, std::nullopt);
     if (early) {
         if (b.open && askZero(c)) commit(c);
         return;

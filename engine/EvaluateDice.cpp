@@ -19,7 +19,7 @@ void Game::EvaluateDice() {
 
     ScoreBox& quorbel = box(ScoreCategory::Quorbel);
     if (const std::optional<int> scored = fiveOfAKindScore(f, quorbel.number)) {
-        window_.showCelebration();
+        window_->showCelebration();
         committed_.fiveOfAKind = true;
         // Scoring the box again replaces the category's score.
         quorbel.number = *scored;

@@ -5,8 +5,13 @@
 
 namespace quorbel {
 
-Game::Game(GameWindow& window, RandomSource& random) : window_(window), random_(random) {
+Game::Game(GameWindow& window, RandomSource& random) : window_(&window), random_(&random) {
     ClearScoreCard(); // no player has a score yet
+}
+
+Game::Game(const Game& other, GameWindow& window, RandomSource& random) : Game(other) {
+    window_ = &window;
+    random_ = &random;
 }
 
 std::array<std::int16_t, 5> Game::faces() const {
@@ -22,7 +27,7 @@ void Game::NewGame() {
     // closed, with the names held before when it closed without Start. With
     // no name held (the dialog closed before any game of the run) there is
     // no game to set up, and nothing changes.
-    window_.showNewGameDialog();
+    window_->showNewGameDialog();
     if (players.empty()) return;
     playerOnTurn = 0;
     ClearScoreCard();
@@ -39,7 +44,7 @@ void Game::StartTurn() {
     dice.rollImageVisible = true;
     dice.hideDice();
     ClearPreviews();
-    dice.btnClearHoldsClick(window_, pMute);
+    dice.btnClearHoldsClick(*window_, pMute);
 }
 
 void Game::NextTurn() {
@@ -89,26 +94,26 @@ void Game::DisableDice() { dice.DisableDice(); }
 
 void Game::btnNewClick() {
     // The bound is 13 turns whatever pMaxTurns is.
-    if (TurnNumber > 13 || window_.askYesNo(Question::QuitGame, std::nullopt)) NewGame();
-    window_.repaint(Control::NewGameButton);
+    if (TurnNumber > 13 || window_->askYesNo(Question::QuitGame, std::nullopt)) NewGame();
+    window_->repaint(Control::NewGameButton);
 }
 
 // ---- The dice panel. ----
 
 void Game::imgDiceRollClick() {
     if (!hasGame() || gameOver()) return;
-    dice.imgDiceRollClick(window_, random_, pMute, ImagePath, rollPhase);
+    dice.imgDiceRollClick(*window_, *random_, pMute, ImagePath, rollPhase);
 }
 
-void Game::holdButtonClick(int n) { dice.holdButtonClick(n, window_, pMute); }
+void Game::holdButtonClick(int n) { dice.holdButtonClick(n, *window_, pMute); }
 
-void Game::imgDiceClick(int n) { dice.imgDiceClick(n, window_, pMute); }
+void Game::imgDiceClick(int n) { dice.imgDiceClick(n, *window_, pMute); }
 
-void Game::btnClearHoldsClick() { dice.btnClearHoldsClick(window_, pMute); }
+void Game::btnClearHoldsClick() { dice.btnClearHoldsClick(*window_, pMute); }
 
 Committed Game::tmrDiceTimer(int n) {
     committed_ = {};
-    if (dice.tick(n, window_, random_, ImagePath, rollPhase)) {
+    if (dice.tick(n, *window_, *random_, ImagePath, rollPhase)) {
         ClearPreviews();
         EvaluateDice();
     }
@@ -117,10 +122,10 @@ Committed Game::tmrDiceTimer(int n) {
 
 // ---- Sounds. ----
 
-void Game::DiceClickSound(bool isHold) { quorbel::DiceClickSound(window_, pMute, isHold); }
+void Game::DiceClickSound(bool isHold) { quorbel::DiceClickSound(*window_, pMute, isHold); }
 
 void Game::PlaySelectSound() {
-    if (!pMute) window_.playSound(Sound::Select);
+    if (!pMute) window_->playSound(Sound::Select);
 }
 
 } // namespace quorbel

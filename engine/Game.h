@@ -31,6 +31,11 @@ struct Committed {
 class Game {
 public:
     Game(GameWindow& window, RandomSource& random);
+    // A copy of `other` as it stands that asks `window` and draws from
+    // `random`: to try what a command would do (and what it would ask)
+    // without touching the game.
+    Game(const Game& other, GameWindow& window, RandomSource& random);
+    Game& operator=(const Game&) = delete;
 
     // ---- Game fields. ----
     // The players in turn order, each with their card: one in solo play, up
@@ -155,8 +160,9 @@ private:
     void focusStep();
     Committed committed_;
 
-    GameWindow& window_;
-    RandomSource& random_;
+    Game(const Game&) = default; // only rebound to another window
+    GameWindow* window_;
+    RandomSource* random_;
 };
 
 } // namespace quorbel

@@ -54,7 +54,7 @@ void Game::FinishTurn() {
     // computer needs no notice, and one person alone is already there.
     if (!solo() && TurnNumber < pMaxTurns && personCount() > 1) {
         const Seat& next = players[nextSlot()];
-        if (!isComputer(next.kind)) window_.showReadyNotice(next.name);
+        if (!isComputer(next.kind)) window_->showReadyNotice(next.name);
     }
 
     ClearPreviews();

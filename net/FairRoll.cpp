@@ -21,7 +21,7 @@ std::optional<std::size_t> FairRoll::seatOf(const std::string& who) const {
 
 Verdict FairRoll::commit(const std::string& from, const Bytes32& commitment) {
     const auto at = seatOf(from);
-    if (!at) return Verdict::refused(from + " takes no part in this game");
+    if (!at) return Verdict::refused(from + " takes no part in this roll");
     if (commitments_[*at]) return Verdict::refused(from + " has already committed to this roll");
     commitments_[*at] = commitment;
     return Verdict::taken();
@@ -29,12 +29,23 @@ Verdict FairRoll::commit(const std::string& from, const Bytes32& commitment) {
 
 Verdict FairRoll::reveal(const std::string& from, const Bytes32& contribution) {
     const auto at = seatOf(from);
-    if (!at) return Verdict::refused(from + " takes no part in this game");
+    if (!at) return Verdict::refused(from + " takes no part in this roll");
     if (contributions_[*at]) return Verdict::refused(from + " has already revealed for this roll");
     if (!allCommitted()) return Verdict::notYet("a reveal before every commitment is in");
     if (commitment(roll_, from, contribution) != *commitments_[*at])
         return Verdict::refused(from + " revealed what it had not committed to");
     contributions_[*at] = contribution;
+    return Verdict::taken();
+}
+
+Verdict FairRoll::withdraw(const std::string& who) {
+    const auto at = seatOf(who);
+    if (!at) return Verdict::taken();
+    if (commitments_[*at]) return Verdict::refused(who + " has committed to the roll under way: its reveal is awaited");
+    const auto i = static_cast<std::ptrdiff_t>(*at);
+    participants_.erase(participants_.begin() + i);
+    commitments_.erase(commitments_.begin() + i);
+    contributions_.erase(contributions_.begin() + i);
     return Verdict::taken();
 }
 

@@ -43,9 +43,11 @@ struct Verdict {
     enum class Kind { Taken, NotYet, Refused };
     Kind kind = Kind::Taken;
     std::string why;
+    bool seen = false; // refused as a message counted or waiting already: a resend, not worth telling
     static Verdict taken() { return {}; }
-    static Verdict notYet(std::string why) { return {Kind::NotYet, std::move(why)}; }
-    static Verdict refused(std::string why) { return {Kind::Refused, std::move(why)}; }
+    static Verdict notYet(std::string why) { return {Kind::NotYet, std::move(why), false}; }
+    static Verdict refused(std::string why) { return {Kind::Refused, std::move(why), false}; }
+    static Verdict seenBefore(std::string why) { return {Kind::Refused, std::move(why), true}; }
     bool ok() const { return kind == Kind::Taken; }
 };
 
@@ -61,6 +63,11 @@ public:
     // Not yet while a commitment is missing: nobody reveals before all are in.
     Verdict reveal(const std::string& from, const Bytes32& contribution);
     bool allCommitted() const;
+    // `who` takes no part in this roll after all (its seats are played by
+    // another now): only before it has committed, so that nobody who has
+    // seen a contribution can take its own back.
+    Verdict withdraw(const std::string& who);
+    bool takesPart(const std::string& who) const { return seatOf(who).has_value(); }
     // The roll's seed once every contribution is revealed and checked.
     std::optional<Bytes32> seed() const;
     // Who has yet to commit, or (all committed) yet to reveal.

@@ -3,9 +3,9 @@
 
 #include <array>
 #include <charconv>
-#include <vector>
 
 #include "ScoreCategory.h"
+#include "Seats.h"
 
 namespace quorbel::net {
 
@@ -13,19 +13,40 @@ namespace {
 
 using Kind = Message::Kind;
 
-constexpr std::array<std::pair<Kind, std::string_view>, 8> kindNames{{{Kind::Join, "join"},
-                                                                     {Kind::Leave, "leave"},
-                                                                     {Kind::Roll, "roll"},
-                                                                     {Kind::Commit, "commit"},
-                                                                     {Kind::Reveal, "reveal"},
-                                                                     {Kind::Hold, "hold"},
-                                                                     {Kind::Choose, "choose"},
-                                                                     {Kind::Answer, "answer"}}};
+constexpr std::array<std::pair<Kind, std::string_view>, 11> kindNames{{{Kind::Join, "join"},
+                                                                      {Kind::Leave, "leave"},
+                                                                      {Kind::Roll, "roll"},
+                                                                      {Kind::Commit, "commit"},
+                                                                      {Kind::Reveal, "reveal"},
+                                                                      {Kind::Hold, "hold"},
+                                                                      {Kind::Die, "die"},
+                                                                      {Kind::Clear, "clear"},
+                                                                      {Kind::Choose, "choose"},
+                                                                      {Kind::Seat, "seat"},
+                                                                      {Kind::End, "end"}}};
 
 std::string_view nameOf(Kind kind) {
     for (const auto& [k, name] : kindNames)
         if (k == kind) return name;
     return "?";
+}
+
+// The fields after the step each kind carries.
+std::size_t argumentsOf(Kind kind) {
+    switch (kind) {
+    case Kind::Join:
+    case Kind::Leave:
+    case Kind::Roll:
+    case Kind::Clear:
+    case Kind::End: return 0;
+    case Kind::Commit:
+    case Kind::Reveal:
+    case Kind::Hold:
+    case Kind::Die: return 1;
+    case Kind::Choose:
+    case Kind::Seat: return 2;
+    }
+    return 0;
 }
 
 // A decimal number without sign or leading zero.
@@ -35,6 +56,12 @@ std::optional<std::uint64_t> number(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return v;
+}
+
+std::optional<int> inRange(std::string_view text, std::uint64_t low, std::uint64_t high) {
+    const auto v = number(text);
+    if (!v || *v < low || *v > high) return std::nullopt;
+    return static_cast<int>(*v);
 }
 
 bool goodSender(std::string_view s) {
@@ -54,12 +81,19 @@ std::string encode(const Message& m) {
     switch (m.kind) {
     case Kind::Join:
     case Kind::Leave:
-    case Kind::Roll: break;
+    case Kind::Roll:
+    case Kind::Clear:
+    case Kind::End: break;
     case Kind::Commit:
     case Kind::Reveal: out += ' ' + toHex(m.bytes); break;
     case Kind::Hold:
+    case Kind::Die: out += ' ' + std::to_string(m.value); break;
     case Kind::Choose:
-    case Kind::Answer: out += ' ' + std::to_string(m.value); break;
+        out += ' ' + std::to_string(m.value) + ' ';
+        if (m.answers.empty()) out += '-';
+        for (const bool yes : m.answers) out += yes ? '1' : '0';
+        break;
+    case Kind::Seat: out += ' ' + std::to_string(m.value) + ' ' + std::to_string(m.strength); break;
     }
     return out;
 }
@@ -100,24 +134,46 @@ Decoded decode(std::string_view text) {
     m.step = *step;
     const bool joining = m.kind == Kind::Join || m.kind == Kind::Leave;
     if (joining != (m.step == 0)) return refuse("a game action with a bad number");
-    const bool hasArgument = !(joining || m.kind == Kind::Roll);
-    if (fields.size() != (hasArgument ? 7u : 6u)) return refuse("a game action of the wrong length");
+    if (fields.size() != 6 + argumentsOf(m.kind)) return refuse("a game action of the wrong length");
+    const auto outOfRange = [] { return refuse("a game action with a value out of range"); };
     switch (m.kind) {
     case Kind::Join:
     case Kind::Leave:
-    case Kind::Roll: break;
+    case Kind::Roll:
+    case Kind::Clear:
+    case Kind::End: break;
     case Kind::Commit:
     case Kind::Reveal:
         if (!fromHex(fields[6], m.bytes)) return refuse("a commitment or reveal that is not 32 bytes");
         break;
     case Kind::Hold:
-    case Kind::Choose:
-    case Kind::Answer: {
-        const auto v = number(fields[6]);
-        const std::uint64_t limit = m.kind == Kind::Hold ? 5 : m.kind == Kind::Choose ? categoryCount - 1 : 1;
-        const std::uint64_t low = m.kind == Kind::Hold ? 1 : 0;
-        if (!v || *v < low || *v > limit) return refuse("a game action with a value out of range");
-        m.value = static_cast<int>(*v);
+    case Kind::Die: {
+        const auto die = inRange(fields[6], 1, 5);
+        if (!die) return outOfRange();
+        m.value = *die;
+        break;
+    }
+    case Kind::Choose: {
+        const auto category = inRange(fields[6], 0, categoryCount - 1);
+        if (!category) return outOfRange();
+        m.value = *category;
+        const std::string_view answers = fields[7];
+        if (answers != "-") {
+            if (answers.empty() || answers.size() > maxAnswers) return outOfRange();
+            for (const char c : answers) {
+                if (c != '0' && c != '1') return outOfRange();
+                m.answers.push_back(c == '1');
+            }
+        }
+        break;
+    }
+    case Kind::Seat: {
+        const auto seat = inRange(fields[6], 0, maxPlayers - 1);
+        const auto strength = inRange(fields[7], static_cast<std::uint64_t>(PlayerKind::Casual),
+                                      static_cast<std::uint64_t>(PlayerKind::Perfect));
+        if (!seat || !strength) return outOfRange();
+        m.value = *seat;
+        m.strength = *strength;
         break;
     }
     }

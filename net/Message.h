@@ -9,13 +9,21 @@
 // is known for a replay; `step` is the number of the game action the
 // message belongs to (the roll a commitment or a reveal is for, the action a
 // hold or a choice is). Kinds and their argument:
-//   join, leave            none (step 0)
+//   join, leave            none (step 0): the sender came to the table or left it
 //   roll                   none: the player on turn asks for roll `step`
 //   commit <64 hex>        the sender's commitment to roll `step`
 //   reveal <64 hex>        the sender's contribution to roll `step`
 //   hold <die 1..5>        the hold button of that die
-//   choose <category 0..>  the box of that category
-//   answer <0|1>           No or Yes to the question the last action asked
+//   die <die 1..5>         that die itself
+//   clear                  none: Clear All Holds
+//   choose <category 0..> <answers>
+//                          the box of that category, with the answers to the
+//                          questions the rules put on the way (each 0 for No
+//                          or 1 for Yes, in the order asked; "-" for none)
+//   seat <seat 0..> <strength 1..3>
+//                          the computer plays that seat from now on, at that
+//                          strength (casual, strong, perfect), for the sender
+//   end                    none: the game ends with the scores so far
 //
 // Reading takes any bytes: it refuses, with the reason, whatever is not
 // exactly such a line, is longer than maxMessageBytes, or is of another
@@ -25,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Digest.h"
 
@@ -33,15 +42,19 @@ namespace quorbel::net {
 inline constexpr int protocolVersion = 1;
 inline constexpr std::size_t maxMessageBytes = 256;
 inline constexpr std::size_t maxParticipantBytes = 64;
+// The questions one choice can put: finishing the turn early, then a zero.
+inline constexpr std::size_t maxAnswers = 2;
 
 struct Message {
-    enum class Kind { Join, Leave, Roll, Commit, Reveal, Hold, Choose, Answer };
+    enum class Kind { Join, Leave, Roll, Commit, Reveal, Hold, Die, Clear, Choose, Seat, End };
     Kind kind = Kind::Join;
     std::string sender;     // 1..64 printable ASCII characters, no space
     std::uint64_t seq = 0;  // from 1
     std::uint64_t step = 0;
-    int value = 0;          // hold: die 1..5; choose: category; answer: 0 or 1
+    int value = 0;          // hold, die: die 1..5; choose: category; seat: the seat
     Bytes32 bytes{};        // commit, reveal
+    std::vector<bool> answers; // choose: at most maxAnswers
+    int strength = 0;       // seat: 1..3, as PlayerKind
     bool operator==(const Message&) const = default;
 };
 

@@ -19,6 +19,16 @@
 // game with the scores so far. A participant who comes back (after a quit
 // or a crash: see NetworkJournal) gets every message it missed again, and
 // carries on where the game is.
+//
+// The table is set up in the session without the New Game dialog
+// (Session::startSetUp); the seats of others are played from elsewhere. A
+// roll's dice come to rest at once: `changed` follows with the dice on
+// their final faces, for a window that shows the tumble to animate to them.
+// What the computer's and the other places' seats do is told through `said`
+// (the session's own computerSaid is not used in a network game). At the
+// game's end the front end finishes the session as for a local game (each
+// side's top ten gets only the seats played here); a game ended early is
+// handed to the session's abandonedGame with the scores so far.
 
 #include <chrono>
 #include <functional>
@@ -28,7 +38,9 @@
 #include <vector>
 
 #include "Carrier.h"
+#include "ChoiceProbe.h"
 #include "Digest.h"
+#include "Participant.h"
 #include "Session.h"
 #include "TableSetup.h"
 
@@ -66,11 +78,16 @@ public:
     void start();
     // Rebuilds the game a log kept (every counted message again, through
     // the rules), then says this participant is back; false, with why,
-    // when the journal does not replay.
+    // when the journal does not replay. The journal's setup and self must
+    // be this game's; the log goes on where it stopped (no `began`).
     bool resume(const NetworkJournal& journal, std::string& why);
 
     const TableSetup& setup() const;
     const std::string& self() const;
+    // The checks and the counting, for what stands (who a roll waits for).
+    const Participant& participant() const;
+    // Someone ended the game, or it is over: nothing more is played.
+    bool over() const;
 
     // ---- This participant's commands; ignored unless its seat is on turn
     // and no roll is under way. ----
@@ -81,8 +98,7 @@ public:
     void clearHolds();
     // The box chosen: the questions the rules would put are asked first;
     // nothing is sent when an answer stops the choice.
-    void choose(ScoreCategory category,
-                const std::function<bool(Question, std::optional<ScoreCategory>)>& ask);
+    void choose(ScoreCategory category, const Ask& ask);
 
     // ---- The host's computer seats. ----
     std::optional<int> computerDue() const; // ms until the next action, none if none
@@ -110,6 +126,13 @@ public:
     std::function<void(const std::string& participant, int version)> otherVersion;
 
 private:
+    void prepare();
+    void flush();
+    void snapshot();
+    void onArrived(const std::string& from, std::string_view line);
+    void onPresence(const std::string& participant, bool present);
+    void onCounted(const Message& message, const std::string& line);
+
     struct State;
     std::unique_ptr<State> state_;
 };

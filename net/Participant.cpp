@@ -5,11 +5,14 @@
 #include <memory>
 #include <utility>
 
+#include "ChoiceProbe.h"
 #include "SeedDice.h"
 
 namespace quorbel::net {
 
 namespace {
+
+using K = Message::Kind;
 
 // How far ahead of the game a message may be and still wait: an honest
 // participant is never more than a roll and the holds before it ahead.
@@ -20,43 +23,59 @@ public:
     int below(int) override { return 0; }
 };
 
+bool takesStep(K kind) {
+    return kind != K::Join && kind != K::Leave && kind != K::Commit && kind != K::Reveal && kind != K::Seat && kind != K::End;
+}
+
 } // namespace
 
 Participant::Participant(std::string self, std::vector<std::string> participants, std::vector<std::string> seatOwners,
-                         Session& session, std::function<Bytes32()> entropy)
+                         Session& session, std::function<Bytes32(std::uint64_t)> contribution)
     : self_(std::move(self)), participants_(std::move(participants)), seatOwners_(std::move(seatOwners)),
-      session_(session), entropy_(std::move(entropy)) {}
+      session_(session), contribution_(std::move(contribution)) {}
 
 void Participant::send(Message m) {
+    if (replaying_) return; // sent before: the log has it
     m.sender = self_;
     m.seq = ++sent_;
-    outbox_.push_back(encode(m));
+    std::string line = encode(m);
+    sentLines_.push_back(line);
+    outbox_.push_back(std::move(line));
 }
 
-void Participant::join() { send(Message{Message::Kind::Join, {}, 0, 0, 0, {}}); }
+void Participant::join() { send(Message{K::Join, {}, 0, 0, 0, {}, {}, 0}); }
+void Participant::leave() { send(Message{K::Leave, {}, 0, 0, 0, {}, {}, 0}); }
 
 // A command takes the step after the last one this participant knows of or
 // has itself asked for, so several in a row need not wait for each other.
-void Participant::askRoll() {
-    lastAsked_ = std::max(steps_, lastAsked_) + 1;
-    send(Message{Message::Kind::Roll, {}, 0, lastAsked_, 0, {}});
-}
+std::uint64_t Participant::nextStep() { return lastAsked_ = std::max(steps_, lastAsked_) + 1; }
 
-void Participant::hold(int n) {
-    lastAsked_ = std::max(steps_, lastAsked_) + 1;
-    send(Message{Message::Kind::Hold, {}, 0, lastAsked_, n, {}});
+void Participant::askRoll() { send(Message{K::Roll, {}, 0, nextStep(), 0, {}, {}, 0}); }
+void Participant::hold(int n) { send(Message{K::Hold, {}, 0, nextStep(), n, {}, {}, 0}); }
+void Participant::clickDie(int n) { send(Message{K::Die, {}, 0, nextStep(), n, {}, {}, 0}); }
+void Participant::clearHolds() { send(Message{K::Clear, {}, 0, nextStep(), 0, {}, {}, 0}); }
+void Participant::choose(ScoreCategory category, std::vector<bool> answers) {
+    send(Message{K::Choose, {}, 0, nextStep(), static_cast<int>(category), {}, std::move(answers), 0});
 }
-
-void Participant::choose(ScoreCategory category) {
-    lastAsked_ = std::max(steps_, lastAsked_) + 1;
-    send(Message{Message::Kind::Choose, {}, 0, lastAsked_, static_cast<int>(category), {}});
+// These take no step: they name the step after the last this participant
+// has seen, so that they count nowhere before it.
+void Participant::letComputerPlay(std::size_t seat, PlayerKind strength) {
+    send(Message{K::Seat, {}, 0, steps_ + 1, static_cast<int>(seat), {}, {}, static_cast<int>(strength)});
 }
+void Participant::endGame() { send(Message{K::End, {}, 0, steps_ + 1, 0, {}, {}, 0}); }
 
 std::vector<std::string> Participant::take() { return std::exchange(outbox_, {}); }
 
 std::string Participant::onTurn() const {
     const auto slot = static_cast<std::size_t>(session_.game().playerSlot());
     return slot < seatOwners_.size() ? seatOwners_[slot] : std::string();
+}
+
+std::vector<std::string> Participant::contributors() const {
+    std::vector<std::string> out;
+    for (const std::string& p : participants_)
+        if (std::find(seatOwners_.begin(), seatOwners_.end(), p) != seatOwners_.end()) out.push_back(p);
+    return out;
 }
 
 Verdict Participant::receive(const std::string& from, std::string_view text) {
@@ -66,20 +85,34 @@ Verdict Participant::receive(const std::string& from, std::string_view text) {
     if (m.sender != from) return Verdict::refused("a message from " + from + " in the name of " + m.sender);
     if (std::find(participants_.begin(), participants_.end(), m.sender) == participants_.end())
         return Verdict::refused(m.sender + " takes no part in this game");
-    const std::uint64_t counted = counted_[m.sender];
-    const bool seen = m.seq <= counted || std::any_of(waiting_.begin(), waiting_.end(), [&m](const Message& w) {
+    const std::uint64_t last = counted_[m.sender];
+    const bool seen = m.seq <= last || std::any_of(waiting_.begin(), waiting_.end(), [&m](const Message& w) {
                           return w.sender == m.sender && w.seq == m.seq;
                       });
-    if (seen) return Verdict::refused("a message of " + m.sender + " seen before");
-    Verdict v = m.seq == counted + 1 ? apply(m) : Verdict::notYet("a message before an earlier one of its sender");
+    if (seen) return Verdict::seenBefore("a message of " + m.sender + " seen before");
+    if (m.seq > last + maxWaitingPerSender) return Verdict::refused("a message too far ahead of its sender's last");
+    Verdict v = m.seq == last + 1 ? apply(m) : Verdict::notYet("a message before an earlier one of its sender");
     if (v.kind == Verdict::Kind::NotYet) {
-        if (waiting_.size() >= maxWaiting) return Verdict::refused("too many messages ahead of the game");
+        const auto mine = std::count_if(waiting_.begin(), waiting_.end(),
+                                        [&m](const Message& w) { return w.sender == m.sender; });
+        if (static_cast<std::size_t>(mine) >= maxWaitingPerSender)
+            return Verdict::refused("too many messages of " + m.sender + " ahead of the game");
         waiting_.push_back(m);
     } else if (v.ok()) {
-        counted_[m.sender] = m.seq;
+        countedNow(m);
         drain();
+    } else if (m.sender == self_ && takesStep(m.kind)) {
+        lastAsked_ = steps_; // this participant's command did not count: the next takes its step
     }
     return v;
+}
+
+void Participant::countedNow(const Message& m) {
+    counted_[m.sender] = m.seq;
+    // Someone (back) at the table gets again what it may have missed.
+    if (m.kind == K::Join && m.sender != self_ && !replaying_)
+        outbox_.insert(outbox_.end(), sentLines_.begin(), sentLines_.end());
+    if (counted && !replaying_) counted(m, encode(m));
 }
 
 void Participant::drain() {
@@ -92,7 +125,7 @@ void Participant::drain() {
             const Message m = *it;
             waiting_.erase(it);
             if (v.ok())
-                counted_[m.sender] = m.seq;
+                countedNow(m);
             else if (refused)
                 refused(m.sender, v.why);
             progress = true;
@@ -102,25 +135,58 @@ void Participant::drain() {
 }
 
 Verdict Participant::apply(const Message& m) {
-    using K = Message::Kind;
     switch (m.kind) {
     case K::Join:
     case K::Leave: return Verdict::taken();
-    case K::Answer: return Verdict::refused("an answer while no question waits for one");
     case K::Commit:
     case K::Reveal: return applyFair(m);
-    case K::Roll:
-    case K::Hold:
-    case K::Choose: break;
+    default: break;
     }
-    if (m.step <= steps_) return Verdict::refused("an action for a step already taken");
+    if (endedBy_) return Verdict::refused("an action after the game was ended");
     if (m.step > steps_ + horizon) return Verdict::refused("an action too far ahead of the game");
     if (m.step > steps_ + 1) return Verdict::notYet("an action ahead of the game");
-    if (round_) return Verdict::refused("an action while a roll is under way");
     const Game& g = session_.game();
+    // Letting the computer play and ending the game take no step of their
+    // own: they count where they come, once the sender's view of the game
+    // has been reached, a roll under way or not.
+    const bool anyTime = m.kind == K::Seat || m.kind == K::End;
+    if (!anyTime) {
+        if (m.step <= steps_) return Verdict::refused("an action for a step already taken");
+        if (round_) return Verdict::refused("an action while a roll is under way");
+    }
     if (!g.hasGame() || g.gameOver()) return Verdict::refused("an action with no game under way");
+    if (m.kind == K::End) {
+        endedBy_ = m.sender;
+        round_.reset();
+        return Verdict::taken();
+    }
+    if (m.kind == K::Seat) return applySeat(m);
     if (m.sender != onTurn()) return Verdict::refused(m.sender + " acted out of turn");
     return m.kind == K::Roll ? applyRoll(m) : applyAction(m);
+}
+
+Verdict Participant::applySeat(const Message& m) {
+    const auto seat = static_cast<std::size_t>(m.value);
+    if (seat >= seatOwners_.size()) return Verdict::refused("no such seat at this table");
+    const std::string before = seatOwners_[seat];
+    if (before == m.sender) return Verdict::refused(m.sender + " already plays that seat");
+    std::vector<std::string> owners = seatOwners_;
+    owners[seat] = m.sender;
+    const bool stillPlays = std::find(owners.begin(), owners.end(), before) != owners.end();
+    if (round_ && !stillPlays) {
+        FairRoll trial = *round_;
+        if (const Verdict v = trial.withdraw(before); !v.ok()) return v;
+        *round_ = std::move(trial);
+    }
+    seatOwners_ = std::move(owners);
+    Game& g = session_.game();
+    g.players[seat].kind = static_cast<PlayerKind>(m.strength);
+    session_.playFromElsewhere(seat, m.sender != self_);
+    if (round_) {
+        revealIfDue();
+        if (const auto seed = round_->seed()) roll(*seed);
+    }
+    return Verdict::taken();
 }
 
 Verdict Participant::applyRoll(const Message& m) {
@@ -130,21 +196,28 @@ Verdict Participant::applyRoll(const Message& m) {
     NoDraws none;
     copy.imgDiceRollClick(unseen(), none, true, std::string(), phase);
     if (phase == g.rollPhase && !copy.anyTimerRunning()) return Verdict::refused("a roll the rules do not allow now");
-    const Bytes32 mine = entropy_();
-    round_.emplace(m.step, participants_);
-    mine_ = mine;
-    send(Message{Message::Kind::Commit, {}, 0, m.step, 0, FairRoll::commitment(m.step, self_, mine)});
+    round_.emplace(m.step, contributors());
+    revealed_ = false;
+    if (round_->takesPart(self_))
+        send(Message{K::Commit, {}, 0, m.step, 0, FairRoll::commitment(m.step, self_, contribution_(m.step)), {}, 0});
     return Verdict::taken();
 }
 
+void Participant::revealIfDue() {
+    if (!round_ || revealed_ || !round_->allCommitted() || !round_->takesPart(self_)) return;
+    revealed_ = true;
+    send(Message{K::Reveal, {}, 0, round_->roll(), 0, contribution_(round_->roll()), {}, 0});
+}
+
 Verdict Participant::applyFair(const Message& m) {
+    if (endedBy_) return Verdict::seenBefore("a commitment or reveal after the game was ended"); // late, not hostile
     if (m.step <= steps_) return Verdict::refused("a commitment or reveal for a roll already made");
     if (m.step > steps_ + horizon) return Verdict::refused("a commitment or reveal too far ahead of the game");
     if (!round_ || m.step != round_->roll())
         return Verdict::notYet("a commitment or reveal for a roll not yet asked for");
-    if (m.kind == Message::Kind::Commit) {
+    if (m.kind == K::Commit) {
         const Verdict v = round_->commit(m.sender, m.bytes);
-        if (v.ok() && round_->allCommitted()) send(Message{Message::Kind::Reveal, {}, 0, m.step, 0, *mine_});
+        if (v.ok()) revealIfDue();
         return v;
     }
     const Verdict v = round_->reveal(m.sender, m.bytes);
@@ -163,28 +236,54 @@ void Participant::roll(const Bytes32& seed) {
                 if (const Committed c = session_.tick(n); c.gameEnd) committed_ = c;
     steps_ = round_->roll();
     round_.reset();
-    mine_.reset();
+    revealed_ = false;
 }
 
 Verdict Participant::applyAction(const Message& m) {
     const Game& g = session_.game();
-    if (m.kind == Message::Kind::Hold) {
+    if (m.kind == K::Hold || m.kind == K::Die || m.kind == K::Clear) {
         DiceArea copy = g.dice;
-        copy.holdButtonClick(m.value, unseen(), true);
+        if (m.kind == K::Hold) copy.holdButtonClick(m.value, unseen(), true);
+        else if (m.kind == K::Die) copy.imgDiceClick(m.value, unseen(), true);
+        else copy.btnClearHoldsClick(unseen(), true);
         if (copy == g.dice) return Verdict::refused("a hold the rules do not take now");
-        session_.hold(m.value);
+        if (m.kind == K::Hold) session_.hold(m.value);
+        else if (m.kind == K::Die) session_.clickDie(m.value);
+        else session_.clearHolds();
         steps_ = m.step;
         return Verdict::taken();
     }
     const auto category = static_cast<ScoreCategory>(m.value);
-    if (g.rollPhase == RollPhase::BeforeFirstRoll) return Verdict::refused("a choice before the first roll");
-    if (g.storedScore(category, static_cast<std::size_t>(g.playerSlot())) != -1)
-        return Verdict::refused("a choice of a box already scored");
-    const Committed c = session_.choose(category);
-    if (!c.turnEnded) return Verdict::refused("a choice the rules did not take");
+    if (!answersFit(g, category, m.answers)) return Verdict::refused("a choice the rules do not take with those answers");
+    const Committed c = session_.chooseAnswered(category, m.answers);
+    if (!c.turnEnded) return Verdict::refused("a choice the rules did not take"); // not reached: tried first
     committed_ = c;
     steps_ = m.step;
     return Verdict::taken();
+}
+
+void Participant::resumed(const std::vector<std::string>& sentBefore) {
+    replaying_ = false;
+    sentLines_ = sentBefore;
+    sent_ = 0;
+    bool committedHere = false, revealedHere = false;
+    for (const std::string& line : sentBefore) {
+        const Decoded d = decode(line);
+        if (!d.message) continue;
+        const Message& m = *d.message;
+        sent_ = std::max(sent_, m.seq);
+        if (takesStep(m.kind)) lastAsked_ = std::max(lastAsked_, m.step);
+        if (round_ && m.step == round_->roll()) {
+            committedHere = committedHere || m.kind == K::Commit;
+            revealedHere = revealedHere || m.kind == K::Reveal;
+        }
+        if (m.seq > counted_[self_]) outbox_.push_back(line);
+    }
+    if (round_ && round_->takesPart(self_) && !committedHere)
+        send(Message{K::Commit, {}, 0, round_->roll(), 0,
+                     FairRoll::commitment(round_->roll(), self_, contribution_(round_->roll())), {}, 0});
+    revealed_ = revealedHere;
+    revealIfDue();
 }
 
 } // namespace quorbel::net

@@ -8,15 +8,32 @@
 // count when they come back like everyone else's, so every side applies the
 // same actions in the same order. An action counts when it is the game's
 // next step, from the participant whose seat is on turn, and the rules take
-// it. A roll counts once every participant has committed and revealed its
-// contribution; its dice come from the roll's seed through the session, by
-// the same rules as any roll.
+// it. A roll counts once every participant who plays a seat has committed
+// and revealed its contribution; its dice come from the roll's seed through
+// the session, by the same rules as any roll, and come to rest at once (a
+// front end that shows the tumble animates the dice to the faces they show
+// after `counted`).
+//
+// Any participant may let the computer play another's seats (a seat
+// message: the sender plays them from then on, and the one replaced takes
+// no part in the rolls once it plays no seat) or end the game with the
+// scores so far. Both are for someone who has left: they take no step of
+// their own and count where they arrive (never before the step their
+// sender had seen), a roll under way or not; a seat message during a roll
+// only while the one it replaces has not committed to it, so nobody who
+// has seen the others' contributions can walk away from its own. (Sent
+// while the one replaced still acts, or by two at once, they may count at
+// different points on different sides.)
 //
 // Messages may arrive in any order across senders: one that belongs to a
-// later step, or comes before an earlier message of its sender, waits (a
-// bounded number of them) until what must come before it has counted.
-// Everything else that does not count is refused with the reason, and
-// leaves the game and this participant as they were.
+// later step, or comes before an earlier message of its sender, waits (no
+// further ahead of its sender's last counted than maxWaitingPerSender, so
+// one sender's flood holds up nobody else) until what must come before it
+// has counted. Everything else
+// that does not count is refused with the reason, and leaves the game and
+// this participant as they were. When another participant (re)joins, this
+// one sends all its messages again, for what that one missed; the copies
+// others have seen are refused as seen (Verdict::seen).
 
 #include <cstdint>
 #include <deque>
@@ -32,24 +49,34 @@
 
 namespace quorbel::net {
 
-inline constexpr std::size_t maxWaiting = 256;
+inline constexpr std::size_t maxWaitingPerSender = 128;
 
 class Participant {
 public:
     // `participants` in the game's order, each once; `seatOwners` the
-    // participant who plays each seat of the session's game, in seat order.
+    // participant who plays each seat of the session's game, in seat order;
+    // `contribution` this participant's contribution to the roll of a step
+    // (the same for the same step, so a restarted participant commits what
+    // it committed before).
     Participant(std::string self, std::vector<std::string> participants, std::vector<std::string> seatOwners,
-                Session& session, std::function<Bytes32()> entropy);
+                Session& session, std::function<Bytes32(std::uint64_t step)> contribution);
 
     const std::string& self() const { return self_; }
 
     // ---- This participant's commands (sent to all, itself included). ----
     void join();
+    void leave();
     void askRoll();
     void hold(int n);
-    void choose(ScoreCategory category);
+    void clickDie(int n);
+    void clearHolds();
+    // With the answers to the questions the choice puts (see ChoiceProbe).
+    void choose(ScoreCategory category, std::vector<bool> answers = {});
+    void letComputerPlay(std::size_t seat, PlayerKind strength);
+    void endGame();
 
     // The messages to send now, oldest first; taking them empties the list.
+    // Messages sent again carry their first sequence number.
     std::vector<std::string> take();
 
     // A message as it arrived, with the participant the carrier says sent it.
@@ -57,40 +84,68 @@ public:
     // Told for each message refused after it waited (the verdict of the one
     // just received is returned).
     std::function<void(const std::string& from, const std::string& why)> refused;
+    // Told for each message as it counts, with its text (this participant's
+    // own as they come back included).
+    std::function<void(const Message& message, const std::string& line)> counted;
+
+    // ---- Carrying a game on from what a log kept. ----
+    // Every counted message again, in the order counted: nothing is sent.
+    // Then `resumed` with every message this participant had sent: its
+    // sequence goes on after them, what was sent but not yet counted goes
+    // again, and its part in the roll under way is sent if it was not.
+    void replaying(bool on) { replaying_ = on; }
+    void resumed(const std::vector<std::string>& sentBefore);
 
     // ---- What stands. ----
     std::uint64_t steps() const { return steps_; }  // the game actions counted
     std::size_t waiting() const { return waiting_.size(); }
+    std::size_t sent() const { return sent_; }      // this participant's last sequence number
     bool rolling() const { return round_.has_value(); }
+    // Who the roll under way waits for.
+    std::vector<std::string> rollWaitsFor() const { return round_ ? round_->waitingFor() : std::vector<std::string>{}; }
+    // A command of this participant's is on its way and has not counted yet.
+    bool commandPending() const { return lastAsked_ > steps_; }
     // What the last counted choice committed: a game end for the front end.
     const Committed& lastCommitted() const { return committed_; }
     // Whose seat is on turn.
     std::string onTurn() const;
+    const std::vector<std::string>& seatOwners() const { return seatOwners_; }
+    // Who plays a seat now, in the game's order: who takes part in a roll.
+    std::vector<std::string> contributors() const;
+    // Someone ended the game with the scores so far (who).
+    const std::optional<std::string>& endedBy() const { return endedBy_; }
 
 private:
     void send(Message m);
+    std::uint64_t nextStep();
     Verdict apply(const Message& m);
     Verdict applyRoll(const Message& m);
     Verdict applyFair(const Message& m);
     Verdict applyAction(const Message& m);
+    Verdict applySeat(const Message& m);
+    void revealIfDue();
     void roll(const Bytes32& seed);
+    void countedNow(const Message& m);
     void drain();
 
     std::string self_;
     std::vector<std::string> participants_;
     std::vector<std::string> seatOwners_;
     Session& session_;
-    std::function<Bytes32()> entropy_;
+    std::function<Bytes32(std::uint64_t)> contribution_;
 
     std::uint64_t sent_ = 0;  // this participant's last seq
+    std::vector<std::string> sentLines_; // every message this participant sent, in order
     std::map<std::string, std::uint64_t> counted_; // each sender's last seq counted
     std::uint64_t steps_ = 0;
     std::uint64_t lastAsked_ = 0; // the step of this participant's last command
     std::optional<FairRoll> round_; // the roll under way
-    std::optional<Bytes32> mine_;   // this participant's contribution to it
+    bool revealed_ = false;         // this participant's contribution to it is out
     std::deque<Message> waiting_;
     std::vector<std::string> outbox_;
     Committed committed_;
+    std::optional<std::string> endedBy_;
+    bool replaying_ = false;
 };
 
 } // namespace quorbel::net

@@ -4,7 +4,18 @@
 // the room it is played in, the host, and the seats in turn order, each with
 // the participant who plays it (the host plays the computer's seats).
 // Participants are bare account addresses. Reading takes any bytes and
-// refuses, with the reason, anything but exactly such a text.
+// refuses, with the reason, anything but exactly such a text:
+//
+//   quorbel-table <version>
+//   room <room address>
+//   host <host address>
+//   seat <person|casual|strong|perfect> <owner address> <name>   (1..maxPlayers)
+//
+// An address is name@domain in printable ASCII (no space, no resource),
+// at most maxParticipantBytes (the room's maxRoomBytes); a name is the
+// rest of its line: UTF-8 with no control character, no space at either
+// end, 1 to 30 characters. Computer seats are the host's; a table has
+// someone besides the host.
 
 #include <optional>
 #include <string>
@@ -14,6 +25,13 @@
 #include "Seats.h"
 
 namespace quorbel::net {
+
+inline constexpr std::size_t maxRoomBytes = 255;
+inline constexpr std::size_t maxSeatNameBytesPerCharacter = 32; // a character of several code points
+inline constexpr std::size_t maxSetupBytes = 16 * 1024;
+
+bool isBareAddress(std::string_view address, std::size_t most);
+bool isSeatName(std::string_view name);
 
 struct TableSetup {
     struct SeatPlan {
@@ -36,6 +54,8 @@ std::string encode(const TableSetup& setup);
 struct ReadSetup {
     std::optional<TableSetup> setup;
     std::string why;
+    // The host's version when it is not ours (for telling the player so).
+    std::optional<int> otherVersion;
 };
 ReadSetup readSetup(std::string_view text);
 

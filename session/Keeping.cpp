@@ -59,6 +59,11 @@ void Session::setPace(ComputerSeats::Pace pace) {
 }
 
 bool Session::answer(bool& yes) {
+    if (given_) {
+        yes = !given_->empty() && given_->front();
+        if (!given_->empty()) given_->pop_front();
+        return true;
+    }
     if (!replaying_) return false;
     if (!answers_.empty()) {
         yes = answers_.front();

@@ -38,7 +38,7 @@ public:
     void showNewGameDialog() override {
         if (session_.replaying()) return;
         ++session_.dialogs_;
-        front_.showNewGameDialog();
+        if (!session_.settingUp_) front_.showNewGameDialog();
     }
     void repaint(Control control) override {
         if (!session_.replaying()) front_.repaint(control);
@@ -71,9 +71,9 @@ void Session::setSeats(std::vector<Seat> seats) {
     elsewhere_.assign(game_.players.size(), false);
 }
 
-void Session::playFromElsewhere(std::size_t seat) {
+void Session::playFromElsewhere(std::size_t seat, bool elsewhere) {
     if (elsewhere_.size() < game_.players.size()) elsewhere_.resize(game_.players.size(), false);
-    if (seat < elsewhere_.size()) elsewhere_[seat] = true;
+    if (seat < elsewhere_.size()) elsewhere_[seat] = elsewhere;
 }
 
 SeatDriver Session::driver(std::size_t seat) const {
@@ -121,6 +121,13 @@ Committed Session::choose(ScoreCategory category) {
     if (game_.hasGame() && !game_.gameOver()) keep(Action{Action::Kind::Choose, static_cast<int>(index(category)), false, {}});
     return recorder_.choose(game_, category);
 }
+Committed Session::chooseAnswered(ScoreCategory category, const std::vector<bool>& answers) {
+    given_.emplace(answers.begin(), answers.end());
+    const Committed c = choose(category);
+    given_.reset();
+    return c;
+}
+
 // A computer's roll that comes to rest as five of a kind scores at once and
 // ends its turn: that score is told as a choice is, before the hand-over.
 Committed Session::tick(int n) {
@@ -144,6 +151,12 @@ Committed Session::tick(int n) {
 }
 void Session::newGame() { startAfresh(&Game::btnNewClick); }
 void Session::startNewGame() { startAfresh(&Game::NewGame); }
+void Session::startSetUp(std::vector<Seat> seats) {
+    setSeats(std::move(seats));
+    settingUp_ = true;
+    startAfresh(&Game::NewGame);
+    settingUp_ = false;
+}
 // A new game begins only where the New Game dialog was shown and set one up;
 // the game left for it, if any, is handed on with its cards so far.
 void Session::startAfresh(void (Game::*start)()) {
@@ -194,6 +207,12 @@ ComputerStep Session::computerStep() {
     --inComputer_;
     step.acted = true;
     return step;
+}
+
+ComputerAction Session::computerNext() {
+    if (!computerOnTurn() || game_.dice.anyTimerRunning()) return {};
+    if (driver(static_cast<std::size_t>(*game_.playerOnTurn)) != SeatDriver::Computer) return {};
+    return computer_.next(game_);
 }
 
 void Session::tellChoice() {
@@ -278,7 +297,8 @@ GameOutcome Session::finish(const GameEnd& end, std::chrono::sys_seconds at, Gam
     std::sort(bySeat.begin(), bySeat.end(), [](const Placing& a, const Placing& b) { return a.seat < b.seat; });
     if (bySeat.empty()) bySeat.push_back(Placing{0, end.player, PlayerKind::Person, end.score, 1});
     for (const Placing& p : bySeat) {
-        if (isComputer(p.kind)) continue;
+        // A seat played from elsewhere is offered on its player's own computer.
+        if (isComputer(p.kind) || driver(p.seat) == SeatDriver::Elsewhere) continue;
         outcome.topTen = keepers.offerTopTen(p.name, static_cast<std::uint16_t>(p.score));
         if (outcome.topTen.fault && !outcome.fault) outcome.fault = outcome.topTen.fault;
     }

@@ -83,8 +83,9 @@ public:
     // The seats of the next game, in turn order (the New Game dialog's).
     void setSeats(std::vector<Seat> seats);
     // Marks a seat as played from elsewhere: its commands arrive from there
-    // and the computer never plays it.
-    void playFromElsewhere(std::size_t seat);
+    // and the computer never plays it (or, `elsewhere` false, played here
+    // again: by a person or the computer as its kind says).
+    void playFromElsewhere(std::size_t seat, bool elsewhere = true);
     SeatDriver driver(std::size_t seat) const;
 
     // ---- Commands of the player on turn. ----
@@ -93,9 +94,16 @@ public:
     void clickDie(int n); // die n itself
     void clearHolds();
     Committed choose(ScoreCategory category);
+    // A choice made elsewhere, the questions it puts answered from
+    // `answers` in order (the window is not asked). The caller has made sure
+    // they fit: a question with no answer left is answered No.
+    Committed chooseAnswered(ScoreCategory category, const std::vector<bool>& answers);
     Committed tick(int n); // a tick of die n's tumble
     void newGame();        // New Game: asks first while a game runs
     void startNewGame();   // a new game of the same seats (after the results)
+    // A new game of `seats` set up elsewhere (a table played from several
+    // places): as startNewGame, with no New Game dialog shown.
+    void startSetUp(std::vector<Seat> seats);
     // The next roll decided (this seat's or the computer's) takes its dice
     // from `source` rather than the session's generator: dice that every
     // participant of a game played from several places derives alike,
@@ -112,6 +120,12 @@ public:
     // What it did is told through computerSaid as it happens: a choice once
     // its score is on the card, before a hand-over notice that follows it.
     ComputerStep computerStep();
+    // The computer's next action for the seat on turn, decided but not
+    // taken (None while nothing is to be done, or the strategy is not
+    // ready: its progress in `news`): for a game played from several
+    // places, where the action is sent and counts when it comes back. Each
+    // action asked for must be taken before the next is asked for.
+    ComputerAction computerNext();
     std::function<void(const ComputerNews&)> computerSaid;
     ComputerSeats::Pace pace() const { return computer_.pace(); }
     void setPace(ComputerSeats::Pace pace);
@@ -219,12 +233,14 @@ private:
     bool rollDecided_ = false;
     std::optional<std::array<std::int16_t, 5>> lastRoll_; // the faces the last roll was decided on
     int dialogs_ = 0;        // New Game dialogs shown
+    bool settingUp_ = false; // the seats were set up elsewhere: no dialog shows
     // Replaying.
     bool replaying_ = false;
     bool atFrontier_ = false;     // the last action is being replayed
     bool askAgain_ = true;
     bool answerRefused_ = false;  // a question came with no answer kept for it
     std::deque<bool> answers_;
+    std::optional<std::deque<bool>> given_; // the answers of a choice made elsewhere
 };
 
 } // namespace quorbel

@@ -15,11 +15,19 @@ TEST(Message, EveryKindReadsBackAsWritten) {
     Bytes32 b{};
     for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(i * 37);
     const std::string longest(maxParticipantBytes, 'z');
-    const Message all[] = {{K::Join, "ann", 1, 0, 0, {}},          {K::Leave, "a.b@c/d", 9, 0, 0, {}},
-                           {K::Roll, "bo", 2, 1, 0, {}},           {K::Commit, "cy", 3, 1, 0, b},
-                           {K::Reveal, longest, 4, 1, 0, b},       {K::Hold, "ann", 5, 2, 5, {}},
-                           {K::Choose, "ann", 18446744073709551615u, 3, 12, {}},
-                           {K::Answer, "ann", 7, 4, 1, {}}};
+    const Message all[] = {{K::Join, "ann", 1, 0, 0, {}, {}, 0},
+                           {K::Leave, "a.b@c/d", 9, 0, 0, {}, {}, 0},
+                           {K::Roll, "bo", 2, 1, 0, {}, {}, 0},
+                           {K::Commit, "cy", 3, 1, 0, b, {}, 0},
+                           {K::Reveal, longest, 4, 1, 0, b, {}, 0},
+                           {K::Hold, "ann", 5, 2, 5, {}, {}, 0},
+                           {K::Choose, "ann", 18446744073709551615u, 3, 12, {}, {}, 0},
+                           {K::Choose, "ann", 6, 3, 0, {}, {true, false}, 0},
+                           {K::Choose, "ann", 6, 3, 4, {}, {false}, 0},
+                           {K::Die, "bo", 7, 4, 1, {}, {}, 0},
+                           {K::Clear, "bo", 8, 5, 0, {}, {}, 0},
+                           {K::Seat, "cy", 9, 6, 5, {}, {}, 3},
+                           {K::End, "cy", 10, 7, 0, {}, {}, 0}};
     for (const Message& m : all) {
         const std::string text = encode(m);
         SCOPED_TRACE(text);
@@ -29,6 +37,8 @@ TEST(Message, EveryKindReadsBackAsWritten) {
         EXPECT_EQ(*d.message, m);
     }
     EXPECT_EQ(encode(all[2]), "quorbel 1 roll bo 2 1");
+    EXPECT_EQ(encode(all[6]), "quorbel 1 choose ann 18446744073709551615 3 12 -");
+    EXPECT_EQ(encode(all[7]), "quorbel 1 choose ann 6 3 0 10");
 }
 
 TEST(Message, WhatIsNotExactlyAGameActionIsRefused) {
@@ -56,8 +66,19 @@ TEST(Message, WhatIsNotExactlyAGameActionIsRefused) {
         "quorbel 1 hold ann 1 1 0",
         "quorbel 1 hold ann 1 1 6",
         "quorbel 1 hold ann 1 1",
-        "quorbel 1 choose ann 1 1 13",
-        "quorbel 1 answer ann 1 1 2",
+        "quorbel 1 choose ann 1 1 13 -",
+        "quorbel 1 choose ann 1 1 12",
+        "quorbel 1 choose ann 1 1 12 ",
+        "quorbel 1 choose ann 1 1 12 2",
+        "quorbel 1 choose ann 1 1 12 101",
+        "quorbel 1 choose ann 1 1 12 --",
+        "quorbel 1 answer ann 1 1 1",
+        "quorbel 1 die ann 1 1 0",
+        "quorbel 1 clear ann 1 1 1",
+        "quorbel 1 seat ann 1 1 6 1",
+        "quorbel 1 seat ann 1 1 0 0",
+        "quorbel 1 seat ann 1 1 0 4",
+        "quorbel 1 end ann 1 0",
         "quorbel 1 commit ann 1 1 abc",
     };
     for (const char* text : bad) {

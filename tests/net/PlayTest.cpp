@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 
+#include "ChoiceProbe.h"
 #include "Entropy.h"
 #include "Participant.h"
 #include "ScriptedGame.h"
@@ -27,7 +28,8 @@ const std::vector<std::string> names = {"ann", "bo", "cy"};
 
 struct Side {
     Side(const std::string& self, std::uint64_t seed)
-        : session(front, seed, scripted::solved), me(self, names, names, session, freshContribution) {
+        : session(front, seed, scripted::solved), me(self, names, names, session,
+             [secret = freshContribution()](std::uint64_t step) { return Hashing("test").add(secret).add(step).digest(); }) {
         session.setSeats({Seat{"Ann"}, Seat{"Bo"}, Seat{"Cy"}});
         session.startNewGame();
     }
@@ -85,7 +87,10 @@ struct Network {
         else
             for (const CategoryInfo& c : categories)
                 if (g.storedScore(c.category, static_cast<std::size_t>(g.playerSlot())) == -1) {
-                    p.choose(c.category);
+                    // Every question answered Yes, asked here and carried with the choice.
+                    p.choose(c.category, probeChoice(g, c.category, [](Question, std::optional<ScoreCategory>) {
+                                             return true;
+                                         }).answers);
                     break;
                 }
     }
@@ -139,7 +144,7 @@ TEST(FairPlay, HostileMessagesMidRollAreRefusedAndChangeNothing) {
     for (const Parcel& p : n.delivered) ++seq[p.from];
     const auto next = [&seq](const std::string& who) { return seq[who] + 1; };
     const auto text = [](Message::Kind k, const std::string& who, std::uint64_t s, std::uint64_t at, int value = 0,
-                         Bytes32 bytes = {}) { return encode(Message{k, who, s, at, value, bytes}); };
+                         Bytes32 bytes = {}) { return encode(Message{k, who, s, at, value, bytes, {}, 0}); };
     using K = Message::Kind;
     const Parcel& firstOfAnn = *std::find_if(n.delivered.begin(), n.delivered.end(), [](const Parcel& p) {
         return p.from == "ann" && p.text.find(" roll ") != std::string::npos;
@@ -160,7 +165,7 @@ TEST(FairPlay, HostileMessagesMidRollAreRefusedAndChangeNothing) {
         {"an action during the roll", "bo", text(K::Hold, "bo", next("bo"), step, 3)},
         {"an action for a step taken", "bo", text(K::Roll, "bo", next("bo"), step - 1)},
         {"an action far ahead", "bo", text(K::Hold, "bo", next("bo"), step + 1000, 3)},
-        {"an answer nobody asked for", "bo", text(K::Answer, "bo", next("bo"), step, 1)},
+        {"a seat for the computer of no strength", "bo", text(K::Seat, "bo", next("bo"), step, 0)},
         {"a message of a megabyte", "bo", text(K::Roll, "bo", next("bo"), step) + std::string(1 << 20, ' ')},
         {"a malformed reveal", "bo", "quorbel 1 reveal bo " + std::to_string(next("bo")) + " 5 zz"},
         {"another version", "bo", "quorbel 2 join bo 9 0"},
