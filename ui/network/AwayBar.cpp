@@ -60,12 +60,12 @@ AwayBar::AwayBar(QWidget* parent) : QFrame(parent) {
     QFrame::hide();
 }
 
-void AwayBar::showAway(const QStringList& away, bool offer) {
+void AwayBar::showAway(const QStringList& away, bool letComputer, bool end) {
     QStringList lines;
     for (const QString& name : away) lines << tr("%1 is away.").arg(name);
     text->setText(lines.join(QLatin1Char('\n')));
-    btnLetComputer->setVisible(offer);
-    btnEndGame->setVisible(offer);
+    btnLetComputer->setVisible(letComputer);
+    btnEndGame->setVisible(end);
     setVisible(!away.isEmpty());
     announce();
 }
@@ -73,16 +73,17 @@ void AwayBar::showAway(const QStringList& away, bool offer) {
 bool AwayBar::offering() const { return isVisible() && btnEndGame->isVisible(); }
 
 bool AwayBar::key(int key) {
-    if (!offering()) return false;
-    if (key == Qt::Key_L) btnLetComputer->click();
-    else if (key == Qt::Key_E) btnEndGame->click();
+    if (!isVisible()) return false;
+    if (key == Qt::Key_L && !btnLetComputer->isHidden()) btnLetComputer->click();
+    else if (key == Qt::Key_E && !btnEndGame->isHidden()) btnEndGame->click();
     else return false;
     return true;
 }
 
 void AwayBar::announce() {
     QString said = text->text();
-    if (offering()) said += QLatin1Char(' ') + tr("Let the computer play (L) or end the game (E).");
+    if (!btnLetComputer->isHidden()) said += QLatin1Char(' ') + tr("Let the computer play (L) or end the game (E).");
+    else if (!btnEndGame->isHidden()) said += QLatin1Char(' ') + tr("End the game (E).");
     text->setAccessibleName(said);
     if (said == said_) return;
     said_ = said;

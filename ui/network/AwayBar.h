@@ -27,9 +27,10 @@ class AwayBar : public QFrame, public ScalesItself {
 public:
     explicit AwayBar(QWidget* parent = nullptr);
 
-    // The names of those away (none: the bar hides) and whether the choices
-    // are offered yet.
-    void showAway(const QStringList& away, bool offer);
+    // The names of those away (none: the bar hides) and which choices are
+    // offered: letting the computer play (while someone away is not played
+    // by it yet), ending the game.
+    void showAway(const QStringList& away, bool letComputer, bool end);
     bool offering() const;
 
     // The keys: L opens the strength menu, E ends the game; false when the

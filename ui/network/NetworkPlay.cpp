@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "Message.h"
+#include "NetworkGameFile.h"
 #include "RoomCarrier.h"
+#include "UnattendedWindow.h"
+#include "main/KeptGames.h"
 #include "main/Main.h"
 #include "network/NetworkTable.h"
 #include "network/PacedCarrier.h"
@@ -95,9 +98,36 @@ bool NetworkPlay::host(const std::vector<HostSeat>& seats) {
     return true;
 }
 
-void NetworkPlay::resume(net::NetworkJournal kept) {
+std::optional<QString> NetworkPlay::lookForLeftGame(const std::filesystem::path& folder) {
+    auto file = std::make_unique<journal::NetworkGameFile>(folder);
+    std::vector<journal::JournalFault> faults;
+    std::optional<net::NetworkJournal> kept = file->claim(faults);
+    if (!kept) return std::nullopt;
+    // Looked at: replayed on a session of its own, nothing shown or sent.
+    UnattendedWindow unseen(false);
+    Session look(unseen, 0, [this]() -> strategy::StrategyProvider& { return w_.strategyProvider(); });
+    class Nowhere final : public net::Carrier {
+    public:
+        void send(const std::vector<std::string>&) override {}
+    } nowhere;
+    net::NetworkGame game(kept->setup, kept->self, look, nowhere, nullptr);
+    std::string why;
+    if (!game.resume(*kept, why) || game.over()) return std::nullopt;
+    const QString offer = KeptGames::offerText(journal::offerOf(look.game()));
+    left_ = std::move(kept);
+    leftLog_ = std::move(file);
+    return offer;
+}
+
+void NetworkPlay::resumeLeftGame() {
+    if (!left_) return;
+    resume(*std::exchange(left_, std::nullopt), std::move(leftLog_));
+}
+
+void NetworkPlay::resume(net::NetworkJournal kept, std::unique_ptr<net::NetworkLog> log) {
     setup_ = kept.setup;
     resuming_ = std::move(kept);
+    log_ = std::move(log);
     toInvite_.clear();
     if (client_->isConnected()) client_->joinRoom(QString::fromStdString(setup_->room), nick());
 }

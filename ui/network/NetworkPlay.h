@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,8 +79,15 @@ public:
     // Hosts a game of `seats` (at least one with an address); false when
     // there is no connection to host it on (told to the player).
     bool host(const std::vector<HostSeat>& seats);
-    // Carries on a game a journal kept: its room is joined again.
-    void resume(net::NetworkJournal kept);
+    // Carries on a game a journal kept, kept on in `log`: its room is
+    // joined again (once connected).
+    void resume(net::NetworkJournal kept, std::unique_ptr<net::NetworkLog> log);
+    // The newest network game this player left unfinished, claimed from
+    // the journals in `folder` and looked at without showing it: the
+    // start-up dialog's offer ("Resume: ..."), or none.
+    std::optional<QString> lookForLeftGame(const std::filesystem::path& folder);
+    // Carries on the game lookForLeftGame offered.
+    void resumeLeftGame();
 
     // The game under way in the window, if any (tests).
     net::NetworkGame* game() const { return game_.get(); }
@@ -109,6 +117,9 @@ private:
     std::unique_ptr<xmpp::RoomCarrier> room_;
     std::unique_ptr<PacedCarrier> carrier_;
     std::unique_ptr<net::NetworkLog> log_;
+    // The game lookForLeftGame claimed, with the log it goes on in.
+    std::optional<net::NetworkJournal> left_;
+    std::unique_ptr<net::NetworkLog> leftLog_;
     std::unique_ptr<net::NetworkGame> game_;
     NetworkTable* table_ = nullptr;
 };

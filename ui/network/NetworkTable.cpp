@@ -81,6 +81,7 @@ NetworkTable::~NetworkTable() {
         carrier_.delivering = nullptr;
         carrier_.delivered = nullptr;
         w_.driveFrom(nullptr);
+        w_.session().computerSaid = computerSaid_;
     }
     if (auto* panel = w_.playersPanel()) panel->setFooter(nullptr, nullptr);
     delete bar_;
@@ -91,8 +92,11 @@ void NetworkTable::attach() {
     show_ = new RollShow(this, w_.port());
     show_->beforeNewGame = [this] { leave(); };
     w_.driveFrom(this);
-    // A game played from several places is kept by its own journal.
+    // A game played from several places is kept by its own journal, and
+    // tells what others did through the game (the session's own news go
+    // quiet meanwhile).
     w_.session().keepIn(nullptr);
+    computerSaid_ = w_.session().computerSaid;
     ComputerPacer& pacer = w_.pacer();
     pacer.onTurn = [this] { return attached_ && game_.computerDue().has_value(); };
     pacer.due = [this] { return attached_ ? game_.computerDue() : std::nullopt; };
@@ -175,7 +179,7 @@ void NetworkTable::leave() {
     game_.presence = nullptr;
     game_.endedEarly = nullptr;
     game_.otherVersion = nullptr;
-    bar_->showAway({}, false);
+    bar_->showAway({}, false, false);
     if (auto* panel = w_.playersPanel()) panel->setFooter(nullptr, nullptr);
     bar_->setParent(nullptr);
     // The seats as they were, each played here again (the remote ones by
@@ -185,6 +189,7 @@ void NetworkTable::leave() {
     show_->beforeNewGame = nullptr;
     w_.port().divert(nullptr);
     w_.driveFrom(nullptr);
+    session.computerSaid = computerSaid_;
     if (left) left();
 }
 
@@ -241,7 +246,7 @@ void NetworkTable::settle() {
     w_.handleEvent([this] {
         if (auto end = std::exchange(ended_, std::nullopt); end && end->gameEnd) {
             offerTimer_->stop();
-            bar_->showAway({}, false);
+            bar_->showAway({}, false, false);
             CarrierHold hold(carrier_); // the results are read before anything else counts
             w_.EndGame(*end->gameEnd);
         }
@@ -254,18 +259,22 @@ void NetworkTable::renderAway() {
     if (auto* panel = w_.playersPanel(); panel && bar_->parentWidget() != panel) panel->setFooter(bar_, bar_);
     const Game& g = w_.game();
     QStringList names;
-    bool offer = false;
+    bool letComputer = false, end = false;
     qint64 nextOffer = -1;
     for (const auto& [participant, since] : awaySince_) {
         names << nameOf(participant);
-        if (handed_.contains(participant) || g.gameOver()) continue;
+        if (game_.over() || g.gameOver()) continue;
         const qint64 due = since + offerDelay_ - now();
-        if (due <= 0) offer = true;
-        else nextOffer = nextOffer < 0 ? due : std::min(nextOffer, due);
+        if (due > 0) {
+            nextOffer = nextOffer < 0 ? due : std::min(nextOffer, due);
+            continue;
+        }
+        end = true;
+        letComputer = letComputer || !handed_.contains(participant);
     }
-    bar_->showAway(names, offer);
+    bar_->showAway(names, letComputer, end);
     if (auto* panel = w_.playersPanel()) panel->relayOut();
-    if (nextOffer >= 0 && !offer) offerTimer_->start(static_cast<int>(nextOffer));
+    if (nextOffer >= 0) offerTimer_->start(static_cast<int>(nextOffer));
 }
 
 QString NetworkTable::nameOf(const std::string& participant) const {

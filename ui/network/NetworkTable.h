@@ -92,6 +92,7 @@ private:
     std::set<std::string> handed_;            // away, their seats played by the computer
     std::optional<Committed> ended_; // a game end counted, run once shown
     std::unique_ptr<GameKeepers> ownScores_;
+    std::function<void(const ComputerNews&)> computerSaid_; // the session's, given back at the end
     bool attached_ = false;
 };
 

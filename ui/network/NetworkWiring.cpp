@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AccountRecord.h"
+#include "NetworkGameFile.h"
 #include "main/Main.h"
 #include "network/AccountWindow.h"
 #include "network/InvitationDialog.h"
@@ -57,6 +58,15 @@ void wireNetworkPlay(TfrmMain& w, NetworkPlay& play, SecretStore& secrets,
             give(account);
         });
     };
+    play.journal = [&w](const net::TableSetup&) -> std::unique_ptr<net::NetworkLog> {
+        return std::make_unique<journal::NetworkGameFile>(
+            w.journalFolder.empty() ? journal::GameJournal::defaultFolder() : w.journalFolder);
+    };
+    w.lookForNetworkGame = [&w, &play] {
+        return play.lookForLeftGame(w.journalFolder.empty() ? journal::GameJournal::defaultFolder()
+                                                            : w.journalFolder);
+    };
+    w.resumeNetworkGame = [&play] { play.resumeLeftGame(); };
     play.trusted = [&w](const QString& domain) {
         QStringList fingerprints;
         w.storeAccess().use(&w, [&](KeyStore& store) {
