@@ -16,7 +16,7 @@ const QString alice = QStringLiteral("alice@localhost");
 const QString bob = QStringLiteral("bob@localhost");
 const QString dave = QStringLiteral("dave@localhost");
 
-struct Table : ::testing::Test {
+struct XmppRoom : ::testing::Test {
     ProsodyServer server;
     QString room = server.room(QStringLiteral("game1"));
     void SetUp() override {
@@ -27,7 +27,7 @@ struct Table : ::testing::Test {
     xmpp::Account account(const char* name) const { return server.account(QString::fromLatin1(name), QStringLiteral("pw")); }
 };
 
-TEST_F(Table, OccupantsExchangePayloadsWithTheirRealAddressesAndSeeEachOtherLeave) {
+TEST_F(XmppRoom, OccupantsExchangePayloadsWithTheirRealAddressesAndSeeEachOtherLeave) {
     Peer a, b, c;
     ASSERT_TRUE(a.connectTo(account("alice")));
     ASSERT_TRUE(b.connectTo(account("bob")));
@@ -76,7 +76,7 @@ TEST_F(Table, OccupantsExchangePayloadsWithTheirRealAddressesAndSeeEachOtherLeav
     EXPECT_EQ(b.payloads.back().payload, QByteArray("after"));
 }
 
-TEST_F(Table, AKilledOccupantIsSeenLeaving) {
+TEST_F(XmppRoom, AKilledOccupantIsSeenLeaving) {
     Peer a;
     ASSERT_TRUE(a.connectTo(account("alice")));
     ASSERT_TRUE(a.join(room, QStringLiteral("Ann"), {dave}));
@@ -94,7 +94,7 @@ TEST_F(Table, AKilledOccupantIsSeenLeaving) {
     EXPECT_TRUE(a.up);
 }
 
-TEST_F(Table, AnInvitationArrivesWithItsPayload) {
+TEST_F(XmppRoom, AnInvitationArrivesWithItsPayload) {
     Peer a, b;
     ASSERT_TRUE(a.connectTo(account("alice")));
     ASSERT_TRUE(b.connectTo(account("bob")));
@@ -106,7 +106,7 @@ TEST_F(Table, AnInvitationArrivesWithItsPayload) {
     EXPECT_EQ(b.invitations[0].payload, QByteArray("table v1 seats 2"));
 }
 
-TEST_F(Table, TheCarrierSplitsLongBatchesAndVouchesForTheSender) {
+TEST_F(XmppRoom, TheCarrierSplitsLongBatchesAndVouchesForTheSender) {
     Peer a, b;
     ASSERT_TRUE(a.connectTo(account("alice")));
     ASSERT_TRUE(b.connectTo(account("bob")));
