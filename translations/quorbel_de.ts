@@ -1118,6 +1118,157 @@
     </message>
 </context>
 <context>
+    <name>quorbel::AccountWindow</name>
+    <message>
+        <source>The account works: Quorbel logged in as %1.</source>
+        <translation>Das Konto funktioniert: Quorbel hat sich als %1 angemeldet.</translation>
+    </message>
+    <message>
+        <source>The account %1 was created. It is ready to play.</source>
+        <translation>Das Konto %1 wurde angelegt. Es ist spielbereit.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached. Check the server&apos;s name and your connection to the Internet.</source>
+        <translation>%1 ist nicht erreichbar. Prüfen Sie den Namen des Servers und Ihre Verbindung zum Internet.</translation>
+    </message>
+    <message>
+        <source>%1 offers no encryption, so Quorbel does not connect to it.</source>
+        <translation>%1 bietet keine Verschlüsselung, daher verbindet sich Quorbel nicht damit.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted, so Quorbel did not connect.</source>
+        <translation>Dem Zertifikat von %1 wird nicht vertraut, daher hat sich Quorbel nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>%1 refused the address or the password.</source>
+        <translation>%1 hat die Adresse oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken on %2: choose another.</source>
+        <translation>Der Name %1 ist auf %2 schon vergeben: Wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>%1 does not let accounts be created from here. Create one on the server&apos;s web page, or choose another server.</source>
+        <translation>%1 erlaubt nicht, von hier aus Konten anzulegen. Legen Sie eines auf der Webseite des Servers an, oder wählen Sie einen anderen Server.</translation>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>Die Verbindung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>Die Verbindung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>No password store can be reached on this desktop, so the password cannot be remembered. You can still play: type it each time.</source>
+        <translation>Auf diesem Desktop ist kein Passwortspeicher erreichbar, daher kann das Passwort nicht gespeichert werden. Sie können trotzdem spielen: Geben Sie es jedes Mal ein.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s password store refused to keep the password (it may be locked), so it is not remembered. You can still play: type it each time.</source>
+        <translation>Der Passwortspeicher des Desktops hat das Passwort nicht angenommen (vielleicht ist er gesperrt), daher wird es nicht gespeichert. Sie können trotzdem spielen: Geben Sie es jedes Mal ein.</translation>
+    </message>
+    <message>
+        <source>Quorbel - Certificate</source>
+        <translation>Quorbel - Zertifikat</translation>
+    </message>
+    <message>
+        <source>This computer does not trust the certificate of %1.</source>
+        <translation>Dieser Computer vertraut dem Zertifikat von %1 nicht.</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+
+%1
+
+Trust this one certificate for %2 only if the server&apos;s owner gave you the same fingerprint.</source>
+        <translation>Sein SHA-256-Fingerabdruck lautet:
+
+%1
+
+Vertrauen Sie diesem einen Zertifikat für %2 nur, wenn Ihnen der Betreiber des Servers denselben Fingerabdruck genannt hat.</translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation>Diesem Zertifikat &amp;vertrauen</translation>
+    </message>
+    <message>
+        <source>&amp;Do Not Trust</source>
+        <translation>&amp;Nicht vertrauen</translation>
+    </message>
+    <message>
+        <source>Quorbel - Account</source>
+        <translation>Quorbel - Konto</translation>
+    </message>
+    <message>
+        <source>Your account for games over the Internet</source>
+        <translation>Ihr Konto für Spiele über das Internet</translation>
+    </message>
+    <message>
+        <source>Quorbel plays over XMPP, the open messaging network: use an address you have, or create one on a server that lets you.</source>
+        <translation>Quorbel spielt über XMPP, das offene Nachrichtennetz: Nutzen Sie eine Adresse, die Sie schon haben, oder legen Sie eine auf einem Server an, der das erlaubt.</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>name@server</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the password</source>
+        <translation>Passwort &amp;merken</translation>
+    </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>Verbindung &amp;testen</translation>
+    </message>
+    <message>
+        <source>&amp;Create Account</source>
+        <translation>Konto &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Type your address as name@server, for example ann@example.org.</source>
+        <translation>Geben Sie Ihre Adresse als name@server ein, zum Beispiel ann@example.org.</translation>
+    </message>
+    <message>
+        <source>Type the password.</source>
+        <translation>Geben Sie das Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbindung zu %1 wird hergestellt …</translation>
+    </message>
+    <message>
+        <source>Creating the account on %1…</source>
+        <translation>Das Konto auf %1 wird angelegt …</translation>
+    </message>
+    <message>
+        <source>Keeping the password…</source>
+        <translation>Das Passwort wird gespeichert …</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::CommandLine</name>
     <message>
         <source>Quorbel cannot open its window: the display “%1” cannot be reached.</source>
@@ -1157,6 +1308,43 @@ und die Tasten; die Handbuchseite quorbel(6) enthält sie auch.
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::InvitationDialog</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two names of a list, e.g. &quot;Bo and Computer (Strong)&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A name put before the rest of a list, e.g. &quot;Bo, Cy and Dee&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 invites you to a game of Quorbel</source>
+        <translation>%1 lädt Sie zu einer Partie Quorbel ein</translation>
+    </message>
+    <message>
+        <source>%1 invites you to a game of Quorbel with %2</source>
+        <translation>%1 lädt Sie zu einer Partie Quorbel mit %2 ein</translation>
+    </message>
+    <message>
+        <source>Quorbel - Invitation</source>
+        <translation>Quorbel - Einladung</translation>
+    </message>
+    <message>
+        <source>This invitation is for another version of Quorbel.</source>
+        <translation>Diese Einladung gilt für eine andere Version von Quorbel.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Annehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>A&amp;blehnen</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +1890,26 @@ und die Tasten; die Handbuchseite quorbel(6) enthält sie auch.
     <message>
         <source>THE FIVE DICE GAME</source>
         <translation>DAS SPIEL MIT FÜNF WÜRFELN</translation>
+    </message>
+    <message>
+        <source>Friend</source>
+        <translation>Freund (im Netz)</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>name@server</translation>
+    </message>
+    <message>
+        <source>Player %1 address</source>
+        <translation>Adresse von Spieler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Account...</source>
+        <translation>&amp;Konto...</translation>
+    </message>
+    <message>
+        <source>Type the address of Player %1 as name@server, for example bo@example.org.</source>
+        <translation>Geben Sie die Adresse von Spieler %1 als name@server ein, zum Beispiel bo@example.org.</translation>
     </message>
 </context>
 <context>

@@ -1118,6 +1118,157 @@
     </message>
 </context>
 <context>
+    <name>quorbel::AccountWindow</name>
+    <message>
+        <source>The account works: Quorbel logged in as %1.</source>
+        <translation>Le compte fonctionne&#xa0;: Quorbel s’est connecté en tant que %1.</translation>
+    </message>
+    <message>
+        <source>The account %1 was created. It is ready to play.</source>
+        <translation>Le compte %1 a été créé. Il est prêt pour jouer.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached. Check the server&apos;s name and your connection to the Internet.</source>
+        <translation>%1 est injoignable. Vérifiez le nom du serveur et votre connexion à Internet.</translation>
+    </message>
+    <message>
+        <source>%1 offers no encryption, so Quorbel does not connect to it.</source>
+        <translation>%1 n’offre aucun chiffrement, Quorbel ne s’y connecte donc pas.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted, so Quorbel did not connect.</source>
+        <translation>Le certificat de %1 n’est pas reconnu comme sûr, Quorbel ne s’est donc pas connecté.</translation>
+    </message>
+    <message>
+        <source>%1 refused the address or the password.</source>
+        <translation>%1 a refusé l’adresse ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The name %1 is taken on %2: choose another.</source>
+        <translation>Le nom %1 est déjà pris sur %2&#xa0;: choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>%1 does not let accounts be created from here. Create one on the server&apos;s web page, or choose another server.</source>
+        <translation>%1 ne permet pas de créer de compte d’ici. Créez-en un sur la page web du serveur, ou choisissez un autre serveur.</translation>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>La connexion a échoué.</translation>
+    </message>
+    <message>
+        <source>The connection failed: %1</source>
+        <translation>La connexion a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No password store can be reached on this desktop, so the password cannot be remembered. You can still play: type it each time.</source>
+        <translation>Aucun trousseau de mots de passe n’est accessible sur ce bureau, le mot de passe ne peut donc pas être retenu. Vous pouvez quand même jouer&#xa0;: saisissez-le à chaque fois.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s password store refused to keep the password (it may be locked), so it is not remembered. You can still play: type it each time.</source>
+        <translation>Le trousseau de mots de passe du bureau a refusé de conserver le mot de passe (il est peut-être verrouillé), il n’est donc pas retenu. Vous pouvez quand même jouer&#xa0;: saisissez-le à chaque fois.</translation>
+    </message>
+    <message>
+        <source>Quorbel - Certificate</source>
+        <translation>Quorbel - Certificat</translation>
+    </message>
+    <message>
+        <source>This computer does not trust the certificate of %1.</source>
+        <translation>Cet ordinateur ne reconnaît pas le certificat de %1 comme sûr.</translation>
+    </message>
+    <message>
+        <source>Its SHA-256 fingerprint is:
+
+%1
+
+Trust this one certificate for %2 only if the server&apos;s owner gave you the same fingerprint.</source>
+        <translation>Son empreinte SHA-256 est&#xa0;:
+
+%1
+
+Ne faites confiance à ce seul certificat pour %2 que si le responsable du serveur vous a donné la même empreinte.</translation>
+    </message>
+    <message>
+        <source>&amp;Trust This Certificate</source>
+        <translation>&amp;Faire confiance à ce certificat</translation>
+    </message>
+    <message>
+        <source>&amp;Do Not Trust</source>
+        <translation>&amp;Ne pas faire confiance</translation>
+    </message>
+    <message>
+        <source>Quorbel - Account</source>
+        <translation>Quorbel - Compte</translation>
+    </message>
+    <message>
+        <source>Your account for games over the Internet</source>
+        <translation>Votre compte pour jouer sur Internet</translation>
+    </message>
+    <message>
+        <source>Quorbel plays over XMPP, the open messaging network: use an address you have, or create one on a server that lets you.</source>
+        <translation>Quorbel joue par XMPP, le réseau de messagerie ouvert&#xa0;: utilisez une adresse que vous avez, ou créez-en une sur un serveur qui le permet.</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>nom@serveur</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Remember the password</source>
+        <translation>&amp;Retenir le mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>&amp;Tester la connexion</translation>
+    </message>
+    <message>
+        <source>&amp;Create Account</source>
+        <translation>&amp;Créer un compte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type your address as name@server, for example ann@example.org.</source>
+        <translation>Saisissez votre adresse sous la forme nom@serveur, par exemple ann@example.org.</translation>
+    </message>
+    <message>
+        <source>Type the password.</source>
+        <translation>Saisissez le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>Creating the account on %1…</source>
+        <translation>Création du compte sur %1…</translation>
+    </message>
+    <message>
+        <source>Keeping the password…</source>
+        <translation>Enregistrement du mot de passe…</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::CommandLine</name>
     <message>
         <source>Quorbel cannot open its window: the display “%1” cannot be reached.</source>
@@ -1157,6 +1308,43 @@ et les touches&#xa0;; la page de manuel quorbel(6) les donne aussi.
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::InvitationDialog</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two names of a list, e.g. &quot;Bo and Computer (Strong)&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A name put before the rest of a list, e.g. &quot;Bo, Cy and Dee&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 invites you to a game of Quorbel</source>
+        <translation>%1 vous invite à une partie de Quorbel</translation>
+    </message>
+    <message>
+        <source>%1 invites you to a game of Quorbel with %2</source>
+        <translation>%1 vous invite à une partie de Quorbel avec %2</translation>
+    </message>
+    <message>
+        <source>Quorbel - Invitation</source>
+        <translation>Quorbel - Invitation</translation>
+    </message>
+    <message>
+        <source>This invitation is for another version of Quorbel.</source>
+        <translation>Cette invitation est pour une autre version de Quorbel.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accepter</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Refuser</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +1890,26 @@ et les touches&#xa0;; la page de manuel quorbel(6) les donne aussi.
     <message>
         <source>THE FIVE DICE GAME</source>
         <translation>LE JEU DES CINQ DÉS</translation>
+    </message>
+    <message>
+        <source>Friend</source>
+        <translation>Ami (en ligne)</translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation>nom@serveur</translation>
+    </message>
+    <message>
+        <source>Player %1 address</source>
+        <translation>Adresse du joueur %1</translation>
+    </message>
+    <message>
+        <source>&amp;Account...</source>
+        <translation>&amp;Compte...</translation>
+    </message>
+    <message>
+        <source>Type the address of Player %1 as name@server, for example bo@example.org.</source>
+        <translation>Saisissez l’adresse du joueur %1 sous la forme nom@serveur, par exemple bo@example.org.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,8 @@ constexpr const char* review = "quorbel::ReviewWindow";
 constexpr const char* reviewSum = "quorbel::ReviewSummary";
 constexpr const char* reviewTable = "quorbel::ReviewTable";
 constexpr const char* reviewTexts = "ReviewTexts";
+constexpr const char* account = "quorbel::AccountWindow";
+constexpr const char* invitation = "quorbel::InvitationDialog";
 
 // Upper-section category captions end where the explanations begin (75);
 // the other row captions at the boxes (162).
@@ -97,6 +99,52 @@ const Caption captions[] = {
     {newGame, "Add Player", "Tahoma", 11, false, {130, 27}, Button},
     {newGame, "Remove Player", "Tahoma", 11, false, {130, 27}, Button},
     {newGame, "Version: %1", "Tahoma", 11, false, {58, 13}, Plain, QUORBEL_VERSION},
+    // A friend's seat: the kind among the others, its address field's hint,
+    // and Account after Remove Player.
+    {newGame, "Friend", "Arial", 13, false, {190, 27}, Combo},
+    {newGame, "name@server", "Arial", 13, false, {172, 27}, Plain},
+    {newGame, "&Account...", "Tahoma", 11, false, {130, 27}, Button},
+    // The account window is as wide as its content, at least 460: these
+    // rooms keep it so in every language. The status line keeps three lines.
+    {account, "Your account for games over the Internet", "Tahoma", 16, true, {428, 49}, Wrapped},
+    {account, "Quorbel plays over XMPP, the open messaging network: use an address you have, or create one on a "
+              "server that lets you.", "Tahoma", 13, false, {460, 48}, Wrapped},
+    {account, "&Address:", "Tahoma", 13, true, {110, 27}, Plain},
+    {account, "&Password:", "Tahoma", 13, true, {110, 27}, Plain},
+    {account, "name@server", "Arial", 16, true, {330, 27}, Plain},
+    {account, "&Remember the password", "Tahoma", 13, false, {330, 20}, Check},
+    {account, "&Test Connection", "Tahoma", 13, true, {170, 33}, Button},
+    {account, "&Create Account", "Tahoma", 13, true, {170, 33}, Button},
+    {account, "OK", "Tahoma", 13, true, {92, 33}, Button},
+    {account, "Cancel", "Tahoma", 13, true, {94, 33}, Button},
+    {account, "The account works: Quorbel logged in as %1.", "Tahoma", 13, false, {460, 48}, Wrapped, "ann@example.org"},
+    {account, "The account %1 was created. It is ready to play.", "Tahoma", 13, false, {460, 48}, Wrapped,
+     "ann@example.org"},
+    {account, "%1 could not be reached. Check the server's name and your connection to the Internet.", "Tahoma", 13,
+     false, {460, 48}, Wrapped, "example.org"},
+    {account, "%1 offers no encryption, so Quorbel does not connect to it.", "Tahoma", 13, false, {460, 48}, Wrapped,
+     "example.org"},
+    {account, "The certificate of %1 is not trusted, so Quorbel did not connect.", "Tahoma", 13, false, {460, 64},
+     Wrapped, "example.org"},
+    {account, "%1 refused the address or the password.", "Tahoma", 13, false, {460, 48}, Wrapped, "example.org"},
+    {account, "The name %1 is taken on %2: choose another.", "Tahoma", 13, false, {460, 48}, Wrapped, "example.org"},
+    {account, "%1 does not let accounts be created from here. Create one on the server's web page, or choose "
+              "another server.", "Tahoma", 13, false, {460, 48}, Wrapped, "example.org"},
+    {account, "No password store can be reached on this desktop, so the password cannot be remembered. You can "
+              "still play: type it each time.", "Tahoma", 13, false, {460, 48}, Wrapped},
+    {account, "The desktop's password store refused to keep the password (it may be locked), so it is not "
+              "remembered. You can still play: type it each time.", "Tahoma", 13, false, {460, 48}, Wrapped},
+    {account, "Type your address as name@server, for example ann@example.org.", "Tahoma", 13, false, {460, 64},
+     Wrapped},
+    {account, "Connecting to %1…", "Tahoma", 13, false, {460, 48}, Wrapped, "example.org"},
+    {account, "Creating the account on %1…", "Tahoma", 13, false, {460, 48}, Wrapped, "example.org"},
+    // The invitation wraps at 520 (less its margins), on three lines at most
+    // with three other players.
+    {invitation, "%1 invites you to a game of Quorbel with %2", "Tahoma", 16, true, {488, 60}, Wrapped,
+     "Annabelle"},
+    {invitation, "This invitation is for another version of Quorbel.", "Tahoma", 16, true, {488, 60}, Wrapped},
+    {invitation, "&Accept", "Tahoma", 13, true, {92, 33}, Button},
+    {invitation, "&Decline", "Tahoma", 13, true, {92, 33}, Button},
     {highScores, "The Top 10", "Tahoma", 16, true, {388, 49}, Plain},
     {highScores, "&New Game", "Tahoma", 13, true, {92, 33}, Button},
     {highScores, "&Close", "Tahoma", 13, true, {94, 33}, Button},

@@ -75,8 +75,8 @@ TEST_F(Friends, WithoutAHostingOpenerNothingOfNetworkPlayShows) {
 }
 
 // A friend's seat shows its address field (named for a screen reader, next
-// in Tab order after who plays it) and widens the dialog while any seat is
-// a friend's; the other seats and the width come back as they were.
+// in Tab order after who plays it) while any seat is a friend's, and Start
+// moves below the group to make room; both come back as they were.
 TEST_F(Friends, AFriendsSeatTakesAnAddress) {
     auto d = dialog();
     const QSize before = d->size();
@@ -88,8 +88,10 @@ TEST_F(Friends, AFriendsSeatTakesAnAddress) {
     EXPECT_EQ(d->focusWidget(), d->seatAddress[1]);
     EXPECT_EQ(d->seatAddress[1]->accessibleName(), "Player 2 address");
     EXPECT_EQ(d->seatAddress[1]->placeholderText(), "name@server");
-    EXPECT_GT(d->width(), before.width());
-    EXPECT_TRUE(d->rect().contains(d->seatAddress[1]->geometry().translated(d->playerGroup->pos())));
+    EXPECT_EQ(d->width(), before.width()) << "the banner's width in English";
+    EXPECT_GT(d->btnOK->y(), d->playerGroup->geometry().bottom());
+    EXPECT_TRUE(d->rect().contains(d->btnOK->geometry()));
+    EXPECT_TRUE(d->playerGroup->geometry().contains(d->seatAddress[1]->geometry().translated(d->playerGroup->pos())));
     EXPECT_FALSE(d->seatAddress[2]->isVisible());
     d->seatKind[1]->setFocus();
     key(d->seatKind[1], Qt::Key_Tab);
@@ -97,6 +99,7 @@ TEST_F(Friends, AFriendsSeatTakesAnAddress) {
     d->seatKind[1]->setCurrentIndex(static_cast<int>(PlayerKind::Strong));
     EXPECT_FALSE(d->seatAddress[1]->isVisible());
     EXPECT_EQ(d->size(), before);
+    EXPECT_EQ(d->btnOK->pos(), QPoint(569, 335));
     EXPECT_TRUE(d->btnAccount->isVisible());
     d->rdoPlayer1->setChecked(true);
     EXPECT_FALSE(d->btnAccount->isVisible());

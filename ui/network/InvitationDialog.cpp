@@ -35,9 +35,24 @@ QString InvitationDialog::joinedNames(const QStringList& names) {
     return joined;
 }
 
-QString InvitationDialog::invitationText(const QString& inviter, const std::vector<InvitedSeat>& others) {
+namespace {
+
+QStringList shownNames(const std::vector<InvitedSeat>& seats) {
     QStringList names;
-    for (const InvitedSeat& s : others) names << shownName(s.name, s.kind);
+    for (const InvitedSeat& s : seats) names << shownName(s.name, s.kind);
+    return names;
+}
+
+// On screen a line breaks between the names, never inside one.
+QString keptWhole(QString name) { return name.replace(QLatin1Char(' '), QChar(0xA0)); }
+
+} // namespace
+
+QString InvitationDialog::invitationText(const QString& inviter, const std::vector<InvitedSeat>& others) {
+    return invitationText(inviter, shownNames(others));
+}
+
+QString InvitationDialog::invitationText(const QString& inviter, const QStringList& names) {
     if (names.isEmpty()) return tr("%1 invites you to a game of Quorbel").arg(inviter);
     return tr("%1 invites you to a game of Quorbel with %2").arg(inviter, joinedNames(names));
 }
@@ -55,7 +70,9 @@ InvitationDialog::InvitationDialog(QWidget* parent, const QString& inviter, cons
     const bool ours = version == net::protocolVersion;
     const QString text = ours ? invitationText(inviter, others)
                               : tr("This invitation is for another version of Quorbel.");
-    message = new QLabel(text, this);
+    QStringList shown = shownNames(others);
+    for (QString& name : shown) name = keptWhole(name);
+    message = new QLabel(ours ? invitationText(keptWhole(inviter), shown) : text, this);
     message->setObjectName(QStringLiteral("message"));
     message->setTextFormat(Qt::PlainText); // it carries the players' names
     message->setFont(designFont("Tahoma", 16, true));
@@ -100,7 +117,7 @@ InvitationDialog::InvitationDialog(QWidget* parent, const QString& inviter, cons
         if (b) b->setFixedSize(buttonSize);
 
     // The text on one line where it is short, wrapped beyond a bound.
-    const int oneLine = message->fontMetrics().horizontalAdvance(text) + 32 + 2;
+    const int oneLine = message->fontMetrics().horizontalAdvance(message->text()) + 32 + 2;
     const int width = std::clamp(oneLine, minTextWidth, maxTextWidth);
     message->setFixedWidth(width);
     message->setFixedHeight(message->heightForWidth(width));

@@ -7,6 +7,7 @@
 // exec() returns Accepted only for Accept.
 
 #include <QDialog>
+#include <QStringList>
 
 #include <vector>
 
@@ -36,9 +37,13 @@ public:
     // and Dee".
     static QString joinedNames(const QStringList& names);
 
+    // The text shown: the names kept whole on a line.
     QLabel* message;
     QPushButton* btnAccept = nullptr;  // null for another version
     QPushButton* btnDecline = nullptr; // the Close button for another version
+
+private:
+    static QString invitationText(const QString& inviter, const QStringList& shownNames);
 };
 
 } // namespace quorbel

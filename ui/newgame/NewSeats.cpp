@@ -12,7 +12,8 @@
 // dialog is no taller than with four: the two options share a line and the
 // rows stand closer. With network games offered, a friend's seat also
 // takes the friend's address in a column after who plays it, shown while
-// any seat is a friend's, and the buttons' row ends with Account.
+// any seat is a friend's (Start then moves below the group, so that the
+// dialog keeps the banner's width), and the buttons' row ends with Account.
 
 #include "newgame/New.h"
 
@@ -51,8 +52,9 @@ constexpr QSize soloDialog{749, 528};
 constexpr int friendsGroupLeft = 24; // the radio buttons keep their place on screen
 constexpr int tableLeft = 20, tableTop = 100, rowStep = 36, gap = 10, margin = 16;
 constexpr int fieldWidth = 200, rowHeight = 27;
-constexpr int addressWidth = 200; // a friend's address
-constexpr int startLeft = 569, startGap = 14; // Start's place, and its least room from the group
+constexpr int addressWidth = 180; // a friend's address
+constexpr int startLeft = 569, startTop = 335, startGap = 14; // Start's place, and its least room from the group
+constexpr int startBelowGap = 12; // Start below the group: the room between them
 constexpr int belowGroup = 39;             // from the group's bottom to the dialog's
 // The closer layout of five and six seats.
 constexpr int closeAfter = 4; // seats beyond this close up
@@ -244,7 +246,7 @@ void TfrmNew::layOut() {
         player1Caption->move(soloCaption);
         player1Caption->adjustSize();
         edtPlayer1->setGeometry(soloField);
-        btnOK->move(startLeft, btnOK->y());
+        btnOK->move(startLeft, startTop);
     } else {
         const int shift = soloGroup.left() - friendsGroupLeft;
         const bool close = seatCount_ > closeAfter;
@@ -282,10 +284,19 @@ void TfrmNew::layOut() {
         const QRect group(friendsGroupLeft, soloGroup.top(), std::max(soloGroup.width(), right + margin),
                           buttonsTop + rowHeight + margin);
         playerGroup->setGeometry(group);
-        // Start keeps its place unless the group reaches it.
-        btnOK->move(std::max(startLeft, group.right() + 1 + startGap), btnOK->y());
-        size = QSize(std::max(soloDialog.width(), btnOK->geometry().right() + 1 + soloDialog.width() - 706),
-                     std::max(soloDialog.height(), group.bottom() + 1 + (close ? closeBelowGroup : belowGroup)));
+        if (anyFriendSeat()) {
+            // The friends' addresses take Start's place: it goes below the
+            // group, at its right edge, and the dialog keeps the banner's
+            // width as long as the group does.
+            btnOK->move(group.right() + 1 - btnOK->width(), group.bottom() + 1 + startBelowGap);
+            size = QSize(std::max(soloDialog.width(), group.right() + 1 + friendsGroupLeft),
+                         std::max(soloDialog.height(), btnOK->geometry().bottom() + 1 + belowGroup));
+        } else {
+            // Start keeps its place unless the group reaches it.
+            btnOK->move(std::max(startLeft, group.right() + 1 + startGap), startTop);
+            size = QSize(std::max(soloDialog.width(), btnOK->geometry().right() + 1 + soloDialog.width() - 706),
+                         std::max(soloDialog.height(), group.bottom() + 1 + (close ? closeBelowGroup : belowGroup)));
+        }
     }
     size = placeResume(size);
     // Right-aligned: the text grows to the left of the right edge.

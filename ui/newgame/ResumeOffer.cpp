@@ -61,7 +61,11 @@ QSize TfrmNew::placeResume(QSize size) {
     if (!btnResume) return size;
     const int width = std::max(btnResume->sizeHint().width() + resumePadding, btnOK->width());
     const int height = btnOK->height();
-    const int top = playerGroup->geometry().bottom() + 1 + resumeGap;
+    // Below the group, or below Start where Start is below the group.
+    const int top = std::max(playerGroup->geometry().bottom(), btnOK->geometry().top() > playerGroup->geometry().bottom()
+                                                                   ? btnOK->geometry().bottom()
+                                                                   : 0) +
+                    1 + resumeGap;
     // Right-aligned with Start, moved left and then the dialog widened as the text needs.
     const int right = std::max(btnOK->geometry().right() + 1, resumeMargin + width);
     btnResume->setGeometry(right - width, top, width, height);
