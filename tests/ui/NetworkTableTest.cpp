@@ -87,7 +87,7 @@ private:
         schedule();
     }
     void schedule() {
-        if (!scheduled_) QTimer::singleShot(0, [this] { drain(); });
+        if (!scheduled_) QTimer::singleShot(0, &context_, [this] { drain(); }); // gone with the bus
         scheduled_ = true;
     }
     void drain() {
@@ -108,6 +108,7 @@ private:
     std::set<std::string> present_;
     std::deque<Item> queue_;
     bool scheduled_ = false;
+    QObject context_;
 };
 
 template <typename F> bool waitFor(F done, int ms = 5000) {
