@@ -40,7 +40,7 @@ NetworkPlay::NetworkPlay(TfrmMain& window, QObject* parent)
     connect(client_.get(), &xmpp::XmppClient::roomFailed, this, &NetworkPlay::failed);
 }
 
-NetworkPlay::~NetworkPlay() { endGame(); }
+NetworkPlay::~NetworkPlay() { endGame(false); }
 
 void NetworkPlay::connectAtStart() {
     if (!account) return;
@@ -84,6 +84,7 @@ bool NetworkPlay::host(const std::vector<HostSeat>& seats) {
                           "cannot start.\rSet up your account in the New Game dialog and try again."));
         return false;
     }
+    dropGame();
     const QString room = freshRoom(conferenceOf(domainOf(self_)));
     setup_ = tableOf(seats, self_.toStdString(), room.toStdString());
     resuming_.reset();
@@ -125,6 +126,7 @@ void NetworkPlay::resumeLeftGame() {
 }
 
 void NetworkPlay::resume(net::NetworkJournal kept, std::unique_ptr<net::NetworkLog> log) {
+    dropGame();
     setup_ = kept.setup;
     resuming_ = std::move(kept);
     log_ = std::move(log);
@@ -141,6 +143,7 @@ void NetworkPlay::invited(const QString& from, const QString& room, const QByteA
     if (!seated || bare(from).toStdString() != setup.host || room.toLower().toStdString() != setup.room) return;
     if (setup_ && setup_->room == setup.room) return; // already at that table
     if (!askToJoin || !askToJoin(bare(from), setup)) return;
+    dropGame();
     setup_ = setup;
     resuming_.reset();
     toInvite_.clear();
@@ -165,13 +168,8 @@ void NetworkPlay::startGame() {
     if (!resuming_ && journal) log_ = journal(*setup_);
     game_ = std::make_unique<net::NetworkGame>(*setup_, self_.toStdString(), w_.session(), *carrier_, log_.get());
     table_ = new NetworkTable(w_, *game_, *carrier_);
-    NetworkTable* table = table_;
-    // The table is let go once the window is done with it, never from inside it.
-    table_->left = [this, table] {
-        QTimer::singleShot(0, this, [this, table] {
-            if (table_ == table) endGame();
-        });
-    };
+    // The window's table is its own again: the game is let go.
+    table_->left = [this] { endGame(true); };
     if (resuming_) {
         std::string why;
         const net::NetworkJournal kept = *std::exchange(resuming_, std::nullopt);
@@ -189,16 +187,49 @@ void NetworkPlay::startGame() {
         client_->invite(QString::fromStdString(friendAddress), QString::fromStdString(setup_->room), payload);
 }
 
-void NetworkPlay::endGame() {
+namespace {
+
+// A game's parts let go: each goes before what it uses.
+class Retired final : public QObject {
+public:
+    NetworkTable* table = nullptr;
+    std::unique_ptr<net::NetworkGame> game;
+    std::unique_ptr<PacedCarrier> carrier;
+    std::unique_ptr<xmpp::RoomCarrier> room;
+    std::unique_ptr<net::NetworkLog> log;
+    ~Retired() override {
+        delete table;
+        game.reset();
+        carrier.reset();
+        room.reset();
+        log.reset();
+    }
+};
+
+} // namespace
+
+void NetworkPlay::dropGame() {
+    if (NetworkTable* table = table_) {
+        table->left = nullptr;
+        table->leave();
+    }
+    endGame(true);
+}
+
+void NetworkPlay::endGame(bool later) {
     if (setup_ && room_) client_->leaveRoom(QString::fromStdString(setup_->room));
-    // Each part goes before what it uses.
-    delete std::exchange(table_, nullptr);
-    game_.reset();
-    carrier_.reset();
-    room_.reset();
-    log_.reset();
+    auto* retired = new Retired;
+    retired->table = std::exchange(table_, nullptr);
+    retired->game = std::move(game_);
+    retired->carrier = std::move(carrier_);
+    retired->room = std::move(room_);
+    retired->log = std::move(log_);
     setup_.reset();
     resuming_.reset();
+    // The table may be on the stack (its results, its New Game dialog):
+    // let go once control is back in the event loop that called here.
+    if (later) retired->deleteLater();
+    else delete retired;
 }
 
 } // namespace quorbel

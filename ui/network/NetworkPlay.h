@@ -104,7 +104,10 @@ private:
     void joined(const QString& room);
     void failed(const QString& room, const QString& why);
     void startGame(); // the room is joined: the game starts (or carries on) in the window
-    void endGame();   // the window's table is its own again: the room is left
+    // The room is left and the game's parts let go (`later`: once control is
+    // back in the event loop, as the table may be on the stack).
+    void endGame(bool later);
+    void dropGame();  // the game under way, if any, is left for another
     QString nick() const;
 
     TfrmMain& w_;

@@ -149,12 +149,15 @@ bool NetworkTable::resume(const net::NetworkJournal& journal, std::string& why) 
     w_.buildWindow();
     w_.playersSide().forgetStandings();
     show_->quietSetUp = true;
-    show_->record(true); // nothing of the game so far is heard or shown again
-    bool ok = false;
-    command([&] { ok = game_.resume(journal, why); });
+    // Nothing of the game so far is heard or shown again; what arrives
+    // meanwhile counts after it.
+    carrier_.hold();
+    show_->record(true);
+    const bool ok = game_.resume(journal, why);
     show_->record(false);
     show_->discard();
     show_->quietSetUp = false;
+    carrier_.release();
     ended_.reset();
     if (!ok) return false;
     // The table as it stands: the dice's faces and the roll picture.
@@ -171,6 +174,8 @@ void NetworkTable::leave() {
     if (!attached_) return;
     attached_ = false;
     offerTimer_->stop();
+    // Nothing more reaches the game: the session is the next game's.
+    carrier_.hold();
     carrier_.delivering = nullptr;
     carrier_.delivered = nullptr;
     game_.changed = nullptr;
