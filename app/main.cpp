@@ -42,13 +42,14 @@ int main(int argc, char** argv) {
     const auto seed = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
     quorbel::TfrmMain frmMain(seed);
-    // Network play: the account connects at start when one is remembered,
-    // invitations show as they arrive. Made after the window, gone before it.
+    // Network play: the account connects at start when one is remembered
+    // (once the New Game dialog is on screen), invitations show as they
+    // arrive. Made after the window, gone before it.
     quorbel::KeychainSecretStore secrets;
     quorbel::NetworkPlay network(frmMain);
     quorbel::wireNetworkPlay(frmMain, network, secrets,
                              [] { return std::make_unique<quorbel::XmppConnectionTester>(); });
-    network.connectAtStart();
+    frmMain.afterFirstPaint = [&network] { network.connectAtStart(); };
     frmMain.FormCreate();
     if (frmMain.quitting()) return 0; // the New Game dialog was closed before any game
     frmMain.showCentred();

@@ -109,7 +109,8 @@ TEST_F(NetworkInvitationTest, AnInvitationAcceptedInTheWindowAndATurnPlayedThrou
     ASSERT_TRUE(settled());
     ASSERT_TRUE(quorbel::test::waitUntil([&] { return w.tableOpen(); }));
     script.then(yes());
-    w.box(ScoreCategory::Chance)->setFocus();
+    key(&w, Qt::Key_Up); // into the card at its last open box: Chance
+    ASSERT_EQ(QApplication::focusWidget(), w.box(ScoreCategory::Chance));
     key(w.box(ScoreCategory::Chance), Qt::Key_Return);
     ASSERT_TRUE(quorbel::test::waitUntil([&] {
         return boSees.storedScore(ScoreCategory::Chance, 1) >= 0 && seen.storedScore(ScoreCategory::Chance, 1) >= 0;

@@ -203,7 +203,8 @@ TEST_F(NetworkTableTest, AnnsTurnGoesOutFromTheWindowAndBosShowsLikeTheComputers
     // Chance after the first roll: the window asks before it goes out, and
     // the answer travels with it; Bo's side asks nobody.
     script.then(yes());
-    w.box(ScoreCategory::Chance)->setFocus();
+    key(&w, Qt::Key_Up); // into the card at its last open box: Chance
+    ASSERT_EQ(QApplication::focusWidget(), w.box(ScoreCategory::Chance));
     key(w.box(ScoreCategory::Chance), Qt::Key_Return);
     ASSERT_TRUE(settled());
     ASSERT_EQ(script.log.size(), 2u);

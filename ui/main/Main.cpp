@@ -108,6 +108,7 @@ void TfrmMain::afterFirstDialogPaint() {
     installApplicationIcon();
     buildWindow();
     sound_.prepare(); // the module loads meanwhile: Start's sound does not wait for it
+    if (auto then = std::exchange(afterFirstPaint, nullptr)) then();
 }
 
 // The parts that watch the controls' events are let go first: the controls

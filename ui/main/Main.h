@@ -153,6 +153,11 @@ public:
     ComputerPacer& pacer() { return *pacer_; }
     PlayersSide& playersSide() { return *players_; }
 
+    // Run once, after the start-up New Game dialog's first paint (the
+    // application's own work that the dialog does not need, such as
+    // connecting the network account).
+    std::function<void()> afterFirstPaint;
+
     // ---- Network play: set by the application (none: not offered). ----
     // The New Game dialog's account button, and whether an account is set
     // up (see NewGameOpener).
