@@ -162,7 +162,8 @@ TEST_F(AccountWindowTest, ARefusedCertificateIsAskedAboutAndTrustedOnlyWhenTheAn
         EXPECT_TRUE(question->isVisible());
         EXPECT_EQ(question->text(), "This computer does not trust the certificate of example.org.");
         EXPECT_TRUE(question->informativeText().contains(
-            "0123 4567 89AB CDEF 0123 4567 89AB CDEF\n0123 4567 89AB CDEF 0123 4567 89AB CDEF"));
+            "<tt>0123 4567 89AB CDEF 0123 4567 89AB CDEF<br>0123 4567 89AB CDEF 0123 4567 89AB CDEF</tt>"));
+        EXPECT_TRUE(question->informativeText().contains("certificate for example.org only if the server's owner"));
         EXPECT_EQ(question->defaultButton(), question->escapeButton()) << "Enter does not trust";
         const auto buttons = question->buttons();
         for (QAbstractButton* b : buttons)

@@ -74,9 +74,15 @@ void AccountWindow::askTrust(const QString& server, const QString& fingerprint) 
     box->setObjectName(QStringLiteral("trustQuestion"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
-    box->setInformativeText(tr("Its SHA-256 fingerprint is:\n\n%1\n\nTrust this one certificate for %2 only if "
-                               "the server's owner gave you the same fingerprint.")
-                                .arg(groupedFingerprint(fingerprint), server));
+    // The fingerprint in a typewriter face, its columns in line; the words
+    // around it escaped, as everything put into it.
+    QString words = tr("Its SHA-256 fingerprint is:\n\n%1\n\nTrust this one certificate for %2 only if the "
+                       "server's owner gave you the same fingerprint.")
+                        .toHtmlEscaped();
+    words.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    const QString grouped = groupedFingerprint(fingerprint).replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    box->setInformativeText(QStringLiteral("<p>%1</p>")
+                                .arg(words.arg(QStringLiteral("<tt>%1</tt>").arg(grouped), server.toHtmlEscaped())));
     QPushButton* trust = box->addButton(tr("&Trust This Certificate"), QMessageBox::AcceptRole);
     QPushButton* refuse = box->addButton(tr("&Do Not Trust"), QMessageBox::RejectRole);
     box->setDefaultButton(refuse);

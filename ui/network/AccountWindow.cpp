@@ -281,6 +281,7 @@ void AccountWindow::okClicked() {
     secrets_.write(address, choice.password, this, [this, choice](const SecretResult& r) {
         guarded(this, [&] {
             btnOK->setEnabled(true);
+            if (!isVisible()) return; // closed meanwhile: it stays as it was closed
             if (!r.ok()) {
                 secretsFailed(r);
                 btnOK->setFocus();

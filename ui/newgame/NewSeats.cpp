@@ -36,7 +36,6 @@
 #include "StoreAccess.h"
 #include "WindowCommon.h"
 #include "network/AccountAddress.h"
-#include "AccountRecord.h"
 
 namespace quorbel {
 
@@ -73,23 +72,10 @@ QString TfrmNew::kindText(PlayerKind kind) {
     return {};
 }
 
-QString TfrmNew::friendText() { return tr("Friend"); }
-
-bool TfrmNew::isFriendSeat(std::size_t seat) const {
-    return seatKind[seat] && seatKind[seat]->currentIndex() == friendSeatKind;
-}
-
 PlayerKind TfrmNew::kindAt(std::size_t seat) const {
     if (!seatKind[seat]) return PlayerKind::Person;
     const int index = seatKind[seat]->currentIndex();
     return index >= 0 && index < static_cast<int>(std::size(kinds)) ? kinds[index] : PlayerKind::Person;
-}
-
-bool TfrmNew::anyFriendSeat() const {
-    if (!rdoPlayer2->isChecked()) return false;
-    for (std::size_t i = 1; i < static_cast<std::size_t>(seatCount_); ++i)
-        if (isFriendSeat(i)) return true;
-    return false;
 }
 
 void TfrmNew::ensureSeatTable() {
@@ -368,20 +354,6 @@ RememberedFriends TfrmNew::rememberedSeats() const {
         friends.seats[i - 1] = {seatName[i]->text().toStdString(), seatKind[i]->currentIndex(),
                                 seatAddress[i] ? seatAddress[i]->text().trimmed().toStdString() : std::string()};
     return friends;
-}
-
-} // namespace quorbel
-
-namespace quorbel {
-
-bool TfrmNew::checkAccount() {
-    if (!anyFriendSeat()) return true;
-    bool ready = false;
-    if (opener_.accountReady)
-        ready = opener_.accountReady();
-    else
-        store_.use(this, [&](KeyStore& store) { ready = !LoadAccount(store).address.empty(); });
-    return ready || opener_.openAccount(this);
 }
 
 } // namespace quorbel
