@@ -4,6 +4,7 @@
 // trusted), then the server's registration asked for the name and password.
 #include "XmppClient.h"
 
+#include <QDeadlineTimer>
 #include <cstring>
 
 #include "Strophe.h"
@@ -40,6 +41,7 @@ bool hasError(xmpp_stanza_t* stanza, const char* condition) {
 struct AccountRegistration::Worker {
     AccountRegistration* owner;
     std::unique_ptr<Context> context;
+    int wakeFd = -1;
     xmpp_conn_t* conn = nullptr;
     bool ended = false;
     bool closing = false;
@@ -51,7 +53,10 @@ struct AccountRegistration::Worker {
 
     explicit Worker(AccountRegistration* o) : owner(o) {
         thread = std::make_unique<JobThread>(JobThread::Hooks{
-            [this] { context = std::make_unique<Context>(); },
+            [this](int wake) {
+            wakeFd = wake;
+            context = std::make_unique<Context>();
+        },
             [this] { return conn != nullptr; },
             [this] { tick(); },
             [this] { finish(); }});
@@ -74,7 +79,8 @@ struct AccountRegistration::Worker {
     }
 
     void tick() {
-        xmpp_run_once(ctx(), 10);
+        context->pump(conn, 100, wakeFd);
+        std::lock_guard lock(libraryLock());
         if (ended) {
             xmpp_conn_release(conn);
             conn = nullptr;
@@ -86,7 +92,8 @@ struct AccountRegistration::Worker {
         closing = true;
         if (conn) {
             xmpp_disconnect(conn);
-            for (int i = 0; i < 100 && conn; ++i)
+            const QDeadlineTimer deadline(1000);
+            while (conn && !deadline.hasExpired())
                 tick();
             if (conn)
                 xmpp_conn_release(conn);

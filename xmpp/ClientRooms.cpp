@@ -121,8 +121,13 @@ void XmppClient::Worker::presence(xmpp_stanza_t* stanza) {
             codes.insert(QByteArray(xmpp_stanza_get_attribute(c, "code") ? xmpp_stanza_get_attribute(c, "code") : ""));
     const bool gone = type == "unavailable";
     if (codes.count("110")) { // this account's own presence in the room
-        if (gone)
-            return void(rooms.erase(it));
+        // Out of the room (put out, or the room went); while joining, it
+        // answers an earlier leave and is not about this join.
+        if (gone) {
+            if (state.joined)
+                rooms.erase(it);
+            return;
+        }
         state.occupants[nick] = selfBare; // the room echoes what it sends
         if (state.joined || state.configuring)
             return;

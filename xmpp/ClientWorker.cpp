@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDeadlineTimer>
 #include <cstring>
 
 #include "ClientWorker.h"
@@ -9,16 +10,19 @@ namespace quorbel::xmpp {
 using namespace detail;
 
 namespace {
-// How long the library's loop waits for the network before the jobs posted
-// since are looked at: the most a message waits before it leaves.
-constexpr unsigned long tickMs = 10;
+// The longest the worker sleeps while connected (a posted job or the
+// network wakes it at once): the library's timers need no finer grain.
+constexpr int tickMs = 100;
 // How long a closing connection may take to say goodbye.
-constexpr int goodbyeTicks = 100;
+constexpr int goodbyeMs = 1000;
 } // namespace
 
 XmppClient::Worker::Worker(XmppClient* client) : owner(client) {
     thread = std::make_unique<JobThread>(JobThread::Hooks{
-        [this] { context = std::make_unique<Context>(); },
+        [this](int wake) {
+            wakeFd = wake;
+            context = std::make_unique<Context>();
+        },
         [this] { return conn != nullptr; },
         [this] { tick(); },
         [this] { finish(); }});
@@ -32,7 +36,8 @@ void XmppClient::Worker::send(Stanza s) {
 }
 
 void XmppClient::Worker::tick() {
-    xmpp_run_once(ctx(), tickMs);
+    context->pump(conn, tickMs, wakeFd);
+    std::lock_guard lock(libraryLock());
     if (ended) {
         xmpp_conn_release(conn);
         conn = nullptr;
@@ -45,7 +50,8 @@ void XmppClient::Worker::hangUp() {
         return;
     leaving = true;
     xmpp_disconnect(conn);
-    for (int i = 0; i < goodbyeTicks && conn; ++i)
+    const QDeadlineTimer deadline(goodbyeMs);
+    while (conn && !deadline.hasExpired())
         tick();
     if (conn) { // it never said goodbye: let it go anyway
         xmpp_conn_release(conn);

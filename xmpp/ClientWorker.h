@@ -30,6 +30,7 @@ struct XmppClient::Worker {
 
     // The worker thread's own.
     std::unique_ptr<detail::Context> context;
+    int wakeFd = -1; // readable when a job was posted
     xmpp_conn_t* conn = nullptr;
     bool ended = false;   // the connection is over: release it
     bool leaving = false; // the end was asked for

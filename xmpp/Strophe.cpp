@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Strophe.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <QThread>
-#include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace quorbel::xmpp::detail {
@@ -12,17 +16,16 @@ namespace {
 // The library's global state (its TLS and socket layers) is set up by the
 // first context and torn down after the last one, so that a program (or a
 // test run) that has finished with the network leaves nothing behind.
-std::mutex libraryMutex;
 int libraryUsers = 0;
 
 void useLibrary() {
-    std::lock_guard lock(libraryMutex);
+    std::lock_guard lock(libraryLock());
     if (libraryUsers++ == 0)
         xmpp_initialize();
 }
 
 void releaseLibrary() {
-    std::lock_guard lock(libraryMutex);
+    std::lock_guard lock(libraryLock());
     if (--libraryUsers == 0)
         xmpp_shutdown();
 }
@@ -36,6 +39,11 @@ QString normalFingerprint(QString fp) {
 }
 
 } // namespace
+
+std::recursive_mutex& libraryLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
 
 Stanza element(xmpp_ctx_t* ctx, const char* name, const char* ns) {
     Stanza s(xmpp_stanza_new(ctx));
@@ -75,6 +83,7 @@ QString bareJid(const QString& jid) {
 }
 
 Context::Context() {
+    std::lock_guard lock(libraryLock());
     useLibrary();
     logger_.handler = &Context::log;
     logger_.userdata = this;
@@ -83,6 +92,7 @@ Context::Context() {
 }
 
 Context::~Context() {
+    std::lock_guard lock(libraryLock());
     if (current == this)
         current = nullptr;
     xmpp_ctx_free(ctx_);
@@ -113,7 +123,38 @@ xmpp_conn_t* Context::newConnection(const Account& account, const QString& jid) 
     if (!account.caFile.isEmpty())
         xmpp_conn_set_cafile(conn, account.caFile.toUtf8().constData());
     xmpp_conn_set_certfail_handler(conn, &Context::certificateFailed);
+    // TCP keep-alive: a connection whose network vanished is noticed
+    // without waiting for the next message to fail.
+    socket_ = -1;
+    xmpp_conn_set_sockopt_callback(conn, &Context::socketMade);
     return conn;
+}
+
+int Context::socketMade(xmpp_conn_t* conn, void* socket) {
+    if (current)
+        current->socket_ = *static_cast<int*>(socket);
+    return xmpp_sockopt_cb_keepalive(conn, socket);
+}
+
+void Context::pump(xmpp_conn_t* conn, int ms, int wake) {
+    pollfd watched[2] = {{socket_, POLLIN, 0}, {wake, POLLIN, 0}};
+    if (xmpp_conn_is_connecting(conn) || xmpp_conn_send_queue_len(conn) > 0)
+        watched[0].events |= POLLOUT;
+    // The TLS layer may hold decrypted bytes the socket no longer shows:
+    // after data came, a few turns are taken without waiting to drain them.
+    const int wait = eager_ > 0 ? 0 : ms;
+    // A negative descriptor is left out by poll.
+    ::poll(watched, 2, wait);
+    if (watched[0].revents & POLLIN)
+        eager_ = 4;
+    else if (eager_ > 0)
+        --eager_;
+    if (watched[1].revents & POLLIN) {
+        std::uint64_t posted = 0;
+        [[maybe_unused]] const auto n = ::read(wake, &posted, sizeof posted);
+    }
+    std::lock_guard lock(libraryLock());
+    xmpp_run_once(ctx_, 0);
 }
 
 int Context::certificateFailed(const xmpp_tlscert_t* cert, const char* problem) {
@@ -174,7 +215,7 @@ QString Context::detailOf(int error, const xmpp_stream_error_t* streamError) con
     return lastError_;
 }
 
-JobThread::JobThread(Hooks hooks) : hooks_(std::move(hooks)) {
+JobThread::JobThread(Hooks hooks) : hooks_(std::move(hooks)), wake_fd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     thread_.reset(QThread::create([this] { run(); }));
     thread_->setObjectName(QStringLiteral("xmpp"));
     thread_->start();
@@ -187,6 +228,8 @@ JobThread::~JobThread() {
     }
     wake_.notify_one();
     thread_->wait();
+    if (wake_fd_ >= 0)
+        ::close(wake_fd_);
 }
 
 void JobThread::post(std::function<void()> job) {
@@ -195,10 +238,15 @@ void JobThread::post(std::function<void()> job) {
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto n = ::write(wake_fd_, &one, sizeof one);
 }
 
 void JobThread::run() {
-    hooks_.start();
+    {
+        std::lock_guard library(libraryLock());
+        hooks_.start(wake_fd_);
+    }
     for (;;) {
         std::vector<std::function<void()>> batch;
         bool stop = false;
@@ -209,13 +257,17 @@ void JobThread::run() {
             batch.swap(jobs_);
             stop = stopping_;
         }
-        for (auto& job : batch)
-            job();
+        {
+            std::lock_guard library(libraryLock());
+            for (auto& job : batch)
+                job();
+        }
         if (stop)
             break;
         if (hooks_.busy())
             hooks_.tick();
     }
+    std::lock_guard library(libraryLock());
     hooks_.finish();
 }
 

@@ -39,6 +39,11 @@ QString attribute(xmpp_stanza_t* s, const char* name);
 // The bare form (name@domain) of a JID; empty when it has no domain.
 QString bareJid(const QString& jid);
 
+// The library keeps state that its contexts share (seen: two connections
+// authenticating at once on two threads both fail), so every call into it,
+// on any thread, holds this lock; waiting for the network does not.
+std::recursive_mutex& libraryLock();
+
 // One thread's library context and the TLS policy of its connections. Made
 // and used on that thread only, but for setTrusted.
 class Context {
@@ -59,9 +64,16 @@ public:
     QString detailOf(int error, const xmpp_stream_error_t* streamError) const;
     const std::optional<Certificate>& refusedCertificate() const { return refused_; }
 
+    // One turn of the library's loop for `conn`: waits up to `ms` for its
+    // socket (or `wake`, when given) without the library lock, then lets
+    // the library read, write and run its timers under it. Returns at once
+    // while data is flowing.
+    void pump(xmpp_conn_t* conn, int ms, int wake = -1);
+
 private:
     static void log(void* self, xmpp_log_level_t level, const char* area, const char* msg);
     static int certificateFailed(const xmpp_tlscert_t* cert, const char* problem);
+    static int socketMade(xmpp_conn_t* conn, void* socket);
 
     xmpp_log_t logger_{};
     xmpp_ctx_t* ctx_ = nullptr;
@@ -72,15 +84,18 @@ private:
     bool tlsMissing_ = false;
     bool authFailed_ = false;
     std::optional<Certificate> refused_;
+    int socket_ = -1;
+    int eager_ = 0; // turns still taken without waiting, after data came
 };
 
 // A thread that runs posted jobs in order; while `busy` says so it calls
 // `tick` (the library's loop, which waits a little for the network)
-// between them, else it sleeps until a job comes.
+// between them, else it sleeps until a job comes. The jobs, `start` and
+// `finish` run holding the library lock; `tick` takes it itself.
 class JobThread {
 public:
     struct Hooks {
-        std::function<void()> start;  // on the thread, first
+        std::function<void(int wake)> start; // on the thread, first; `wake`: see wakeDescriptor
         std::function<bool()> busy;
         std::function<void()> tick;
         std::function<void()> finish; // on the thread, last
@@ -88,6 +103,8 @@ public:
     explicit JobThread(Hooks hooks);
     ~JobThread(); // finishes the jobs posted, then `finish`, and joins
     void post(std::function<void()> job);
+    // A descriptor readable when a job was posted (given to `start`), for
+    // `tick` to wait on besides the network.
 
 private:
     void run();
@@ -96,6 +113,7 @@ private:
     std::condition_variable wake_;
     std::vector<std::function<void()>> jobs_;
     bool stopping_ = false;
+    int wake_fd_ = -1;
     std::unique_ptr<QThread> thread_;
 };
 

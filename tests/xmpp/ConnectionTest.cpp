@@ -4,6 +4,8 @@
 // explicitly trusted fingerprint, and every refusal says why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Peer.h"
 
 namespace quorbel::test {
@@ -70,6 +72,25 @@ TEST(XmppConnection, TlsAndTrustAreRequiredAndRefusalsSayWhy) {
             EXPECT_FALSE(peer.refused->problem.isEmpty());
         }
     }
+}
+
+TEST(XmppConnection, ClientsAuthenticatingAtOnceDoNotSpoilEachOther) {
+    // The library keeps state its contexts share: several clients of one
+    // process connecting together once failed one another's login.
+    ProsodyServer server;
+    ASSERT_TRUE(server.error().isEmpty()) << server.error().toStdString();
+    constexpr int count = 4;
+    Peer peers[count];
+    auto name = [](int i) { return QStringLiteral("p%1").arg(i); };
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(server.addAccount(name(i), QStringLiteral("pw")));
+    for (int i = 0; i < count; ++i)
+        peers[i].client.connectTo(server.account(name(i), QStringLiteral("pw")));
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(std::begin(peers), std::end(peers), [](const Peer& p) { return p.up || p.down; });
+    }));
+    for (const Peer& p : peers)
+        EXPECT_TRUE(p.up) << p.detail.toStdString();
 }
 
 struct Registered {

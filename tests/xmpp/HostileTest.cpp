@@ -14,21 +14,31 @@ namespace {
 class RawClient {
 public:
     explicit RawClient(const xmpp::Account& account) {
-        conn_ = context_.newConnection(account, account.jid);
-        xmpp_connect_client(conn_, "127.0.0.1", account.port, &RawClient::onConnection, this);
+        {
+            std::lock_guard lock(xmpp::detail::libraryLock());
+            conn_ = context_.newConnection(account, account.jid);
+            xmpp_connect_client(conn_, "127.0.0.1", account.port, &RawClient::onConnection, this);
+        }
         pumpUntil([this] { return up_ || down_; });
     }
     ~RawClient() {
-        xmpp_disconnect(conn_);
+        {
+            std::lock_guard lock(xmpp::detail::libraryLock());
+            xmpp_disconnect(conn_);
+        }
         pumpUntil([this] { return down_; });
+        std::lock_guard lock(xmpp::detail::libraryLock());
         xmpp_conn_release(conn_);
     }
     bool up() const { return up_ && !down_; }
-    void send(const QByteArray& text) { xmpp_send_raw(conn_, text.constData(), size_t(text.size())); }
+    void send(const QByteArray& text) {
+        std::lock_guard lock(xmpp::detail::libraryLock());
+        xmpp_send_raw(conn_, text.constData(), size_t(text.size()));
+    }
     bool pumpUntil(const std::function<bool()>& done) {
         QDeadlineTimer deadline(20000);
         while (!done() && !deadline.hasExpired()) {
-            xmpp_run_once(context_.ctx(), 5);
+            context_.pump(conn_, 5);
             QCoreApplication::processEvents();
         }
         return done();

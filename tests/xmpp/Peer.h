@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,11 +16,13 @@
 namespace quorbel::test {
 
 inline bool waitUntil(const std::function<bool()>& done, int ms = 15000) {
+    QTimer wake; // so that the deadline is seen when nothing else comes
+    wake.start(20);
     QDeadlineTimer deadline(ms);
     while (!done()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
