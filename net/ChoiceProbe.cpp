@@ -2,6 +2,7 @@
 #include "ChoiceProbe.h"
 
 #include "ComputerSeats.h"
+#include "RollDice.h"
 
 namespace quorbel::net {
 
@@ -62,6 +63,18 @@ bool answersFit(const Game& game, ScoreCategory category, const std::vector<bool
         return static_cast<bool>(answers[next++]);
     });
     return probed.taken && !short_ && next == answers.size();
+}
+
+} // namespace quorbel::net
+
+namespace quorbel::net {
+
+bool rollTaken(const Game& game) {
+    DiceArea copy = game.dice;
+    RollPhase phase = game.rollPhase;
+    NoDraws none;
+    copy.imgDiceRollClick(unseen(), none, true, std::string(), phase);
+    return phase != game.rollPhase || copy.anyTimerRunning();
 }
 
 } // namespace quorbel::net

@@ -29,4 +29,8 @@ ProbedChoice probeChoice(const Game& game, ScoreCategory category, const Ask& as
 // its answer, none is left over, and the turn ends.
 bool answersFit(const Game& game, ScoreCategory category, const std::vector<bool>& answers);
 
+// Whether the roll command would roll the dice in the game as it stands
+// (tried on a copy of the dice panel).
+bool rollTaken(const Game& game);
+
 } // namespace quorbel::net

@@ -209,8 +209,8 @@ void NetworkGame::onCounted(const Message& m, const std::string& line) {
     const Game& g = s.session.game();
     const State::Snapshot before = s.before;
     snapshot();
-    const bool rolled = m.kind == K::Reveal && s.participant->steps() != before.steps;
-    if (m.kind == K::Commit || (m.kind == K::Reveal && !rolled)) return;
+    const bool made = m.kind == K::Reveal && s.participant->steps() != before.steps; // a roll
+    if (m.kind == K::Commit || (m.kind == K::Reveal && !made)) return;
     // The news of a seat not played here by a person, as the computer's.
     const std::size_t seat = before.seat;
     const bool told = seat < g.players.size() &&
@@ -229,12 +229,13 @@ void NetworkGame::onCounted(const Message& m, const std::string& line) {
             const bool givenUp = category == ScoreCategory::Quorbel && points == 0;
             said(ComputerNews{givenUp ? ComputerNews::Kind::GivesUp : ComputerNews::Kind::Chooses, who, {}, category,
                               points, 0});
-        } else if (rolled && turnEnded) {
+        } else if (made && turnEnded) {
             said(ComputerNews{ComputerNews::Kind::RollsQuorbel, who, {}, ScoreCategory::Quorbel, points, 0});
         }
     }
     Committed committed;
-    if (m.kind == K::Choose || (rolled && turnEnded)) committed = s.participant->lastCommitted();
+    if (m.kind == K::Choose || (made && turnEnded)) committed = s.participant->lastCommitted();
+    if (made && rolled) rolled();
     if (changed) changed(committed);
     if (s.done) return;
     if (m.kind == K::End) {
@@ -259,9 +260,7 @@ bool NetworkGame::myTurn() const {
 }
 
 void NetworkGame::roll() {
-    if (!myTurn()) return;
-    const Game& g = state_->session.game();
-    if (g.rollPhase == RollPhase::Roll3 || g.dice.allHeld()) return; // the rules would not roll
+    if (!myTurn() || !rollTaken(state_->session.game())) return;
     state_->participant->askRoll();
     flush();
 }
@@ -338,6 +337,12 @@ void NetworkGame::letComputerPlay(const std::string& participant, PlayerKind str
     const std::vector<std::string> owners = s.participant->seatOwners();
     for (std::size_t seat = 0; seat < owners.size(); ++seat)
         if (owners[seat] == participant) s.participant->letComputerPlay(seat, strength);
+    flush();
+}
+
+void NetworkGame::leave() {
+    if (!state_->participant) return;
+    state_->participant->leave();
     flush();
 }
 

@@ -112,10 +112,16 @@ public:
     void letComputerPlay(const std::string& participant, PlayerKind strength);
     // Ends the game with the scores so far, for everyone.
     void endGame();
+    // This participant leaves the table (quits): the others are told; its
+    // game stays kept, to come back to.
+    void leave();
 
     // ---- Told to the front end. ----
     // An action counted (the table changed: repaint it); what it committed.
     std::function<void(const Committed&)> changed;
+    // A roll was made: the dice are on their final faces already (told
+    // before `changed`), for a window that shows a tumble to animate to them.
+    std::function<void()> rolled;
     // The panel's lines for a seat played elsewhere, as for the computer's.
     std::function<void(const ComputerNews&)> said;
     std::function<void(const std::string& from, const std::string& why)> refused;

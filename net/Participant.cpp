@@ -18,11 +18,6 @@ using K = Message::Kind;
 // participant is never more than a roll and the holds before it ahead.
 constexpr std::uint64_t horizon = 64;
 
-class NoDraws final : public RandomSource {
-public:
-    int below(int) override { return 0; }
-};
-
 bool takesStep(K kind) {
     return kind != K::Join && kind != K::Leave && kind != K::Commit && kind != K::Reveal && kind != K::Seat && kind != K::End;
 }
@@ -190,12 +185,7 @@ Verdict Participant::applySeat(const Message& m) {
 }
 
 Verdict Participant::applyRoll(const Message& m) {
-    const Game& g = session_.game();
-    DiceArea copy = g.dice;
-    RollPhase phase = g.rollPhase;
-    NoDraws none;
-    copy.imgDiceRollClick(unseen(), none, true, std::string(), phase);
-    if (phase == g.rollPhase && !copy.anyTimerRunning()) return Verdict::refused("a roll the rules do not allow now");
+    if (!rollTaken(session_.game())) return Verdict::refused("a roll the rules do not allow now");
     round_.emplace(m.step, contributors());
     revealed_ = false;
     if (round_->takesPart(self_))

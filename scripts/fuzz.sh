@@ -10,12 +10,12 @@ seconds=${1:-20}
 dir=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B $dir -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORBEL_FUZZ=ON -DQUORBEL_WERROR=ON -DQUORBEL_TESTS=OFF -DQUORBEL_BENCH=OFF >/dev/null
-cmake --build $dir -j "$(nproc)" --target picture_fuzz wav_fuzz topten_fuzz record_fuzz journal_fuzz message_fuzz
+cmake --build $dir -j "$(nproc)" --target picture_fuzz wav_fuzz topten_fuzz record_fuzz journal_fuzz message_fuzz setup_fuzz
 
 # Seed corpora from the game's own files: the first byte of a picture input
 # picks its decoder (even: JPEG, odd: bitmap).
 corpus=$dir/corpus
-mkdir -p $corpus/picture $corpus/wav $corpus/topten $corpus/record $corpus/journal $corpus/message
+mkdir -p $corpus/picture $corpus/wav $corpus/topten $corpus/record $corpus/journal $corpus/message $corpus/setup
 for f in assets/Images/*.jpg; do { printf '\0'; cat "$f"; } > $corpus/picture/"$(basename "$f")"; done
 for f in assets/Images/*.bmp; do { printf '\1'; cat "$f"; } > $corpus/picture/"$(basename "$f")"; done
 cp assets/Sounds/Hold.wav assets/Sounds/Release.wav $corpus/wav/
@@ -24,14 +24,16 @@ cp fuzz/GameRecordSeed.txt $corpus/record/
 { printf '\0'; cat fuzz/JournalSeed.txt; } > $corpus/journal/text
 # Each kind of game action, one a file.
 n=0; while IFS= read -r line; do printf '%s' "$line" > $corpus/message/$((n += 1)); done < fuzz/MessageSeed.txt
+# A network game's table (without the last line's end).
+printf '%s' "$(cat fuzz/SetupSeed.txt)" > $corpus/setup/table
 # Inputs that once failed, kept as regressions.
-for target in picture wav topten record journal message; do
+for target in picture wav topten record journal message setup; do
   if [ -d fuzz/corpus/$target ]; then cp fuzz/corpus/$target/* $corpus/$target/; fi
 done
 
 export QT_QPA_PLATFORM=offscreen TMPDIR=${TMPDIR:-/dev/shm}
 status=0
-for target in picture wav topten record journal message; do
+for target in picture wav topten record journal message setup; do
   echo "== fuzzing $target for ${seconds}s"
   log=$dir/$target.log
   if (cd $dir && exec ./bin/${target}_fuzz -max_total_time="$seconds" -rss_limit_mb=2048 \

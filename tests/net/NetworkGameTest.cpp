@@ -8,66 +8,53 @@
 
 #include <gtest/gtest.h>
 
-#include "NetTable.h"
+#include "SameEnd.h"
 
 namespace quorbel::net::testing {
 namespace {
 
 using scripted::tableState;
 
-// Every side's table, records and history equal; each person offered to the
-// top ten on their own computer only.
-void expectSameEnd(Table& t) {
-    const Place& first = *t.places[0];
-    ASSERT_TRUE(first.session.game().gameOver());
-    ASSERT_TRUE(first.end);
-    std::optional<FinishedGame> history;
-    for (auto& p : t.places) {
-        SCOPED_TRACE(p->game.self());
-        EXPECT_EQ(tableState(p->session), tableState(first.session));
-        EXPECT_TRUE(p->refusals.empty()) << p->refusals.front();
-        EXPECT_EQ(p->game.participant().waiting(), 0u);
-        ASSERT_TRUE(p->end) << "the game's end is told on every side";
-        EXPECT_EQ(p->end->standings.size(), 4u);
-        EXPECT_TRUE(p->log.done);
-        Keepers keepers;
-        const GameOutcome outcome = p->session.finish(*p->end, scripted::playedAt, keepers);
-        EXPECT_EQ(outcome.standings.size(), 4u);
-        ASSERT_EQ(keepers.kept.size(), 1u);
-        if (!history) history = keepers.kept[0];
-        EXPECT_EQ(keepers.kept[0], *history);
-        std::vector<std::string> mine;
-        for (const auto& s : t.setup.seats)
-            if (s.owner == p->game.self() && s.kind == PlayerKind::Person) mine.push_back(s.name);
-        EXPECT_EQ(keepers.offered, mine);
-        EXPECT_EQ(p->session.lastGame().size(), 4u) << "every seat's record, for the review";
-    }
-}
-
 TEST(NetworkGame, ThreePeopleAndAComputerPlayWholeGamesToTheSameEnd) {
     for (const std::uint64_t seed : {1u, 2u}) {
         SCOPED_TRACE(seed);
         Table t(seed);
+        EXPECT_EQ(t.places[0]->session.driver(2), SeatDriver::Computer) << "the host plays the computer";
+        EXPECT_EQ(t.places[1]->session.driver(2), SeatDriver::Elsewhere);
+        EXPECT_EQ(t.places[1]->session.driver(0), SeatDriver::Elsewhere);
+        EXPECT_EQ(t.places[1]->session.driver(1), SeatDriver::Here);
         t.play(5000);
         expectSameEnd(t);
         EXPECT_GT(t.places[1]->news, 0) << "the others' turns are told as the computer's";
+        for (const auto& p : t.places) EXPECT_EQ(p->rolls, t.places[0]->rolls) << "every roll told, for its tumble";
+        EXPECT_GE(t.places[0]->rolls, 52);
     }
 }
 
 TEST(NetworkGame, AParticipantKilledMidGameCarriesOnFromItsLogAndRejoins) {
-    for (const int killAt : {40, 97}) {
-        SCOPED_TRACE(killAt);
+    const struct {
+        std::size_t who;
+        int killAt;
+        int delivered; // lines delivered of the next action's before the kill
+    } cases[] = {{2, 40, 0}, {2, 97, 7}, {0, 60, 5}, {1, 33, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.killAt);
         Table t(3);
-        t.play(killAt);
+        t.play(c.killAt);
+        for (auto& p : t.places) {
+            if (p->game.myTurn()) personActs(*p, t.script);
+            if (p->game.computerDue()) p->game.computerStep();
+        }
+        for (int i = 0; i < c.delivered; ++i) t.bus.deliverOne();
         ASSERT_FALSE(t.allOver());
-        // Cy's objects go; its log stays; what is sent to it meanwhile is lost.
-        MemoryLog kept = t.places[2]->log;
-        t.bus.detach(t.places[2]->game.self());
-        t.places[2].reset();
+        // Its objects go; its log stays; what is sent to it meanwhile is lost.
+        MemoryLog kept = t.places[c.who]->log;
+        t.bus.detach(t.places[c.who]->game.self());
+        t.places[c.who].reset();
         t.play(15);
-        t.open(2, &kept);
+        t.open(c.who, &kept);
         std::string why;
-        ASSERT_TRUE(t.places[2]->game.resume(kept.kept, why)) << why;
+        ASSERT_TRUE(t.places[c.who]->game.resume(kept.kept, why)) << why;
         t.bus.pump();
         t.play(5000);
         expectSameEnd(t);
@@ -83,6 +70,9 @@ TEST(NetworkGame, AZeroIsAskedHereAndTheAnswersTravelWithTheChoice) {
     for (const auto& c : cases) {
         Table t(5);
         Place& ann = *t.places[0];
+        const std::size_t sent = t.places[1]->endpoint.sentLines;
+        t.places[1]->game.roll(); // out of turn: nothing is sent
+        EXPECT_EQ(t.places[1]->endpoint.sentLines, sent);
         ann.game.roll();
         t.bus.pump();
         ASSERT_EQ(ann.session.game().rollPhase, RollPhase::Roll1);
@@ -110,6 +100,9 @@ TEST(NetworkGame, SomeoneAwayIsPlayedByTheComputerForWhoeverLetItPlay) {
     // Cy leaves for good, between two actions.
     while (t.places[0]->game.participant().rolling()) t.step();
     const std::string cy = t.places[2]->game.self();
+    t.places[2]->game.leave();
+    t.bus.pump();
+    EXPECT_EQ(t.places[1]->game.away(), std::vector<std::string>{cy}) << "told by its leave";
     t.bus.detach(cy);
     t.places[2].reset();
     EXPECT_EQ(t.places[0]->game.away(), std::vector<std::string>{cy});

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "NetTable.h"
+#include "SameEnd.h"
 #include "NetworkGameFile.h"
 
 namespace quorbel::net::testing {
@@ -49,6 +49,18 @@ TEST(NetworkJournal, AGameKeptOnDiskReadsBackAndCarriesOn) {
     EXPECT_EQ(read->counted, memory.kept.counted);
     journal::NetworkGameFile third(folder);
     EXPECT_FALSE(third.claim(faults)) << "claimed by one copy at a time";
+    // Bo's copy ended there; it carries the game on from what the file kept.
+    t.bus.detach(memory.kept.self);
+    t.places[1].reset();
+    t.play(10);
+    MemoryLog carried;
+    carried.kept = *read;
+    t.open(1, &carried);
+    std::string why;
+    ASSERT_TRUE(t.places[1]->game.resume(*read, why)) << why;
+    t.bus.pump();
+    t.play(5000);
+    expectSameEnd(t);
     fs::remove_all(folder);
 }
 

@@ -6,8 +6,7 @@
 // places, each a session and a network game of one participant, its log
 // kept in memory so that a place can be killed and carried on.
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -145,6 +144,7 @@ struct Place {
             if (c.gameEnd) end = c.gameEnd;
         };
         game.said = [this](const ComputerNews&) { ++news; };
+        game.rolled = [this] { ++rolls; };
         game.endedEarly = [this](const std::string& by) { endedBy = by; };
         session.abandonedGame = [this](const FinishedGame& g) { abandoned.push_back(g); };
     }
@@ -158,7 +158,7 @@ struct Place {
     std::optional<GameEnd> end;
     std::optional<std::string> endedBy;
     std::vector<FinishedGame> abandoned;
-    int news = 0;
+    int news = 0, rolls = 0;
 };
 
 // A person's next command, drawn from `script`: holds, dice, Clear All
