@@ -174,7 +174,9 @@ void NetworkTable::leave() {
     if (!attached_) return;
     attached_ = false;
     offerTimer_->stop();
-    // Nothing more reaches the game: the session is the next game's.
+    // The others are told this player has left (the game stays kept, to
+    // come back to); nothing more reaches it: the session is the next game's.
+    if (!game_.over()) game_.leave();
     carrier_.hold();
     carrier_.delivering = nullptr;
     carrier_.delivered = nullptr;
