@@ -15,11 +15,16 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "CommandLine.h"
 #include "Language.h"
 #include "main/Main.h"
+#include "network/NetworkPlay.h"
+#include "network/NetworkWiring.h"
+#include "network/SecretStore.h"
+#include "network/XmppConnectionTester.h"
 
 int main(int argc, char** argv) {
     if (const auto request = quorbel::readCommandLine(argc, argv); request != quorbel::CommandLineRequest::Play)
@@ -37,6 +42,14 @@ int main(int argc, char** argv) {
     const auto seed = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
     quorbel::TfrmMain frmMain(seed);
+    // Network play: the account connects at start when one is remembered
+    // (once the New Game dialog is on screen), invitations show as they
+    // arrive. Made after the window, gone before it.
+    quorbel::KeychainSecretStore secrets;
+    quorbel::NetworkPlay network(frmMain);
+    quorbel::wireNetworkPlay(frmMain, network, secrets,
+                             [] { return std::make_unique<quorbel::XmppConnectionTester>(); });
+    frmMain.afterFirstPaint = [&network] { network.connectAtStart(); };
     frmMain.FormCreate();
     if (frmMain.quitting()) return 0; // the New Game dialog was closed before any game
     frmMain.showCentred();

@@ -277,6 +277,8 @@ HintAnswer Session::hint() {
 void Session::decided(std::size_t seat, const strategy::RecordedDecision& decision) {
     if (!coachOn_ || replaying_ || decision.choice.kind == strategy::Choice::Kind::FiveOfAKind) return;
     if (seat >= game_.players.size() || isComputer(game_.players[seat].kind)) return;
+    // The coach speaks to the people at this computer only.
+    if (driver(seat) == SeatDriver::Elsewhere) return;
     // The coach never waits: without the solved game it says nothing.
     const strategy::StrategyProvider::Status status = provider_().status();
     if (!status.strategy) return;

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AwayBar</name>
+    <message>
+        <source>Let the computer play</source>
+        <translation>Computer spielen lassen</translation>
+    </message>
+    <message>
+        <source>Let the computer play the seats of those away (L)</source>
+        <translation>Den Computer für die Abwesenden spielen lassen (L)</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>Spiel beenden</translation>
+    </message>
+    <message>
+        <source>End the game for everyone with the scores so far (E)</source>
+        <translation>Das Spiel für alle mit dem bisherigen Stand beenden (E)</translation>
+    </message>
+    <message>
+        <source>%1 is away.</source>
+        <translation>%1 ist abwesend.</translation>
+    </message>
+    <message>
+        <source>Let the computer play (L) or end the game (E).</source>
+        <translation>Computer spielen lassen (L) oder Spiel beenden (E).</translation>
+    </message>
+    <message>
+        <source>End the game (E).</source>
+        <translation>Spiel beenden (E).</translation>
+    </message>
+</context>
+<context>
     <name>Coach</name>
     <message>
         <source>roll all five dice</source>
@@ -669,6 +700,40 @@
     <message>
         <source>Player %1 - </source>
         <translation>Spieler %1 - </translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>Quorbel is not connected to your network account, so the game with friends cannot start.<byte value="xd"/>Set up your account in the New Game dialog and try again.</source>
+        <translation>Quorbel ist nicht mit Ihrem Netzwerkkonto verbunden, daher kann das Spiel mit Freunden nicht beginnen.<byte value="xd"/>Richten Sie Ihr Konto im Dialog „Neues Spiel“ ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s group chat %1 could not be joined:<byte value="xd"/>%2</source>
+        <translation>Der Gruppenchat %1 des Spiels konnte nicht betreten werden:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The network game left unfinished cannot be carried on:<byte value="xd"/>%1</source>
+        <translation>Das unterbrochene Netzwerkspiel kann nicht fortgesetzt werden:<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkTable</name>
+    <message>
+        <source>End the game for everyone with the scores so far?</source>
+        <translation>Das Spiel für alle mit dem bisherigen Stand beenden?</translation>
+    </message>
+    <message>
+        <source>A message from %1 did not count: %2</source>
+        <translation>Eine Nachricht von %1 wurde nicht gewertet: %2</translation>
+    </message>
+    <message>
+        <source>%1 ended the game.</source>
+        <translation>%1 hat das Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>%1 plays another version of Quorbel&apos;s network game (%2, this one %3).</source>
+        <translation>%1 spielt eine andere Version von Quorbels Netzwerkspiel (%2, diese hier %3).</translation>
     </message>
 </context>
 <context>

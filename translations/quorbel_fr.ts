@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AwayBar</name>
+    <message>
+        <source>Let the computer play</source>
+        <translation>Laisser jouer l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Let the computer play the seats of those away (L)</source>
+        <translation>Laisser l’ordinateur jouer pour les absents (L)</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>Terminer la partie</translation>
+    </message>
+    <message>
+        <source>End the game for everyone with the scores so far (E)</source>
+        <translation>Terminer la partie pour tous avec les scores actuels (E)</translation>
+    </message>
+    <message>
+        <source>%1 is away.</source>
+        <translation>%1 est absent.</translation>
+    </message>
+    <message>
+        <source>Let the computer play (L) or end the game (E).</source>
+        <translation>Laisser jouer l’ordinateur (L) ou terminer la partie (E).</translation>
+    </message>
+    <message>
+        <source>End the game (E).</source>
+        <translation>Terminer la partie (E).</translation>
+    </message>
+</context>
+<context>
     <name>Coach</name>
     <message>
         <source>roll all five dice</source>
@@ -669,6 +700,40 @@
     <message>
         <source>Player %1 - </source>
         <translation>Joueur %1 - </translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>Quorbel is not connected to your network account, so the game with friends cannot start.<byte value="xd"/>Set up your account in the New Game dialog and try again.</source>
+        <translation>Quorbel n’est pas connecté à votre compte réseau, la partie entre amis ne peut donc pas commencer.<byte value="xd"/>Configurez votre compte dans la fenêtre Nouvelle partie et réessayez.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s group chat %1 could not be joined:<byte value="xd"/>%2</source>
+        <translation>Impossible de rejoindre le salon %1 de la partie&#xa0;:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The network game left unfinished cannot be carried on:<byte value="xd"/>%1</source>
+        <translation>La partie en réseau interrompue ne peut pas être reprise&#xa0;:<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkTable</name>
+    <message>
+        <source>End the game for everyone with the scores so far?</source>
+        <translation>Terminer la partie pour tous avec les scores actuels&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A message from %1 did not count: %2</source>
+        <translation>Un message de %1 n’a pas été compté&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 ended the game.</source>
+        <translation>%1 a terminé la partie.</translation>
+    </message>
+    <message>
+        <source>%1 plays another version of Quorbel&apos;s network game (%2, this one %3).</source>
+        <translation>%1 joue avec une autre version du jeu en réseau de Quorbel (%2, celle-ci %3).</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,12 @@ const Caption captions[] = {
     // The players' panel beside the card in a game with others.
     {main_, "Pace: Normal", "Tahoma", 13, true, {204, 33}, Button},
     {main_, "Pace: Fast", "Tahoma", 13, true, {204, 33}, Button},
+    // The away bar of a network game, under the computer's lines on the
+    // players' panel: its buttons as wide as the panel's pace button, its
+    // line of someone away with a long name on two lines.
+    {"AwayBar", "Let the computer play", "Tahoma", 13, true, {204, 30}, Button},
+    {"AwayBar", "End the game", "Tahoma", 13, true, {204, 30}, Button},
+    {"AwayBar", "%1 is away.", "Tahoma", 13, true, {204, 36}, Wrapped, "Maximilian Ostermann"},
     {"ComputerTurn", "%1 chooses %2 for %3 points.", "Tahoma", 13, false, {204, 120}, Wrapped},
     {"ComputerTurn", "%1 rolls five of a kind: %2 points in Quorbel.", "Tahoma", 13, false, {204, 120}, Wrapped},
     // The statistics window sizes itself to its content; these rooms keep it

@@ -23,13 +23,13 @@ bool ComputerPacer::waitForPlayer() const {
 }
 
 bool ComputerPacer::step() {
-    if (!session_.computerOnTurn() || waitForPlayer()) return false;
+    if (!onTurn() || waitForPlayer()) return false;
     return takeStep();
 }
 
 void ComputerPacer::poke() {
     if (timer_->isActive()) return;
-    if (const std::optional<int> due = session_.computerDue()) timer_->start(*due);
+    if (const std::optional<int> wait = due()) timer_->start(*wait);
 }
 
 void ComputerPacer::finishTurn() {

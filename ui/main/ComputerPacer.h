@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -21,6 +22,10 @@ class ComputerPacer : public QObject {
 public:
     ComputerPacer(QObject* owner, Session& session, const Game& game);
 
+    // Whether a computer plays the turn here, and when its next step is due
+    // (the session's, or a game's played from several places).
+    std::function<bool()> onTurn;
+    std::function<std::optional<int>()> due;
     // Takes the computer's next step through the window (shown, with what
     // follows it); false when there was none to take.
     std::function<bool()> takeStep;

@@ -27,6 +27,7 @@
 #include "main/MainLook.h"
 #include "main/PlayersSide.h"
 #include "main/Scorecard.h"
+#include "main/TableCommands.h"
 #include "Paths.h"
 #include "play/Coach.h"
 #include "play/ComputerWords.h"
@@ -48,16 +49,10 @@ TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
     // The computer decides: its questions are answered without asking, and
     // the focus stays where the person left it. What it did is told before
     // whose turn it is now, and before the results.
+    sessionCommands_ = std::make_unique<SessionCommands>(session_);
+    table_ = sessionCommands_.get();
     pacer_ = new ComputerPacer(this, session_, game_);
-    pacer_->takeStep = [this] {
-        bool acted = false;
-        handleEvent([this, &acted] {
-            const ComputerStep step = session_.computerStep();
-            acted = step.acted;
-            if (step.committed.gameEnd) EndGame(*step.committed.gameEnd);
-        });
-        return acted;
-    };
+    paceSession();
     pacer_->tick = [this](int n) { tmrDiceTimer(n); };
     players_ = new PlayersSide(this, session_);
     // What the computer did, on the panel and to the screen reader.
@@ -70,6 +65,27 @@ TfrmMain::TfrmMain(std::uint64_t seed, QWidget* parent)
         if (built()) coach_->tell(Coach::costLine(reviewed), false);
     };
 }
+
+void TfrmMain::paceSession() {
+    pacer_->onTurn = [this] { return session_.computerOnTurn(); };
+    pacer_->due = [this] { return session_.computerDue(); };
+    pacer_->takeStep = [this] {
+        bool acted = false;
+        handleEvent([this, &acted] {
+            const ComputerStep step = session_.computerStep();
+            acted = step.acted;
+            if (step.committed.gameEnd) EndGame(*step.committed.gameEnd);
+        });
+        return acted;
+    };
+}
+
+void TfrmMain::driveFrom(TableCommands* commands) {
+    table_ = commands ? commands : sessionCommands_.get();
+    if (!commands) paceSession();
+}
+
+bool TfrmMain::tableOpen() const { return table_->open(); }
 
 void TfrmMain::buildWindow() {
     if (built()) return;
@@ -92,6 +108,7 @@ void TfrmMain::afterFirstDialogPaint() {
     installApplicationIcon();
     buildWindow();
     sound_.prepare(); // the module loads meanwhile: Start's sound does not wait for it
+    if (auto then = std::exchange(afterFirstPaint, nullptr)) then();
 }
 
 // The parts that watch the controls' events are let go first: the controls
@@ -112,8 +129,9 @@ void TfrmMain::connectHandlers() {
     // holds it again).
     const auto control = [this](auto handler) {
         return [this, handler] {
-            // The computer's turn: the dice and the card are its own.
-            if (underModal(this) || session_.computerOnTurn()) flush();
+            // The computer's turn (or another's elsewhere): the dice and the
+            // card are its own.
+            if (underModal(this) || !table_->open()) flush();
             else handler();
         };
     };
@@ -125,14 +143,14 @@ void TfrmMain::connectHandlers() {
             else handleEvent(handler);
         };
     };
-    imgDiceRoll->onClick = control([this] { handleEvent([this] { session_.roll(); }); });
+    imgDiceRoll->onClick = control([this] { handleEvent([this] { table_->roll(); }); });
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        imgDice[i]->onClick = control([this, n] { handleEvent([this, n] { session_.clickDie(n); }); });
+        imgDice[i]->onClick = control([this, n] { handleEvent([this, n] { table_->clickDie(n); }); });
         // Qt has flipped the button already; the game flips its own state and
         // the rendering afterwards shows the game's.
         connect(spdDice[i], &QPushButton::clicked, this,
-                control([this, n] { handleEvent([this, n] { session_.hold(n); }); }));
+                control([this, n] { handleEvent([this, n] { table_->hold(n); }); }));
         connect(tmrDice[i], &QTimer::timeout, this, [this, n] { tmrDiceTimer(n); });
     }
     for (const CategoryInfo& c : categories) {
@@ -148,7 +166,7 @@ void TfrmMain::connectHandlers() {
     scorecard_->onFocusChanged = [this] { keys_->showFocus(); };
     tray_->onClearHoldsFocus = [this](bool focused) { game_.dice.clearHoldsFocused = focused; };
     connect(btnClearHolds, &QPushButton::clicked, this,
-            control([this] { handleEvent([this] { session_.clearHolds(); }); }));
+            control([this] { handleEvent([this] { table_->clearHolds(); }); }));
     connect(btnNew, &QPushButton::clicked, this, command([this] { session_.newGame(); }));
     connect(btnHighScores, &QPushButton::clicked, this, command([this] { port_.showHighScores(); }));
     connect(btnMute, &QPushButton::clicked, this,
@@ -161,7 +179,7 @@ void TfrmMain::connectHandlers() {
 void TfrmMain::flush() {
     if (!built()) return; // shown in full when it is built
     labels_->render(game_);
-    scorecard_->render(game_);
+    if (!table_->showing()) scorecard_->render(game_);
     tray_->render(game_);
     sound_.render();
     keys_->showFocus();
@@ -193,7 +211,7 @@ void TfrmMain::tmrDiceTimer(int n) {
 
 void TfrmMain::scoreBoxClick(ScoreCategory category) {
     handleEvent([this, category] {
-        const Committed committed = session_.choose(category);
+        const Committed committed = table_->choose(category);
         if (committed.gameEnd) EndGame(*committed.gameEnd);
         focusButton1();
     });
@@ -218,7 +236,9 @@ bool TfrmMain::focusNextPrevChild(bool next) {
 
 PlayersPanel* TfrmMain::playersPanel() { return players_->panel(); }
 
-void TfrmMain::finishComputerTurn() { pacer_->finishTurn(); }
+void TfrmMain::finishComputerTurn() {
+    if (table_->hurries()) pacer_->finishTurn();
+}
 
 QString TfrmMain::coachText() const { return coach_ ? coach_->text() : QString(); }
 
@@ -263,6 +283,7 @@ void TfrmMain::FormCreate() {
         if (fault) showMessage(StoreAccess::faultText(*fault));
         session_.startNewGame();
         if (std::exchange(resumeChosen_, false)) resumeLeftGame();
+        if (std::exchange(resumeNetworkChosen_, false) && resumeNetworkGame) resumeNetworkGame();
     });
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ class MainImage;
 // Adds the Tahoma faces the window's fonts name, when the system has them.
 void installWindowFonts();
 
+struct ChosenSeat;
 class CoachDesk;
 class CommandRow;
 class ComputerPacer;
@@ -53,6 +55,7 @@ class MainLabels;
 class PlayersPanel;
 class PlayersSide;
 class Scorecard;
+class TableCommands;
 class TableScale;
 
 class TfrmMain : public QWidget {
@@ -138,6 +141,36 @@ public:
     // Puts the game's state on the parts and the dice timers.
     void flush();
 
+    // ---- Who drives the table. ----
+    // The dice's and the card's commands go there: the session's own, or
+    // those of a game played from several places (`driveFrom`; null gives
+    // the session's back, its computer's turns paced by the session again).
+    TableCommands& table() { return *table_; }
+    void driveFrom(TableCommands* commands);
+    // Whether the dice and the card take this player's commands now.
+    bool tableOpen() const;
+    MainPort& port() { return port_; }
+    ComputerPacer& pacer() { return *pacer_; }
+    PlayersSide& playersSide() { return *players_; }
+
+    // Run once, after the start-up New Game dialog's first paint (the
+    // application's own work that the dialog does not need, such as
+    // connecting the network account).
+    std::function<void()> afterFirstPaint;
+
+    // ---- Network play: set by the application (none: not offered). ----
+    // The New Game dialog's account button, and whether an account is set
+    // up (see NewGameOpener).
+    std::function<bool(QWidget* over)> openAccount;
+    std::function<bool()> accountReady;
+    // Start took seats with friends' addresses: the game is hosted over the
+    // network from here.
+    std::function<void(const std::vector<ChosenSeat>& seats)> hostWithFriends;
+    // A network game this player left unfinished: the start-up dialog's
+    // offer (none: no such game), and carrying it on once chosen.
+    std::function<std::optional<QString>()> lookForNetworkGame;
+    std::function<void()> resumeNetworkGame;
+
     // ---- Games with others. ----
     // The side panel of standings, shown only in a game with others (the
     // window grows by its width then).
@@ -213,6 +246,8 @@ private:
     void connectHandlers();
     void renderPlayers();
 
+    void paceSession(); // the computer's turns as the session plays them
+
     void InitImagePath();
     void LoadRollImage();
     void tellNotices();
@@ -236,6 +271,8 @@ private:
     SpokenWords words_;     // the spoken names' words, in the player's language
     SoundSwitch sound_{game_, notices_, words_};
 
+    std::unique_ptr<TableCommands> sessionCommands_;
+    TableCommands* table_ = nullptr; // who the table's commands go to
     ComputerPacer* pacer_ = nullptr;
     PlayersSide* players_ = nullptr;
     MainLabels* labels_ = nullptr;
@@ -247,6 +284,7 @@ private:
     TableScale* tableScale_ = nullptr; // the table grown with the window
     std::unique_ptr<KeptGames> kept_;  // made at its first use
     bool resumeChosen_ = false;        // the start-up dialog closed with Resume
+    bool resumeNetworkChosen_ = false; // ... of a network game
     bool resuming_ = false;            // the game left is being replayed
 };
 

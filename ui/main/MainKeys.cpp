@@ -10,6 +10,7 @@
 //   V       the last game's review    T       the statistics
 //   F1      the help
 //   F       finish the computer's turn at once; P its pace (Normal, Fast)
+//   other letters: the game driver's (a game played from several places)
 //   Up Down (and Tab, Shift+Tab) move over the thirteen category boxes;
 //   Enter or Space on a box          a click on it
 //
@@ -26,6 +27,7 @@
 #include "main/MainImage.h"
 #include "main/MainWidgets.h"
 #include "main/Scorecard.h"
+#include "main/TableCommands.h"
 #include "PressAccessible.h"
 #include "play/PlayersPanel.h"
 
@@ -126,7 +128,9 @@ bool MainKeys::windowKey(QKeyEvent* event) {
             if (auto* button = qobject_cast<QPushButton*>(w_.focusWidget())) button->click();
         });
     default:
-        return false;
+        // A key of the game's driver (a game played from several places).
+        if (event->isAutoRepeat()) return false;
+        return !underModal(&w_) && w_.table().key(key);
     }
 }
 
@@ -186,7 +190,7 @@ void MainKeys::focusBox(int at) {
 void MainKeys::showFocus() {
     // The computer's card is its own while it plays: no frame of the person's
     // keyboard on it (it comes back with the person's turn).
-    w_.scorecard().outline(w_.session().computerOnTurn() ? nullptr : w_.focusWidget());
+    w_.scorecard().outline(w_.tableOpen() ? w_.focusWidget() : nullptr);
 }
 
 void MainKeys::enterCard(bool first) {

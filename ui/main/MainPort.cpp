@@ -25,6 +25,7 @@
 #include "main/OnceNotices.h"
 #include "main/PlayersSide.h"
 #include "main/MainImage.h"
+#include "main/TableCommands.h"
 #include "main/MainLook.h"
 #include "newgame/New.h"
 #include "Paths.h"
@@ -63,7 +64,10 @@ bool MainPort::askYesNo(Question question, std::optional<ScoreCategory> category
     return box.exec() == QMessageBox::Yes;
 }
 
-void MainPort::showNotice(Notice notice) { showMessage(noticeText(notice)); }
+void MainPort::showNotice(Notice notice) {
+    if (divert_) return divert_->showNotice(notice);
+    showMessage(noticeText(notice));
+}
 
 void MainPort::showMessage(const QString& text) {
     w_.flush();
@@ -75,6 +79,7 @@ void MainPort::showMessage(const QString& text) {
 }
 
 void MainPort::showReadyNotice(const std::string& name) {
+    if (divert_) return divert_->showReadyNotice(name);
     w_.flush();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbel"), messageText(readyNoticeText(name)),
                     QMessageBox::Ok, &w_);
@@ -84,9 +89,13 @@ void MainPort::showReadyNotice(const std::string& name) {
     box.exec();
 }
 
-void MainPort::playSound(Sound sound) { w_.playSound(sound); }
+void MainPort::playSound(Sound sound) {
+    if (divert_) return divert_->playSound(sound);
+    w_.playSound(sound);
+}
 
 void MainPort::repaint(Control control) {
+    if (divert_) return divert_->repaint(control);
     w_.buildWindow();
     switch (control) {
     case Control::DicePanel:
@@ -104,6 +113,7 @@ void MainPort::repaint(Control control) {
 }
 
 void MainPort::loadPicture(ImageTarget target, const std::string& path) {
+    if (divert_) return divert_->loadPicture(target, path);
     // Decoded no larger than it is shown, and not again while the file holds
     // the same bytes: a huge picture keeps the tumble smooth. The file is
     // still read at every use. Pictures are loaded on the GUI thread only.
@@ -154,6 +164,7 @@ void MainPort::loadPicture(ImageTarget target, const std::string& path) {
 }
 
 void MainPort::showCelebration() {
+    if (divert_) return divert_->showCelebration();
     w_.flush();
     // The computer's turn finished at once celebrates silently, as it plays.
     TfrmQuorbel window(w_.game().pMute, [this] { if (!w_.session().hurrying()) w_.playSound(Sound::Quorbel); }, &w_,
@@ -162,28 +173,37 @@ void MainPort::showCelebration() {
 }
 
 void MainPort::showNewGameDialog() {
+    if (divert_) return divert_->showNewGameDialog();
     // The game being left takes its roll with it: a tumble still running
     // would go on under the dialog and into the new game, holding back its
     // first roll and previewing (or scoring a five of a kind) on its card.
     w_.game().dice.abandonTumble();
     w_.flush();
     TfrmNew* shown = nullptr;
+    bool networkOffered = false;
     TfrmNew dialog({w_.game().pMute, [this] { w_.playSound(Sound::Hold); },
                     [this](const QString& text) { showMessage(text); },
-                    [this, &shown, startUp = !w_.game().hasGame()] {
+                    [this, &shown, &networkOffered, startUp = !w_.game().hasGame()] {
                         w_.afterFirstDialogPaint();
                         // The game left unfinished is read once the start-up's dialog is on screen.
                         if (!startUp) return;
-                        const auto offer = w_.keptGames().lookForLeftGame(
+                        auto offer = w_.keptGames().lookForLeftGame(
                             [this]() -> strategy::StrategyProvider& { return w_.strategyProvider(); }, w_.notices_);
+                        // A network game left unfinished, where no game of this computer is.
+                        if (!offer && w_.lookForNetworkGame) {
+                            offer = w_.lookForNetworkGame();
+                            networkOffered = offer.has_value();
+                        }
                         if (offer && shown) shown->offerResume(*offer);
-                    }},
+                    },
+                    w_.openAccount, w_.accountReady},
                    &w_, w_.storeAccess());
     shown = &dialog;
     const int result = dialog.exec();
     w_.buildWindow(); // also when it closed before the work after its first paint ran
     if (dialog.resumeChosen()) {
-        w_.resumeChosen_ = true; // replayed once the dialog has gone (FormCreate)
+        // Replayed once the dialog has gone (FormCreate).
+        (networkOffered ? w_.resumeNetworkChosen_ : w_.resumeChosen_) = true;
         return;
     }
     // Every game from here on is kept; the game left unfinished is given up
@@ -194,9 +214,16 @@ void MainPort::showNewGameDialog() {
     // and the dialog was closed another way.
     if (const auto& seats = dialog.seats()) {
         std::vector<Seat> chosen;
-        for (const ChosenSeat& seat : *seats) chosen.push_back(Seat{seat.name, seat.kind});
+        bool friends = false;
+        for (const ChosenSeat& seat : *seats) {
+            chosen.push_back(Seat{seat.name, seat.kind});
+            friends = friends || !seat.address.empty();
+        }
         w_.session().setSeats(std::move(chosen));
         w_.players_->forgetStandings(); // new seats: shown afresh
+        // With friends at other computers the game is hosted over the
+        // network: it starts in this window once their room is made.
+        if (friends && w_.hostWithFriends) w_.hostWithFriends(*seats);
     }
     // Closed without Start, the game goes on with the names it held. Closed
     // at start-up with no name, before the window is on screen, it ends the
@@ -227,7 +254,9 @@ void MainPort::endGame(const GameEnd& end) {
     // The session keeps the score first (the top ten), then the game in the
     // history; a store or history that cannot keep them says so once. Then
     // the result screen.
-    WindowKeepers keepers(&w_, w_.storeAccess(), w_.historyAccess());
+    WindowKeepers kept(&w_, w_.storeAccess(), w_.historyAccess());
+    // A game played from several places offers only this player's scores.
+    GameKeepers& keepers = w_.table().keepers(kept);
     const GameOutcome outcome =
         w_.session().finish(end, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), keepers);
     if (outcome.fault) showMessage(StoreAccess::faultText(*outcome.fault));

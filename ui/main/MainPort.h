@@ -34,6 +34,13 @@ public:
     void showCelebration() override;
     void showNewGameDialog() override;
 
+    // While set, what the game shows and plays (pictures, sounds, repaints,
+    // the celebration, the hand-over notice, the New Game dialog) goes there
+    // instead: a game played from several places shows it at its own pace.
+    // Its questions still come here.
+    void divert(GameWindow* to) { divert_ = to; }
+    GameWindow* diverted() const { return divert_; }
+
     // A plain message box with an OK button showing `text` as it is ("\r" is
     // a line break); returns when it is dismissed.
     void showMessage(const QString& text);
@@ -56,6 +63,7 @@ public:
 private:
     TfrmMain& w_;
     std::optional<EarlyPicture> pendingRollPicture_; // loaded before the controls were built
+    GameWindow* divert_ = nullptr;
 };
 
 } // namespace quorbel

@@ -58,6 +58,15 @@ void PlayersPanel::setTableScale(qreal scale) {
     paceButton->setFont(scaledFont(look::tahoma(13, true), scale));
     status->resize(px(width - 8) - px(8), status->height());
     paceButton->resize(px(width - 8) - px(8), px(33));
+    if (footerScales_) footerScales_->setTableScale(scale);
+    layOut();
+}
+
+void PlayersPanel::setFooter(QWidget* footer, ScalesItself* scales) {
+    footer_ = footer;
+    footerScales_ = scales;
+    if (footer_) footer_->setParent(this);
+    if (footerScales_) footerScales_->setTableScale(scale_);
     layOut();
 }
 
@@ -71,9 +80,20 @@ void PlayersPanel::layOut() {
     // moves down, the computer's lines giving up room so that the pace
     // button stays inside the panel.
     const int statusTop = standings->geometry().bottom() + px(12);
-    const int room = height() - px(8) - paceButton->height() - px(8) - statusTop;
+    int footerHeight = 0;
+    if (footer_ && !footer_->isHidden()) {
+        const int w = status->width();
+        footerHeight = footer_->hasHeightForWidth() ? footer_->heightForWidth(w) : footer_->sizeHint().height();
+    }
+    const int footerRoom = footerHeight > 0 ? footerHeight + px(8) : 0;
+    const int room = height() - px(8) - paceButton->height() - px(8) - footerRoom - statusTop;
     status->setGeometry(px(8), statusTop, status->width(), std::clamp(room, px(minStatusHeight), px(statusHeight)));
-    paceButton->move(px(8), status->geometry().bottom() + px(8));
+    int below = status->geometry().bottom();
+    if (footerHeight > 0) {
+        footer_->setGeometry(px(8), below + px(8), status->width(), footerHeight);
+        below = footer_->geometry().bottom();
+    }
+    paceButton->move(px(8), below + px(8));
 }
 
 void PlayersPanel::announceAction(const QString& text) {

@@ -39,6 +39,12 @@ public:
     QString announcement() const;
 
     void setTableScale(qreal scale) override;
+    // A part under the computer's lines, above the pace button, shown while
+    // it is visible (the away bar of a game played from several places);
+    // it scales with the panel. Null: none.
+    void setFooter(QWidget* footer, ScalesItself* scales);
+    // Lays the panel out again (the footer changed).
+    void relayOut() { layOut(); }
 
     QPushButton* paceButton = nullptr; // Normal / Fast, key P
     QLabel* status = nullptr;
@@ -52,6 +58,8 @@ private:
     void layOut(); // what follows the standings, below them
     int px(int design) const { return scaled(design, scale_); }
     QString action_, turn_;
+    QWidget* footer_ = nullptr;
+    ScalesItself* footerScales_ = nullptr;
     qreal scale_ = 1.0;
 };
 
