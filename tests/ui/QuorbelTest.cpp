@@ -18,7 +18,13 @@
 
 namespace {
 
-constexpr quorbel::CelebrationIntervals scaled{200, 10}; // Timer1, Timer2 in ms
+constexpr quorbel::CelebrationIntervals scaled{1000, 10}; // Timer1, Timer2 in ms
+// How late a close may come on a busy machine (the tests run in parallel,
+// also under the sanitizers) and still count as at its time: well under
+// the close's own interval, so a close a cycle late, or one that waited
+// for a sound it should not wait for, is still caught.
+constexpr qint64 lateness = 700;
+constexpr int longSoundMs = 1500;
 
 struct Outcome {
     std::optional<qint64> soundAt; // ms after creation, when the sound started
@@ -60,13 +66,13 @@ TEST(CelebrationWindow, IsAFramelessPicture) {
 }
 
 TEST(CelebrationWindow, ALongSoundKeepsItOpenUntilTheSoundEnds) {
-    const Outcome run = celebrate(false, 400);
+    const Outcome run = celebrate(false, longSoundMs);
     ASSERT_TRUE(run.soundAt.has_value());
     EXPECT_TRUE(run.pictureShownFirst);
     EXPECT_GE(*run.soundAt, scaled.sound);
     EXPECT_LT(*run.soundAt, scaled.close);
-    EXPECT_GE(run.closedAt, *run.soundAt + 400);
-    EXPECT_LT(run.closedAt, *run.soundAt + 400 + 150);
+    EXPECT_GE(run.closedAt, *run.soundAt + longSoundMs);
+    EXPECT_LT(run.closedAt, *run.soundAt + longSoundMs + lateness);
 }
 
 TEST(CelebrationWindow, ClosesAtItsTimerWithoutALongSound) {
@@ -81,7 +87,7 @@ TEST(CelebrationWindow, ClosesAtItsTimerWithoutALongSound) {
         const Outcome run = celebrate(c.mute, c.soundMs);
         EXPECT_EQ(run.soundAt.has_value(), c.played) << c.what;
         EXPECT_GE(run.closedAt, scaled.close) << c.what;
-        EXPECT_LT(run.closedAt, scaled.close + 150) << c.what;
+        EXPECT_LT(run.closedAt, scaled.close + lateness) << c.what;
     }
 }
 
