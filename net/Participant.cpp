@@ -176,6 +176,8 @@ Verdict Participant::applySeat(const Message& m) {
     if (seat >= seatOwners_.size()) return Verdict::refused("no such seat at this table");
     const std::string before = seatOwners_[seat];
     if (before == m.sender) return Verdict::refused(m.sender + " already plays that seat");
+    // Whoever plays a seat takes part in its rolls: not without a chain.
+    if (!heads_.contains(m.sender)) return Verdict::refused(m.sender + " has not joined with a chain");
     std::vector<std::string> owners = seatOwners_;
     owners[seat] = m.sender;
     const bool stillPlays = std::find(owners.begin(), owners.end(), before) != owners.end();

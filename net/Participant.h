@@ -10,11 +10,11 @@
 // next step, from the participant whose seat is on turn, and the rules take
 // it. A roll counts once every participant who plays a seat has told the
 // head of its hash chain (in its `join`), and is made once each of them has
-// revealed its link of the roll (the roller's comes with the roll itself);
-// its dice come from the roll's seed through
-// the session, by the same rules as any roll, and come to rest at once (a
-// front end that shows the tumble animates the dice to the faces they show
-// after `counted`).
+// revealed its link of the roll (the roller's comes with the roll itself;
+// see FairRoll); its dice come from the roll's seed through the session, by
+// the same rules as any roll, and come to rest at once (a front end that
+// shows the tumble animates the dice to the faces they show after
+// `counted`).
 //
 // Any participant may let the computer play another's seats (a seat
 // message: the sender plays them from then on, and the one replaced takes

@@ -212,6 +212,10 @@ TEST(FairPlay, ARollWaitsForTheHeadOfEveryoneWhoTakesPart) {
         EXPECT_EQ(s->me.waiting(), 1u);
         EXPECT_FALSE(s->me.headsIn());
     }
+    // Nor can one without a chain take a seat, and so a part in the rolls.
+    const Verdict seat = n.sides[0]->me.receive("cy", encode(Message{Message::Kind::Seat, "cy", 1, 1, 0, {}, {}, 2}));
+    EXPECT_EQ(seat.kind, Verdict::Kind::Refused);
+    EXPECT_EQ(n.sides[0]->session.game().players[0].kind, PlayerKind::Person);
     n.sides[2]->me.join();
     n.pump(true);
     for (const auto& s : n.sides) {
