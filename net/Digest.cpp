@@ -34,25 +34,52 @@ Bytes32 Hashing::digest() const {
     return out;
 }
 
-std::string toHex(const Bytes32& bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
+namespace {
+constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+constexpr std::size_t base64Chars = 43; // 256 bits in six-bit characters
+} // namespace
+
+std::string toBase64(const Bytes32& bytes) {
     std::string out;
+    std::uint32_t bits = 0;
+    int held = 0;
     for (const std::uint8_t b : bytes) {
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 0xfu]);
+        bits = (bits << 8) | b;
+        held += 8;
+        while (held >= 6) {
+            held -= 6;
+            out.push_back(alphabet[(bits >> held) & 0x3fu]);
+        }
     }
+    if (held > 0) out.push_back(alphabet[(bits << (6 - held)) & 0x3fu]);
     return out;
 }
 
-bool fromHex(std::string_view text, Bytes32& out) {
-    if (text.size() != 64) return false;
+bool fromBase64(std::string_view text, Bytes32& out) {
+    if (text.size() != base64Chars) return false;
+    const auto value = [](char c) {
+        return c >= 'A' && c <= 'Z'   ? c - 'A'
+               : c >= 'a' && c <= 'z' ? c - 'a' + 26
+               : c >= '0' && c <= '9' ? c - '0' + 52
+               : c == '-'             ? 62
+               : c == '_'             ? 63
+                                      : -1;
+    };
     Bytes32 read{};
-    const auto value = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        const int hi = value(text[2 * i]), lo = value(text[2 * i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        read[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+    std::uint32_t bits = 0;
+    int held = 0;
+    std::size_t at = 0;
+    for (const char c : text) {
+        const int v = value(c);
+        if (v < 0) return false;
+        bits = (bits << 6) | static_cast<std::uint32_t>(v);
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            read[at++] = static_cast<std::uint8_t>((bits >> held) & 0xffu);
+        }
     }
+    if ((bits & ((1u << held) - 1)) != 0) return false; // the last character's unused bits
     out = read;
     return true;
 }

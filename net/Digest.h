@@ -26,8 +26,10 @@ private:
     std::string input_;
 };
 
-std::string toHex(const Bytes32& bytes);
-// Exactly 64 lowercase hexadecimal digits; false (and `out` untouched) otherwise.
-bool fromHex(std::string_view text, Bytes32& out);
+// Base64url without padding (RFC 4648, section 5): 43 characters.
+std::string toBase64(const Bytes32& bytes);
+// Exactly 43 characters of that alphabet, the last one's two unused bits
+// zero (so every value has one text); false (and `out` untouched) otherwise.
+bool fromBase64(std::string_view text, Bytes32& out);
 
 } // namespace quorbel::net

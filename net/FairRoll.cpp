@@ -5,13 +5,26 @@
 
 namespace quorbel::net {
 
-FairRoll::FairRoll(std::uint64_t roll, std::vector<std::string> participants)
-    : roll_(roll), participants_(std::move(participants)), commitments_(participants_.size()),
-      contributions_(participants_.size()) {}
-
-Bytes32 FairRoll::commitment(std::uint64_t roll, std::string_view participant, const Bytes32& contribution) {
-    return Hashing("quorbel roll commitment").add(roll).add(participant).add(contribution).digest();
+HashChain::HashChain(std::string_view participant, const Bytes32& end) : links_(chainLinks + 1) {
+    links_.back() = end;
+    for (std::size_t i = chainLinks; i > 0; --i) links_[i - 1] = previous(participant, links_[i]);
 }
+
+Bytes32 HashChain::previous(std::string_view participant, const Bytes32& link) {
+    return Hashing("quorbel chain link").add(participant).add(link).digest();
+}
+
+bool follows(std::string_view participant, const ChainMark& mark, std::uint64_t k, const Bytes32& link) {
+    if (k <= mark.index || k > chainLinks) return false;
+    Bytes32 at = link;
+    for (std::uint64_t i = k; i > mark.index; --i) at = HashChain::previous(participant, at);
+    return at == mark.link;
+}
+
+FairRoll::FairRoll(std::uint64_t roll, std::uint64_t step, std::vector<std::string> participants,
+                   std::vector<ChainMark> marks)
+    : roll_(roll), step_(step), participants_(std::move(participants)), marks_(std::move(marks)),
+      links_(participants_.size()) {}
 
 std::optional<std::size_t> FairRoll::seatOf(const std::string& who) const {
     const auto it = std::find(participants_.begin(), participants_.end(), who);
@@ -19,44 +32,25 @@ std::optional<std::size_t> FairRoll::seatOf(const std::string& who) const {
     return static_cast<std::size_t>(it - participants_.begin());
 }
 
-Verdict FairRoll::commit(const std::string& from, const Bytes32& commitment) {
+Verdict FairRoll::reveal(const std::string& from, const Bytes32& link) {
     const auto at = seatOf(from);
     if (!at) return Verdict::refused(from + " takes no part in this roll");
-    if (commitments_[*at]) return Verdict::refused(from + " has already committed to this roll");
-    commitments_[*at] = commitment;
+    if (links_[*at]) return Verdict::refused(from + " has already revealed its link for this roll");
+    if (*at >= marks_.size() || !follows(from, marks_[*at], roll_, link))
+        return Verdict::refused(from + " revealed a link that does not follow its last one");
+    links_[*at] = link;
     return Verdict::taken();
 }
 
-Verdict FairRoll::reveal(const std::string& from, const Bytes32& contribution) {
-    const auto at = seatOf(from);
-    if (!at) return Verdict::refused(from + " takes no part in this roll");
-    if (contributions_[*at]) return Verdict::refused(from + " has already revealed for this roll");
-    if (!allCommitted()) return Verdict::notYet("a reveal before every commitment is in");
-    if (commitment(roll_, from, contribution) != *commitments_[*at])
-        return Verdict::refused(from + " revealed what it had not committed to");
-    contributions_[*at] = contribution;
-    return Verdict::taken();
-}
-
-Verdict FairRoll::withdraw(const std::string& who) {
+std::optional<Bytes32> FairRoll::linkOf(const std::string& who) const {
     const auto at = seatOf(who);
-    if (!at) return Verdict::taken();
-    if (commitments_[*at]) return Verdict::refused(who + " has committed to the roll under way: its reveal is awaited");
-    const auto i = static_cast<std::ptrdiff_t>(*at);
-    participants_.erase(participants_.begin() + i);
-    commitments_.erase(commitments_.begin() + i);
-    contributions_.erase(contributions_.begin() + i);
-    return Verdict::taken();
-}
-
-bool FairRoll::allCommitted() const {
-    return std::all_of(commitments_.begin(), commitments_.end(), [](const auto& c) { return c.has_value(); });
+    return at ? links_[*at] : std::nullopt;
 }
 
 std::optional<Bytes32> FairRoll::seed() const {
     Hashing h("quorbel roll seed");
     h.add(roll_);
-    for (const auto& c : contributions_) {
+    for (const auto& c : links_) {
         if (!c) return std::nullopt;
         h.add(*c);
     }
@@ -64,10 +58,9 @@ std::optional<Bytes32> FairRoll::seed() const {
 }
 
 std::vector<std::string> FairRoll::waitingFor() const {
-    const bool revealing = allCommitted();
     std::vector<std::string> out;
     for (std::size_t i = 0; i < participants_.size(); ++i)
-        if (!(revealing ? contributions_[i] : commitments_[i])) out.push_back(participants_[i]);
+        if (!links_[i]) out.push_back(participants_[i]);
     return out;
 }
 

@@ -13,10 +13,9 @@ namespace {
 
 using Kind = Message::Kind;
 
-constexpr std::array<std::pair<Kind, std::string_view>, 11> kindNames{{{Kind::Join, "join"},
+constexpr std::array<std::pair<Kind, std::string_view>, 10> kindNames{{{Kind::Join, "join"},
                                                                       {Kind::Leave, "leave"},
                                                                       {Kind::Roll, "roll"},
-                                                                      {Kind::Commit, "commit"},
                                                                       {Kind::Reveal, "reveal"},
                                                                       {Kind::Hold, "hold"},
                                                                       {Kind::Die, "die"},
@@ -34,12 +33,11 @@ std::string_view nameOf(Kind kind) {
 // The fields after the step each kind carries.
 std::size_t argumentsOf(Kind kind) {
     switch (kind) {
-    case Kind::Join:
     case Kind::Leave:
-    case Kind::Roll:
     case Kind::Clear:
     case Kind::End: return 0;
-    case Kind::Commit:
+    case Kind::Join:
+    case Kind::Roll:
     case Kind::Reveal:
     case Kind::Hold:
     case Kind::Die: return 1;
@@ -79,13 +77,12 @@ std::string encode(const Message& m) {
     std::string out = "quorbel " + std::to_string(protocolVersion) + ' ' + std::string(nameOf(m.kind)) + ' ' + m.sender +
                       ' ' + std::to_string(m.seq) + ' ' + std::to_string(m.step);
     switch (m.kind) {
-    case Kind::Join:
     case Kind::Leave:
-    case Kind::Roll:
     case Kind::Clear:
     case Kind::End: break;
-    case Kind::Commit:
-    case Kind::Reveal: out += ' ' + toHex(m.bytes); break;
+    case Kind::Join:
+    case Kind::Roll:
+    case Kind::Reveal: out += ' ' + toBase64(m.bytes); break;
     case Kind::Hold:
     case Kind::Die: out += ' ' + std::to_string(m.value); break;
     case Kind::Choose:
@@ -137,14 +134,13 @@ Decoded decode(std::string_view text) {
     if (fields.size() != 6 + argumentsOf(m.kind)) return refuse("a game action of the wrong length");
     const auto outOfRange = [] { return refuse("a game action with a value out of range"); };
     switch (m.kind) {
-    case Kind::Join:
     case Kind::Leave:
-    case Kind::Roll:
     case Kind::Clear:
     case Kind::End: break;
-    case Kind::Commit:
+    case Kind::Join:
+    case Kind::Roll:
     case Kind::Reveal:
-        if (!fromHex(fields[6], m.bytes)) return refuse("a commitment or reveal that is not 32 bytes");
+        if (!fromBase64(fields[6], m.bytes)) return refuse("a head or link that is not 32 bytes");
         break;
     case Kind::Hold:
     case Kind::Die: {

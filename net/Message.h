@@ -7,12 +7,15 @@
 //
 // `seq` counts the sender's own messages from 1, so a message seen before
 // is known for a replay; `step` is the number of the game action the
-// message belongs to (the roll a commitment or a reveal is for, the action a
-// hold or a choice is). Kinds and their argument:
-//   join, leave            none (step 0): the sender came to the table or left it
-//   roll                   none: the player on turn asks for roll `step`
-//   commit <64 hex>        the sender's commitment to roll `step`
-//   reveal <64 hex>        the sender's contribution to roll `step`
+// message belongs to (the roll a reveal is for, the action a roll, a hold
+// or a choice is). 32-byte values are written in base64url without padding
+// (43 characters). Kinds and their argument:
+//   join <head>            (step 0) the sender came to the table (again),
+//                          with the head of its hash chain (see FairRoll)
+//   leave                  none (step 0): the sender left the table
+//   roll <link>            the player on turn asks for a roll at step
+//                          `step`, with its own link of that roll
+//   reveal <link>          the sender's link of the roll asked at `step`
 //   hold <die 1..5>        the hold button of that die
 //   die <die 1..5>         that die itself
 //   clear                  none: Clear All Holds
@@ -39,20 +42,20 @@
 
 namespace quorbel::net {
 
-inline constexpr int protocolVersion = 1;
+inline constexpr int protocolVersion = 2;
 inline constexpr std::size_t maxMessageBytes = 256;
 inline constexpr std::size_t maxParticipantBytes = 64;
 // The questions one choice can put: finishing the turn early, then a zero.
 inline constexpr std::size_t maxAnswers = 2;
 
 struct Message {
-    enum class Kind { Join, Leave, Roll, Commit, Reveal, Hold, Die, Clear, Choose, Seat, End };
+    enum class Kind { Join, Leave, Roll, Reveal, Hold, Die, Clear, Choose, Seat, End };
     Kind kind = Kind::Join;
     std::string sender;     // 1..64 printable ASCII characters, no space
     std::uint64_t seq = 0;  // from 1
     std::uint64_t step = 0;
     int value = 0;          // hold, die: die 1..5; choose: category; seat: the seat
-    Bytes32 bytes{};        // commit, reveal
+    Bytes32 bytes{};        // join: the head; roll, reveal: the link
     std::vector<bool> answers; // choose: at most maxAnswers
     int strength = 0;       // seat: 1..3, as PlayerKind
     bool operator==(const Message&) const = default;

@@ -20,11 +20,10 @@ using K = Message::Kind;
 constexpr std::size_t linesPerPayload = 64;
 constexpr std::size_t bytesPerPayload = 16 * 1024;
 
-// This participant's contribution to the roll of `step`: from its secret,
-// so a participant that restarts commits to what it committed before.
-Bytes32 contributionOf(const Bytes32& secret, std::uint64_t step) {
-    QByteArray message("quorbel roll contribution ");
-    for (int shift = 56; shift >= 0; shift -= 8) message.append(static_cast<char>((step >> shift) & 0xFF));
+// The end of this participant's hash chain: from its secret, so a
+// participant that restarts reveals the links it joined with.
+Bytes32 chainEnd(const Bytes32& secret) {
+    const QByteArray message("quorbel chain end");
     const QByteArray key(reinterpret_cast<const char*>(secret.data()), static_cast<qsizetype>(secret.size()));
     const QByteArray mac = QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
     Bytes32 out{};
@@ -94,9 +93,8 @@ void NetworkGame::prepare() {
     s.session.startSetUp(std::move(seats));
     for (std::size_t i = 0; i < owners.size(); ++i)
         if (owners[i] != s.self) s.session.playFromElsewhere(i);
-    const Bytes32 secret = s.secret;
     s.participant = std::make_unique<Participant>(s.self, s.setup.participants(), owners, s.session,
-                                                  [secret](std::uint64_t step) { return contributionOf(secret, step); });
+                                                  HashChain(s.self, chainEnd(s.secret)));
     s.participant->refused = [this](const std::string& from, const std::string& why) {
         if (refused) refused(from, why);
     };
@@ -209,8 +207,8 @@ void NetworkGame::onCounted(const Message& m, const std::string& line) {
     const Game& g = s.session.game();
     const State::Snapshot before = s.before;
     snapshot();
-    const bool made = m.kind == K::Reveal && s.participant->steps() != before.steps; // a roll
-    if (m.kind == K::Commit || (m.kind == K::Reveal && !made)) return;
+    const bool made = (m.kind == K::Roll || m.kind == K::Reveal) && s.participant->steps() != before.steps; // a roll
+    if (m.kind == K::Reveal && !made) return;
     // The news of a seat not played here by a person, as the computer's.
     const std::size_t seat = before.seat;
     const bool told = seat < g.players.size() &&
@@ -224,7 +222,8 @@ void NetworkGame::onCounted(const Message& m, const std::string& line) {
             for (int n = 1; n <= 5; ++n)
                 if (g.dice.die(n).held) holds.faces.push_back(g.dice.die(n).face);
             said(holds);
-        } else if (m.kind == K::Choose) {
+        }
+        if (m.kind == K::Choose) {
             const auto category = static_cast<ScoreCategory>(m.value);
             const bool givenUp = category == ScoreCategory::Quorbel && points == 0;
             said(ComputerNews{givenUp ? ComputerNews::Kind::GivesUp : ComputerNews::Kind::Chooses, who, {}, category,
@@ -254,7 +253,7 @@ void NetworkGame::onCounted(const Message& m, const std::string& line) {
 
 bool NetworkGame::myTurn() const {
     const State& s = *state_;
-    if (over() || s.participant->rolling() || s.participant->commandPending()) return false;
+    if (over() || s.participant->rolling() || s.participant->commandPending() || !s.participant->headsIn()) return false;
     const Game& g = s.session.game();
     return s.participant->onTurn() == s.self && !isComputer(g.players[static_cast<std::size_t>(g.playerSlot())].kind);
 }
@@ -302,7 +301,8 @@ void NetworkGame::choose(ScoreCategory category, const Ask& ask) {
 
 std::optional<int> NetworkGame::computerDue() const {
     const State& s = *state_;
-    if (over() || s.participant->rolling() || s.participant->commandPending()) return std::nullopt;
+    if (over() || s.participant->rolling() || s.participant->commandPending() || !s.participant->headsIn())
+        return std::nullopt;
     if (s.participant->onTurn() != s.self || !s.session.computerOnTurn()) return std::nullopt;
     if (s.session.hurrying()) return 0;
     return s.session.computerDue();

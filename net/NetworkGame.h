@@ -89,8 +89,8 @@ public:
     // Someone ended the game, or it is over: nothing more is played.
     bool over() const;
 
-    // ---- This participant's commands; ignored unless its seat is on turn
-    // and no roll is under way. ----
+    // ---- This participant's commands; ignored unless its seat is on turn,
+    // no roll is under way and every head is in (Participant::headsIn). ----
     bool myTurn() const;
     void roll();
     void hold(int n);

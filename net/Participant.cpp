@@ -19,15 +19,15 @@ using K = Message::Kind;
 constexpr std::uint64_t horizon = 64;
 
 bool takesStep(K kind) {
-    return kind != K::Join && kind != K::Leave && kind != K::Commit && kind != K::Reveal && kind != K::Seat && kind != K::End;
+    return kind != K::Join && kind != K::Leave && kind != K::Reveal && kind != K::Seat && kind != K::End;
 }
 
 } // namespace
 
 Participant::Participant(std::string self, std::vector<std::string> participants, std::vector<std::string> seatOwners,
-                         Session& session, std::function<Bytes32(std::uint64_t)> contribution)
+                         Session& session, HashChain chain)
     : self_(std::move(self)), participants_(std::move(participants)), seatOwners_(std::move(seatOwners)),
-      session_(session), contribution_(std::move(contribution)) {}
+      session_(session), chain_(std::move(chain)) {}
 
 void Participant::send(Message m) {
     if (replaying_) return; // sent before: the log has it
@@ -38,14 +38,20 @@ void Participant::send(Message m) {
     outbox_.push_back(std::move(line));
 }
 
-void Participant::join() { send(Message{K::Join, {}, 0, 0, 0, {}, {}, 0}); }
+void Participant::join() { send(Message{K::Join, {}, 0, 0, 0, chain_.head(), {}, 0}); }
 void Participant::leave() { send(Message{K::Leave, {}, 0, 0, 0, {}, {}, 0}); }
 
 // A command takes the step after the last one this participant knows of or
 // has itself asked for, so several in a row need not wait for each other.
 std::uint64_t Participant::nextStep() { return lastAsked_ = std::max(steps_, lastAsked_) + 1; }
 
-void Participant::askRoll() { send(Message{K::Roll, {}, 0, nextStep(), 0, {}, {}, 0}); }
+// The roll carries this participant's link of it: the number of the next
+// roll after the last made or asked for here.
+void Participant::askRoll() {
+    rollAsked_ = std::max(rolls_, rollAsked_) + 1;
+    if (rollAsked_ > chainLinks) return; // not reached: the chain outlasts any game
+    send(Message{K::Roll, {}, 0, nextStep(), 0, chain_.link(rollAsked_), {}, 0});
+}
 void Participant::hold(int n) { send(Message{K::Hold, {}, 0, nextStep(), n, {}, {}, 0}); }
 void Participant::clickDie(int n) { send(Message{K::Die, {}, 0, nextStep(), n, {}, {}, 0}); }
 void Participant::clearHolds() { send(Message{K::Clear, {}, 0, nextStep(), 0, {}, {}, 0}); }
@@ -64,6 +70,11 @@ std::vector<std::string> Participant::take() { return std::exchange(outbox_, {})
 std::string Participant::onTurn() const {
     const auto slot = static_cast<std::size_t>(session_.game().playerSlot());
     return slot < seatOwners_.size() ? seatOwners_[slot] : std::string();
+}
+
+bool Participant::headsIn() const {
+    const std::vector<std::string> all = contributors();
+    return std::all_of(all.begin(), all.end(), [this](const std::string& p) { return heads_.contains(p); });
 }
 
 std::vector<std::string> Participant::contributors() const {
@@ -98,6 +109,7 @@ Verdict Participant::receive(const std::string& from, std::string_view text) {
         drain();
     } else if (m.sender == self_ && takesStep(m.kind)) {
         lastAsked_ = steps_; // this participant's command did not count: the next takes its step
+        rollAsked_ = rolls_;
     }
     return v;
 }
@@ -131,10 +143,9 @@ void Participant::drain() {
 
 Verdict Participant::apply(const Message& m) {
     switch (m.kind) {
-    case K::Join:
+    case K::Join: return applyJoin(m);
     case K::Leave: return Verdict::taken();
-    case K::Commit:
-    case K::Reveal: return applyFair(m);
+    case K::Reveal: return applyReveal(m);
     default: break;
     }
     if (endedBy_) return Verdict::refused("an action after the game was ended");
@@ -165,54 +176,75 @@ Verdict Participant::applySeat(const Message& m) {
     if (seat >= seatOwners_.size()) return Verdict::refused("no such seat at this table");
     const std::string before = seatOwners_[seat];
     if (before == m.sender) return Verdict::refused(m.sender + " already plays that seat");
+    // Whoever plays a seat takes part in its rolls: not without a chain.
+    if (!heads_.contains(m.sender)) return Verdict::refused(m.sender + " has not joined with a chain");
     std::vector<std::string> owners = seatOwners_;
     owners[seat] = m.sender;
     const bool stillPlays = std::find(owners.begin(), owners.end(), before) != owners.end();
-    if (round_ && !stillPlays) {
-        FairRoll trial = *round_;
-        if (const Verdict v = trial.withdraw(before); !v.ok()) return v;
-        *round_ = std::move(trial);
-    }
+    // Its link of the roll under way is bound by its chain, and the others'
+    // are out: taking it out now would let the dice be chosen.
+    if (round_ && !stillPlays && round_->takesPart(before))
+        return Verdict::refused(before + " is bound to the roll under way: its link is awaited");
     seatOwners_ = std::move(owners);
     Game& g = session_.game();
     g.players[seat].kind = static_cast<PlayerKind>(m.strength);
     session_.playFromElsewhere(seat, m.sender != self_);
-    if (round_) {
-        revealIfDue();
-        if (const auto seed = round_->seed()) roll(*seed);
+    return Verdict::taken();
+}
+
+Verdict Participant::applyJoin(const Message& m) {
+    const auto known = heads_.find(m.sender);
+    if (known == heads_.end()) {
+        heads_[m.sender] = m.bytes;
+        marks_[m.sender] = ChainMark{0, m.bytes};
+    } else if (known->second != m.bytes) {
+        return Verdict::refused(m.sender + " came back with another chain than it joined with");
     }
     return Verdict::taken();
 }
 
 Verdict Participant::applyRoll(const Message& m) {
     if (!rollTaken(session_.game())) return Verdict::refused("a roll the rules do not allow now");
-    round_.emplace(m.step, contributors());
-    revealed_ = false;
-    if (round_->takesPart(self_))
-        send(Message{K::Commit, {}, 0, m.step, 0, FairRoll::commitment(m.step, self_, contribution_(m.step)), {}, 0});
+    const std::uint64_t k = rolls_ + 1;
+    if (k > chainLinks) return Verdict::refused("a roll past the end of the chains");
+    std::vector<std::string> who = contributors();
+    std::vector<ChainMark> marks;
+    for (const std::string& p : who) {
+        const auto mark = marks_.find(p);
+        if (mark == marks_.end()) return Verdict::notYet("a roll before the head of " + p + "'s chain");
+        marks.push_back(mark->second);
+    }
+    FairRoll round(k, m.step, std::move(who), std::move(marks));
+    if (const Verdict v = round.reveal(m.sender, m.bytes); !v.ok()) return v;
+    round_ = std::move(round);
+    revealed_ = m.sender == self_;
+    revealIfDue();
+    rollIfComplete();
     return Verdict::taken();
 }
 
 void Participant::revealIfDue() {
-    if (!round_ || revealed_ || !round_->allCommitted() || !round_->takesPart(self_)) return;
+    if (!round_ || revealed_ || round_->revealed(self_) || !round_->takesPart(self_)) return;
     revealed_ = true;
-    send(Message{K::Reveal, {}, 0, round_->roll(), 0, contribution_(round_->roll()), {}, 0});
+    send(Message{K::Reveal, {}, 0, round_->step(), 0, chain_.link(round_->roll()), {}, 0});
 }
 
-Verdict Participant::applyFair(const Message& m) {
-    if (endedBy_) return Verdict::seenBefore("a commitment or reveal after the game was ended"); // late, not hostile
-    if (m.step <= steps_) return Verdict::refused("a commitment or reveal for a roll already made");
-    if (m.step > steps_ + horizon) return Verdict::refused("a commitment or reveal too far ahead of the game");
-    if (!round_ || m.step != round_->roll())
-        return Verdict::notYet("a commitment or reveal for a roll not yet asked for");
-    if (m.kind == K::Commit) {
-        const Verdict v = round_->commit(m.sender, m.bytes);
-        if (v.ok()) revealIfDue();
-        return v;
-    }
+void Participant::rollIfComplete() {
+    if (!round_) return;
+    const auto seed = round_->seed();
+    if (!seed) return;
+    for (const std::string& p : round_->participants()) marks_[p] = ChainMark{round_->roll(), *round_->linkOf(p)};
+    rolls_ = round_->roll();
+    roll(*seed);
+}
+
+Verdict Participant::applyReveal(const Message& m) {
+    if (endedBy_) return Verdict::seenBefore("a link revealed after the game was ended"); // late, not hostile
+    if (m.step <= steps_) return Verdict::refused("a link for a roll already made");
+    if (m.step > steps_ + horizon) return Verdict::refused("a link for a roll too far ahead of the game");
+    if (!round_ || m.step != round_->step()) return Verdict::notYet("a link for a roll not yet asked for");
     const Verdict v = round_->reveal(m.sender, m.bytes);
-    if (v.ok())
-        if (const auto seed = round_->seed()) roll(*seed);
+    if (v.ok()) rollIfComplete();
     return v;
 }
 
@@ -224,7 +256,7 @@ void Participant::roll(const Bytes32& seed) {
         for (int n = 1; n <= 5; ++n)
             if (g.dice.die(n).timer.running)
                 if (const Committed c = session_.tick(n); c.gameEnd) committed_ = c;
-    steps_ = round_->roll();
+    steps_ = round_->step();
     round_.reset();
     revealed_ = false;
 }
@@ -256,23 +288,18 @@ void Participant::resumed(const std::vector<std::string>& sentBefore) {
     replaying_ = false;
     sentLines_ = sentBefore;
     sent_ = 0;
-    bool committedHere = false, revealedHere = false;
+    bool revealedHere = false;
     for (const std::string& line : sentBefore) {
         const Decoded d = decode(line);
         if (!d.message) continue;
         const Message& m = *d.message;
         sent_ = std::max(sent_, m.seq);
         if (takesStep(m.kind)) lastAsked_ = std::max(lastAsked_, m.step);
-        if (round_ && m.step == round_->roll()) {
-            committedHere = committedHere || m.kind == K::Commit;
-            revealedHere = revealedHere || m.kind == K::Reveal;
-        }
+        if (m.kind == K::Roll && m.step > steps_) rollAsked_ = rolls_ + 1; // asked for, not yet counted
+        if (round_ && m.step == round_->step() && (m.kind == K::Reveal || m.kind == K::Roll)) revealedHere = true;
         if (m.seq > counted_[self_]) outbox_.push_back(line);
     }
-    if (round_ && round_->takesPart(self_) && !committedHere)
-        send(Message{K::Commit, {}, 0, round_->roll(), 0,
-                     FairRoll::commitment(round_->roll(), self_, contribution_(round_->roll())), {}, 0});
-    revealed_ = revealedHere;
+    revealed_ = revealedHere || (round_ && round_->revealed(self_));
     revealIfDue();
 }
 

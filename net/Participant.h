@@ -8,22 +8,25 @@
 // count when they come back like everyone else's, so every side applies the
 // same actions in the same order. An action counts when it is the game's
 // next step, from the participant whose seat is on turn, and the rules take
-// it. A roll counts once every participant who plays a seat has committed
-// and revealed its contribution; its dice come from the roll's seed through
-// the session, by the same rules as any roll, and come to rest at once (a
-// front end that shows the tumble animates the dice to the faces they show
-// after `counted`).
+// it. A roll counts once every participant who plays a seat has told the
+// head of its hash chain (in its `join`), and is made once each of them has
+// revealed its link of the roll (the roller's comes with the roll itself;
+// see FairRoll); its dice come from the roll's seed through the session, by
+// the same rules as any roll, and come to rest at once (a front end that
+// shows the tumble animates the dice to the faces they show after
+// `counted`).
 //
 // Any participant may let the computer play another's seats (a seat
 // message: the sender plays them from then on, and the one replaced takes
 // no part in the rolls once it plays no seat) or end the game with the
 // scores so far. Both are for someone who has left: they take no step of
 // their own and count where they arrive (never before the step their
-// sender had seen), a roll under way or not; a seat message during a roll
-// only while the one it replaces has not committed to it, so nobody who
-// has seen the others' contributions can walk away from its own. (Sent
-// while the one replaced still acts, or by two at once, they may count at
-// different points on different sides.)
+// sender had seen), a roll under way or not; but a seat message that would
+// take someone out of a roll under way is refused, because everyone is
+// bound to every roll by its chain and the others' links are out: nobody
+// can walk away from a roll once the dice are known to it. (Sent while the
+// one replaced still acts, or by two at once, they may count at different
+// points on different sides.)
 //
 // Messages may arrive in any order across senders: one that belongs to a
 // later step, or comes before an earlier message of its sender, waits (no
@@ -55,11 +58,10 @@ class Participant {
 public:
     // `participants` in the game's order, each once; `seatOwners` the
     // participant who plays each seat of the session's game, in seat order;
-    // `contribution` this participant's contribution to the roll of a step
-    // (the same for the same step, so a restarted participant commits what
-    // it committed before).
+    // `chain` this participant's hash chain (the same after a restart, so a
+    // restarted participant reveals the links it would have revealed).
     Participant(std::string self, std::vector<std::string> participants, std::vector<std::string> seatOwners,
-                Session& session, std::function<Bytes32(std::uint64_t step)> contribution);
+                Session& session, HashChain chain);
 
     const std::string& self() const { return self_; }
 
@@ -92,12 +94,16 @@ public:
     // Every counted message again, in the order counted: nothing is sent.
     // Then `resumed` with every message this participant had sent: its
     // sequence goes on after them, what was sent but not yet counted goes
-    // again, and its part in the roll under way is sent if it was not.
+    // again, and its link of the roll under way is sent if it was not.
     void replaying(bool on) { replaying_ = on; }
     void resumed(const std::vector<std::string>& sentBefore);
 
     // ---- What stands. ----
     std::uint64_t steps() const { return steps_; }  // the game actions counted
+    std::uint64_t rolls() const { return rolls_; }  // the rolls made
+    // Every participant who plays a seat has told its chain's head: a roll
+    // may be asked (an honest roller shows its link to nobody before).
+    bool headsIn() const;
     std::size_t waiting() const { return waiting_.size(); }
     std::size_t sent() const { return sent_; }      // this participant's last sequence number
     bool rolling() const { return round_.has_value(); }
@@ -120,10 +126,12 @@ private:
     std::uint64_t nextStep();
     Verdict apply(const Message& m);
     Verdict applyRoll(const Message& m);
-    Verdict applyFair(const Message& m);
+    Verdict applyJoin(const Message& m);
+    Verdict applyReveal(const Message& m);
     Verdict applyAction(const Message& m);
     Verdict applySeat(const Message& m);
     void revealIfDue();
+    void rollIfComplete();
     void roll(const Bytes32& seed);
     void countedNow(const Message& m);
     void drain();
@@ -132,15 +140,19 @@ private:
     std::vector<std::string> participants_;
     std::vector<std::string> seatOwners_;
     Session& session_;
-    std::function<Bytes32(std::uint64_t)> contribution_;
+    HashChain chain_;
 
     std::uint64_t sent_ = 0;  // this participant's last seq
     std::vector<std::string> sentLines_; // every message this participant sent, in order
     std::map<std::string, std::uint64_t> counted_; // each sender's last seq counted
     std::uint64_t steps_ = 0;
     std::uint64_t lastAsked_ = 0; // the step of this participant's last command
+    std::uint64_t rolls_ = 0;
+    std::uint64_t rollAsked_ = 0; // the number of this participant's last roll asked for
+    std::map<std::string, Bytes32> heads_;    // each participant's chain's head, as it joined
+    std::map<std::string, ChainMark> marks_;  // where each chain stands
     std::optional<FairRoll> round_; // the roll under way
-    bool revealed_ = false;         // this participant's contribution to it is out
+    bool revealed_ = false;         // this participant's link of it is out
     std::deque<Message> waiting_;
     std::vector<std::string> outbox_;
     Committed committed_;

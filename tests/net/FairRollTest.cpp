@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fair dice of one roll: commitments bind, reveals are checked, the seed
-// needs every contribution and changes with any of them, and the dice drawn
-// from a seed are the same everywhere and even.
+// The fair dice of one roll: every link is checked against its chain, the
+// seed needs every link and changes with any of them, and the dice drawn
+// from a seed are the same everywhere and even. 32-byte values as text.
 
 #include <gtest/gtest.h>
 
@@ -23,54 +23,95 @@ Bytes32 filled(std::uint8_t v) {
     return b;
 }
 
-TEST(FairRoll, EveryContributionCommittedThenRevealedGivesTheSeedAndEachOneMovesIt) {
-    const auto seedOf = [](const std::array<Bytes32, 3>& c, std::uint64_t roll) {
-        FairRoll r(roll, three);
+// Three chains, and the marks they stand at before their first link.
+struct Chains {
+    std::vector<HashChain> chains;
+    explicit Chains(std::array<std::uint8_t, 3> ends) {
+        for (std::size_t i = 0; i < 3; ++i) chains.emplace_back(three[i], filled(ends[i]));
+    }
+    std::vector<ChainMark> at(std::uint64_t k) const {
+        std::vector<ChainMark> out;
+        for (const HashChain& c : chains) out.push_back(k == 0 ? ChainMark{0, c.head()} : ChainMark{k, c.link(k)});
+        return out;
+    }
+};
+
+TEST(FairRoll, EveryLinkOfTheRollGivesTheSeedAndEachOneMovesIt) {
+    const auto seedOf = [](const Chains& c, std::uint64_t roll, std::uint64_t marksAt) {
+        FairRoll r(roll, 40 + roll, three, c.at(marksAt));
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(r.reveal(three[i], c[i]).kind, Verdict::Kind::NotYet) << "no reveal before every commitment";
-            EXPECT_FALSE(r.seed());
-            EXPECT_TRUE(r.commit(three[i], FairRoll::commitment(roll, three[i], c[i])).ok());
-        }
-        EXPECT_TRUE(r.allCommitted());
-        for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_FALSE(r.seed()) << "the seed waits for every reveal";
+            EXPECT_FALSE(r.seed()) << "the seed waits for every link";
             EXPECT_EQ(r.waitingFor().size(), 3 - i);
-            EXPECT_TRUE(r.reveal(three[i], c[i]).ok());
+            EXPECT_TRUE(r.reveal(three[i], c.chains[i].link(roll)).ok());
         }
         return *r.seed();
     };
-    const std::array<Bytes32, 3> base = {filled(1), filled(2), filled(3)};
-    const Bytes32 seed = seedOf(base, 7);
-    EXPECT_EQ(seedOf(base, 7), seed);
-    EXPECT_NE(seedOf(base, 8), seed) << "another roll, another seed";
+    const Chains base({1, 2, 3});
+    const Bytes32 seed = seedOf(base, 7, 6);
+    EXPECT_EQ(seedOf(base, 7, 0), seed) << "checked from the head as from the last link revealed";
+    EXPECT_EQ(seedOf(base, 7, 3), seed);
+    EXPECT_NE(seedOf(base, 8, 7), seed) << "another roll, another seed";
     for (std::size_t i = 0; i < 3; ++i) {
-        auto changed = base;
-        changed[i][31] ^= 1;
-        EXPECT_NE(seedOf(changed, 7), seed) << "contribution " << i;
+        std::array<std::uint8_t, 3> ends{1, 2, 3};
+        ends[i] = 9;
+        EXPECT_NE(seedOf(Chains(ends), 7, 6), seed) << "chain " << i;
     }
 }
 
-TEST(FairRoll, WhatDoesNotMatchIsRefusedAndChangesNothing) {
-    const Bytes32 mine = filled(9);
-    FairRoll r(4, three);
-    ASSERT_TRUE(r.commit("ann", FairRoll::commitment(4, "ann", mine)).ok());
-    EXPECT_EQ(r.commit("ann", FairRoll::commitment(4, "ann", filled(8))).kind, Verdict::Kind::Refused) << "twice";
-    EXPECT_EQ(r.commit("eve", FairRoll::commitment(4, "eve", mine)).kind, Verdict::Kind::Refused) << "no participant";
-    // Commitments made for another roll or another participant do not open.
-    ASSERT_TRUE(r.commit("bo", FairRoll::commitment(3, "bo", mine)).ok());
-    ASSERT_TRUE(r.commit("cy", FairRoll::commitment(4, "ann", mine)).ok());
+TEST(FairRoll, ALinkThatDoesNotHashToTheLastOneIsRefusedAndChangesNothing) {
+    const Chains c({1, 2, 3});
+    const HashChain eve("eve", filled(4));
+    const HashChain stolen("bo", filled(1)); // Ann's end under Bo's name
+    FairRoll r(5, 12, three, c.at(4));
     const struct {
+        const char* what;
         const char* who;
-        Bytes32 reveal;
-    } bad[] = {{"ann", filled(8)}, {"bo", mine}, {"cy", mine}, {"eve", mine}};
+        Bytes32 link;
+    } bad[] = {
+        {"the link the mark stands at", "ann", c.chains[0].link(4)},
+        {"a link of a roll to come", "ann", c.chains[0].link(6)},
+        {"another participant's link", "bo", c.chains[0].link(5)},
+        {"another's chain made under this name", "bo", stolen.link(5)},
+        {"no participant", "eve", eve.link(5)},
+        {"bytes of no chain", "cy", filled(3)},
+    };
     for (const auto& b : bad) {
-        SCOPED_TRACE(b.who);
-        EXPECT_EQ(r.reveal(b.who, b.reveal).kind, Verdict::Kind::Refused);
+        SCOPED_TRACE(b.what);
+        EXPECT_EQ(r.reveal(b.who, b.link).kind, Verdict::Kind::Refused);
         EXPECT_EQ(r.waitingFor(), three);
     }
-    ASSERT_TRUE(r.reveal("ann", mine).ok());
-    EXPECT_EQ(r.reveal("ann", mine).kind, Verdict::Kind::Refused) << "revealed twice";
+    ASSERT_TRUE(r.reveal("ann", c.chains[0].link(5)).ok());
+    EXPECT_EQ(r.reveal("ann", c.chains[0].link(5)).kind, Verdict::Kind::Refused) << "revealed twice";
     EXPECT_FALSE(r.seed());
+    // Past the chain's end nothing follows; the chain's own links follow its head to the end.
+    EXPECT_FALSE(follows("ann", ChainMark{0, c.chains[0].head()}, chainLinks + 1, c.chains[0].link(chainLinks)));
+    EXPECT_TRUE(follows("ann", ChainMark{0, c.chains[0].head()}, chainLinks, c.chains[0].link(chainLinks)));
+    EXPECT_EQ(c.chains[0].link(chainLinks), filled(1));
+    EXPECT_GE(chainLinks, maxPlayers * 13 * 3) << "every roll of the largest table";
+}
+
+TEST(Digest, Base64UrlReadsBackAndEveryValueHasOneText) {
+    Bytes32 b{};
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(i * 37 + 1);
+    for (const Bytes32& v : {b, filled(0), filled(0xff)}) {
+        const std::string text = toBase64(v);
+        EXPECT_EQ(text.size(), 43u);
+        Bytes32 back{};
+        ASSERT_TRUE(fromBase64(text, back)) << text;
+        EXPECT_EQ(back, v);
+    }
+    // Worked out apart from this code.
+    EXPECT_EQ(toBase64(filled(0xff)), "__________________________________________8");
+    EXPECT_EQ(toBase64(filled(0xfb)), "-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_s");
+    Bytes32 untouched = filled(7);
+    const std::string bad[] = {
+        std::string(42, 'A'), std::string(44, 'A'), std::string(42, 'A') + "B", // unused bits set
+        std::string(42, 'A') + "=", std::string(42, 'A') + "+", std::string(42, 'A') + "/", std::string(43, ' '),
+    };
+    for (const std::string& text : bad) {
+        EXPECT_FALSE(fromBase64(text, untouched)) << text;
+        EXPECT_EQ(untouched, filled(7));
+    }
 }
 
 TEST(SeedDice, TheSameSeedDrawsTheSameAndTheDrawsAreEven) {

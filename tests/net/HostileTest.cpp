@@ -38,7 +38,7 @@ TEST(NetworkGame, HostileLinesAreRefusedAndChangeNothing) {
     const std::string replayed = bo.log.kept.counted.back().second;
     const std::string replayedFrom = bo.log.kept.counted.back().first;
     int versions = 0;
-    bo.game.otherVersion = [&versions](const std::string&, int v) { versions += v == 2; };
+    bo.game.otherVersion = [&versions](const std::string&, int v) { versions += v == 1; };
     const struct {
         const char* what;
         std::string from, line;
@@ -47,16 +47,16 @@ TEST(NetworkGame, HostileLinesAreRefusedAndChangeNothing) {
         {"nothing at all", ann, "", 1},
         {"no game action", ann, "<game xmlns='urn:kelvora:quorbel:game' v='1'/>", 1},
         {"bytes of no text", ann, "\xff\xfe\x00\x01", 1},
-        {"a line cut short", ann, "quorbel 1 roll", 1},
-        {"a reveal that does not match its commitment", ann, text(K::Reveal, ann, next(ann), step, 0, freshContribution()), 1},
-        {"a second commitment", cy, text(K::Commit, cy, next(cy), step, 0, freshContribution()), 1},
+        {"a line cut short", ann, "quorbel 2 roll", 1},
+        {"a link that does not hash to the last one", ann, text(K::Reveal, ann, next(ann), step, 0, freshContribution()), 1},
+        {"a join with another chain", cy, text(K::Join, cy, next(cy), 0, 0, freshContribution()), 1},
         {"an action out of turn", cy, text(K::Hold, cy, next(cy), step, 2), 1},
         {"a replayed action", replayedFrom, replayed, 0},
         {"a forged sender", ann, text(K::Roll, cy, next(cy), step + 1), 1},
         {"a message from no participant", eve, text(K::End, eve, 1, step), 1},
-        {"a seat taken from one who has committed", ann, text(K::Seat, ann, next(ann), step, 3, {}, 2), 1},
+        {"a seat taken from one bound to the roll", ann, text(K::Seat, ann, next(ann), step, 3, {}, 2), 1},
         {"a line of a megabyte", ann, text(K::End, ann, next(ann), step) + std::string(1 << 20, 'x'), 1},
-        {"another version", ann, "quorbel 2 join " + ann + " 1 0", 0},
+        {"another version", ann, "quorbel 1 join " + ann + " 1 0", 0},
     };
     for (const auto& h : hostile) {
         SCOPED_TRACE(h.what);

@@ -15,11 +15,11 @@ TEST(Message, EveryKindReadsBackAsWritten) {
     Bytes32 b{};
     for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(i * 37);
     const std::string longest(maxParticipantBytes, 'z');
-    const Message all[] = {{K::Join, "ann", 1, 0, 0, {}, {}, 0},
+    const std::uint64_t most = 18446744073709551615u;
+    const Message all[] = {{K::Join, "ann", 1, 0, 0, b, {}, 0},
                            {K::Leave, "a.b@c/d", 9, 0, 0, {}, {}, 0},
                            {K::Roll, "bo", 2, 1, 0, {}, {}, 0},
-                           {K::Commit, "cy", 3, 1, 0, b, {}, 0},
-                           {K::Reveal, longest, 4, 1, 0, b, {}, 0},
+                           {K::Reveal, longest, most, most, 0, b, {}, 0},
                            {K::Hold, "ann", 5, 2, 5, {}, {}, 0},
                            {K::Choose, "ann", 18446744073709551615u, 3, 12, {}, {}, 0},
                            {K::Choose, "ann", 6, 3, 0, {}, {true, false}, 0},
@@ -36,73 +36,74 @@ TEST(Message, EveryKindReadsBackAsWritten) {
         ASSERT_TRUE(d.message) << d.why;
         EXPECT_EQ(*d.message, m);
     }
-    EXPECT_EQ(encode(all[2]), "quorbel 1 roll bo 2 1");
-    EXPECT_EQ(encode(all[6]), "quorbel 1 choose ann 18446744073709551615 3 12 -");
-    EXPECT_EQ(encode(all[7]), "quorbel 1 choose ann 6 3 0 10");
+    EXPECT_EQ(encode(all[2]), "quorbel 2 roll bo 2 1 " + std::string(42, 'A') + "A");
+    EXPECT_EQ(encode(all[5]), "quorbel 2 choose ann 18446744073709551615 3 12 -");
+    EXPECT_EQ(encode(all[6]), "quorbel 2 choose ann 6 3 0 10");
+    EXPECT_EQ(encode(all[0]), "quorbel 2 join ann 1 0 ACVKb5S53gMoTXKXvOEGK1B1mr_kCS5TeJ3C5wwxVns");
 }
 
 TEST(Message, WhatIsNotExactlyAGameActionIsRefused) {
-    const std::string hex(64, 'a');
-    const char* const bad[] = {
+    const std::string L = " " + std::string(42, 'a') + "A"; // a link, for the kinds that carry one
+    const std::string bad[] = {
         "",
         "quorbel",
-        "hello 1 roll ann 1 1",
+        "hello 2 roll ann 1 1" + L,
+        "quorbel 02 roll ann 1 1" + L,
+        "quorbel 2 roll ann 1" + L,
         "quorbel 2 roll ann 1 1",
-        "quorbel 01 roll ann 1 1",
-        "quorbel 1 roll ann 1",
-        "quorbel 1 roll ann 1 1 5",
-        "quorbel 1 fly ann 1 1",
-        "quorbel 1 ROLL ann 1 1",
-        "quorbel 1 roll  ann 1 1",
-        "quorbel 1 roll ann 1 1 ",
-        "quorbel 1 roll an\tn 1 1",
-        "quorbel 1 roll ann 0 1",
-        "quorbel 1 roll ann 1 0",
-        "quorbel 1 join ann 1 1",
-        "quorbel 1 roll ann -1 1",
-        "quorbel 1 roll ann +1 1",
-        "quorbel 1 roll ann 01 1",
-        "quorbel 1 roll ann 18446744073709551616 1",
-        "quorbel 1 hold ann 1 1 0",
-        "quorbel 1 hold ann 1 1 6",
-        "quorbel 1 hold ann 1 1",
-        "quorbel 1 choose ann 1 1 13 -",
-        "quorbel 1 choose ann 1 1 12",
-        "quorbel 1 choose ann 1 1 12 ",
-        "quorbel 1 choose ann 1 1 12 2",
-        "quorbel 1 choose ann 1 1 12 101",
-        "quorbel 1 choose ann 1 1 12 --",
-        "quorbel 1 answer ann 1 1 1",
-        "quorbel 1 die ann 1 1 0",
-        "quorbel 1 clear ann 1 1 1",
-        "quorbel 1 seat ann 1 1 6 1",
-        "quorbel 1 seat ann 1 1 0 0",
-        "quorbel 1 seat ann 1 1 0 4",
-        "quorbel 1 end ann 1 0",
-        "quorbel 1 commit ann 1 1 abc",
+        "quorbel 2 roll ann 1 1" + L + " 5",
+        "quorbel 2 fly ann 1 1" + L,
+        "quorbel 2 ROLL ann 1 1" + L,
+        "quorbel 2 roll  ann 1 1" + L,
+        "quorbel 2 roll ann 1 1" + L + " ",
+        "quorbel 2 roll an\tn 1 1" + L,
+        "quorbel 2 roll ann 0 1" + L,
+        "quorbel 2 roll ann 1 0" + L,
+        "quorbel 2 join ann 1 1" + L,
+        "quorbel 2 join ann 1 0",
+        "quorbel 2 leave ann 1 0" + L,
+        "quorbel 2 roll ann -1 1" + L,
+        "quorbel 2 roll ann +1 1" + L,
+        "quorbel 2 roll ann 01 1" + L,
+        "quorbel 2 roll ann 18446744073709551616 1" + L,
+        "quorbel 2 hold ann 1 1 0",
+        "quorbel 2 hold ann 1 1 6",
+        "quorbel 2 hold ann 1 1",
+        "quorbel 2 choose ann 1 1 13 -",
+        "quorbel 2 choose ann 1 1 12",
+        "quorbel 2 choose ann 1 1 12 ",
+        "quorbel 2 choose ann 1 1 12 2",
+        "quorbel 2 choose ann 1 1 12 101",
+        "quorbel 2 choose ann 1 1 12 --",
+        "quorbel 2 answer ann 1 1 1",
+        "quorbel 2 die ann 1 1 0",
+        "quorbel 2 clear ann 1 1 1",
+        "quorbel 2 seat ann 1 1 6 1",
+        "quorbel 2 seat ann 1 1 0 0",
+        "quorbel 2 seat ann 1 1 0 4",
+        "quorbel 2 end ann 1 0",
+        "quorbel 2 commit ann 1 1" + L,
+        "quorbel 2 reveal ann 1 1 abc",
+        "quorbel 2 reveal ann 1 1 " + std::string(64, 'a'),
+        "quorbel 2 reveal ann 1 1 " + std::string(42, 'a') + "B", // bits past the 256th
+        "quorbel 2 reveal ann 1 1 " + std::string(42, 'a') + "=",
+        "quorbel 2 reveal ann 1 1 " + std::string(42, 'a') + "+",
+        "quorbel 2 reveal ann 1 1 " + std::string(42, 'a') + "A=",
+        "quorbel 2 roll " + std::string(maxParticipantBytes + 1, 'z') + " 1 1" + L,
+        "quorbel 2 roll ann 1 1" + L + std::string(maxMessageBytes, ' '),
+        std::string("quorbel 2 roll a\0n 1 1", 22) + L,
+        "quorbel 2 roll \xc3\xa9 1 1" + L,
     };
-    for (const char* text : bad) {
+    for (const std::string& text : bad) {
         SCOPED_TRACE(text);
         const Decoded d = decode(text);
         EXPECT_FALSE(d.message);
         EXPECT_FALSE(d.why.empty());
     }
-    const std::string more[] = {
-        "quorbel 1 commit ann 1 1 " + hex.substr(1) + "g",
-        "quorbel 1 commit ann 1 1 " + std::string(64, 'A'),
-        "quorbel 1 reveal ann 1 1 " + hex + "aa",
-        "quorbel 1 roll " + std::string(maxParticipantBytes + 1, 'z') + " 1 1",
-        "quorbel 1 roll ann 1 1" + std::string(maxMessageBytes, ' '),
-        std::string("quorbel 1 roll a\0n 1 1", 22),
-        "quorbel 1 roll \xc3\xa9 1 1",
-    };
-    for (const std::string& text : more) {
-        SCOPED_TRACE(text);
-        EXPECT_FALSE(decode(text).message);
-    }
     // Another version is told apart, so its sender can be told so.
-    EXPECT_EQ(decode("quorbel 2 join ann 1 0").otherVersion, 2u);
-    EXPECT_FALSE(decode("quorbel 1 join ann 1 1 x").otherVersion);
+    EXPECT_EQ(decode("quorbel 1 join ann 1 0").otherVersion, 1u);
+    EXPECT_EQ(decode("quorbel 3 join ann 1 0").otherVersion, 3u);
+    EXPECT_FALSE(decode("quorbel 2 join ann 1 1 x").otherVersion);
 }
 
 } // namespace

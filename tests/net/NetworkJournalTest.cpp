@@ -82,14 +82,14 @@ TEST(NetworkJournal, FilesThatAreNoJournalAreSetAside) {
     const std::string cases[] = {
         "CREATE TABLE x(y);",
         schema,
-        schema + "INSERT INTO game VALUES('quorbel-table 1', 'bo@example.net', zeroblob(32));",
+        schema + "INSERT INTO game VALUES('quorbel-table 2', 'bo@example.net', zeroblob(32));",
         schema + "INSERT INTO game VALUES('" + table + "', 'eve@evil.example', zeroblob(32));",
         schema + "INSERT INTO game VALUES('" + table + "', 'bo@example.net', zeroblob(31));",
-        schema + game + "INSERT INTO messages VALUES(1, 1, '', 'quorbel 1 join ann@example.org 1 0');",
-        schema + game + "INSERT INTO messages VALUES(1, 0, 'cy@example.com', 'quorbel 1 join ann@example.org 1 0');",
-        schema + game + "INSERT INTO messages VALUES(1, 0, 'ann@example.org', 'quorbel 1 join ann@example.org 1 0" +
+        schema + game + "INSERT INTO messages VALUES(1, 1, '', 'quorbel 2 join ann@example.org 1 0 AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA');",
+        schema + game + "INSERT INTO messages VALUES(1, 0, 'cy@example.com', 'quorbel 2 join ann@example.org 1 0 AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA');",
+        schema + game + "INSERT INTO messages VALUES(1, 0, 'ann@example.org', 'quorbel 2 join ann@example.org 1 0 AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA" +
             std::string(300, ' ') + "');",
-        schema + game + "INSERT INTO messages VALUES(1, 0, 'ann@example.org', 'quorbel 1 join ann@example.org 1 0' || char(0));",
+        schema + game + "INSERT INTO messages VALUES(1, 0, 'ann@example.org', 'quorbel 2 join ann@example.org 1 0 AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA' || char(0));",
     };
     int n = 0;
     for (const std::string& sql : cases) make(("network-1000" + std::to_string(n++) + "-1.sqlite").c_str(), sql.c_str());

@@ -4,7 +4,7 @@
 // sound off): every message goes to every participant, the sender
 // included, in order or shuffled. Every side ends the game with the same
 // table and records. Hostile messages in the middle of a roll are refused
-// and change nothing.
+// and change nothing. A roll waits for every chain's head.
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,7 @@ const std::vector<std::string> names = {"ann", "bo", "cy"};
 
 struct Side {
     Side(const std::string& self, std::uint64_t seed)
-        : session(front, seed, scripted::solved), me(self, names, names, session,
-             [secret = freshContribution()](std::uint64_t step) { return Hashing("test").add(secret).add(step).digest(); }) {
+        : session(front, seed, scripted::solved), me(self, names, names, session, HashChain(self, freshContribution())) {
         session.setSeats({Seat{"Ann"}, Seat{"Bo"}, Seat{"Cy"}});
         session.startNewGame();
     }
@@ -44,12 +43,16 @@ struct Parcel {
 };
 
 struct Network {
-    explicit Network(std::uint64_t shuffleSeed) : shuffle(shuffleSeed) {
+    // Everyone joins (with its chain's head) unless told otherwise.
+    explicit Network(std::uint64_t shuffleSeed, bool joined = true) : shuffle(shuffleSeed) {
         for (std::size_t i = 0; i < names.size(); ++i) sides.push_back(std::make_unique<Side>(names[i], 100 + i));
         sides[1]->session.game().pMute = true; // one side hears no rattle, and draws none
         for (auto& s : sides) s->me.refused = [](const std::string& from, const std::string& why) {
             ADD_FAILURE() << "refused after waiting, from " << from << ": " << why;
         };
+        if (!joined) return;
+        for (auto& s : sides) s->me.join();
+        pump(true);
     }
     void collect() {
         for (auto& s : sides)
@@ -68,7 +71,8 @@ struct Network {
                 continue;
             }
             const Verdict v = sides[p.to]->me.receive(p.from, p.text);
-            EXPECT_NE(v.kind, Verdict::Kind::Refused) << p.text << ": " << v.why;
+            // Only copies sent again for one who joined are refused, as seen.
+            EXPECT_TRUE(v.kind != Verdict::Kind::Refused || v.seen) << p.text << ": " << v.why;
             if (p.to == 0) delivered.push_back(p);
             collect();
         }
@@ -129,7 +133,7 @@ TEST(FairPlay, ThreePlacesPlayAWholeGameToTheSameEndInOrderOrShuffled) {
 
 TEST(FairPlay, HostileMessagesMidRollAreRefusedAndChangeNothing) {
     Network n(11);
-    // Ann's first turn, then Bo's first roll up to the reveals, which are held back.
+    // Ann's first turn, then Bo's first roll (its link with it) up to the others' links, which are held back.
     for (int i = 0; i < 4; ++i) {
         n.act();
         n.pump(true);
@@ -141,7 +145,7 @@ TEST(FairPlay, HostileMessagesMidRollAreRefusedAndChangeNothing) {
     ASSERT_EQ(cy.me.onTurn(), "bo");
     const std::uint64_t step = cy.me.steps() + 1; // the roll under way
     std::map<std::string, std::uint64_t> seq;
-    for (const Parcel& p : n.delivered) ++seq[p.from];
+    for (const Parcel& p : n.delivered) seq[p.from] = std::max(seq[p.from], decode(p.text).message->seq);
     const auto next = [&seq](const std::string& who) { return seq[who] + 1; };
     const auto text = [](Message::Kind k, const std::string& who, std::uint64_t s, std::uint64_t at, int value = 0,
                          Bytes32 bytes = {}) { return encode(Message{k, who, s, at, value, bytes, {}, 0}); };
@@ -154,9 +158,10 @@ TEST(FairPlay, HostileMessagesMidRollAreRefusedAndChangeNothing) {
         const char* what;
         std::string from, text;
     } hostile[] = {
-        {"a reveal that does not match its commitment", "ann", text(K::Reveal, "ann", next("ann"), step, 0, freshContribution())},
-        {"a commitment for a roll already made", "cy", text(K::Commit, "cy", next("cy"), 1, 0, freshContribution())},
-        {"a second commitment to this roll", "cy", text(K::Commit, "cy", next("cy"), step, 0, freshContribution())},
+        {"a link that does not hash to the last one", "ann", text(K::Reveal, "ann", next("ann"), step, 0, freshContribution())},
+        {"a link for a roll already made", "cy", text(K::Reveal, "cy", next("cy"), 1, 0, freshContribution())},
+        {"a second link of the roller's", "bo", text(K::Reveal, "bo", next("bo"), step, 0, freshContribution())},
+        {"a join with another chain", "ann", text(K::Join, "ann", next("ann"), 0, 0, freshContribution())},
         {"a replayed message", later.from, later.text},
         {"a replayed roll request", "ann", firstOfAnn.text},
         {"a participant not in the game", "eve", text(K::Roll, "eve", 1, step)},
@@ -167,8 +172,8 @@ TEST(FairPlay, HostileMessagesMidRollAreRefusedAndChangeNothing) {
         {"an action far ahead", "bo", text(K::Hold, "bo", next("bo"), step + 1000, 3)},
         {"a seat for the computer of no strength", "bo", text(K::Seat, "bo", next("bo"), step, 0)},
         {"a message of a megabyte", "bo", text(K::Roll, "bo", next("bo"), step) + std::string(1 << 20, ' ')},
-        {"a malformed reveal", "bo", "quorbel 1 reveal bo " + std::to_string(next("bo")) + " 5 zz"},
-        {"another version", "bo", "quorbel 2 join bo 9 0"},
+        {"a malformed reveal", "bo", "quorbel 2 reveal bo " + std::to_string(next("bo")) + " 5 zz"},
+        {"another version", "bo", "quorbel 1 join bo 9 0"},
         {"no game action at all", "bo", "<message/>"},
     };
     for (const auto& h : hostile) {
@@ -190,6 +195,35 @@ TEST(FairPlay, HostileMessagesMidRollAreRefusedAndChangeNothing) {
     n.heldBack.clear();
     n.pump(true);
     EXPECT_FALSE(cy.me.rolling());
+    n.playToTheEnd(true);
+    expectAllEqual(n);
+}
+
+TEST(FairPlay, ARollWaitsForTheHeadOfEveryoneWhoTakesPart) {
+    Network n(13, false);
+    Participant& ann = n.sides[0]->me;
+    ann.join();
+    ann.askRoll();
+    n.sides[1]->me.join();
+    n.pump(true);
+    for (const auto& s : n.sides) {
+        SCOPED_TRACE(s->me.self());
+        EXPECT_FALSE(s->me.rolling()) << "Cy's head is missing: nobody has shown a link but the roller";
+        EXPECT_EQ(s->me.waiting(), 1u);
+        EXPECT_FALSE(s->me.headsIn());
+    }
+    // Nor can one without a chain take a seat, and so a part in the rolls.
+    const Verdict seat = n.sides[0]->me.receive("cy", encode(Message{Message::Kind::Seat, "cy", 1, 1, 0, {}, {}, 2}));
+    EXPECT_EQ(seat.kind, Verdict::Kind::Refused);
+    EXPECT_EQ(n.sides[0]->session.game().players[0].kind, PlayerKind::Person);
+    n.sides[2]->me.join();
+    n.pump(true);
+    for (const auto& s : n.sides) {
+        EXPECT_TRUE(s->me.headsIn());
+        EXPECT_EQ(s->me.rolls(), 1u);
+        EXPECT_EQ(s->me.waiting(), 0u);
+        EXPECT_EQ(scripted::tableState(s->session), scripted::tableState(n.sides[0]->session));
+    }
     n.playToTheEnd(true);
     expectAllEqual(n);
 }

@@ -20,23 +20,23 @@ TEST(TableSetup, ReadsBackAsWrittenWithTheHostFirstAmongTheParticipants) {
     ASSERT_TRUE(r.setup) << r.why;
     EXPECT_EQ(*r.setup, t);
     EXPECT_EQ(t.participants(), (std::vector<std::string>{"ann@example.org", "bo@example.net", "cy@example.com"}));
-    EXPECT_EQ(encode(fourSeats()).substr(0, 55), "quorbel-table 1\nroom game-1@rooms.example.org\nhost ann@");
+    EXPECT_EQ(encode(fourSeats()).substr(0, 55), "quorbel-table 2\nroom game-1@rooms.example.org\nhost ann@");
 }
 
 TEST(TableSetup, WhatIsNotExactlyATableIsRefused) {
     const std::string good = encode(fourSeats());
     const auto seat = [](const std::string& rest) {
-        return "quorbel-table 1\nroom r@rooms.x\nhost ann@x\nseat person bo@y Bo\nseat " + rest;
+        return "quorbel-table 2\nroom r@rooms.x\nhost ann@x\nseat person bo@y Bo\nseat " + rest;
     };
     const std::string cases[] = {
         "",
         good + "\n",
         good + "\r",
-        "quorbel-table 01" + good.substr(15),
-        "quorbel-table  1" + good.substr(15),
-        "quorbel-table 1\nroom r@rooms.x\nhost ann@x",
-        "quorbel-table 1\nhost ann@x\nroom r@rooms.x\nseat person bo@y Bo",
-        "quorbel-table 1\nroom r@rooms.x\nhost ann@x\nseat person ann@x Ann", // nobody to play with
+        "quorbel-table 02" + good.substr(15),
+        "quorbel-table  2" + good.substr(15),
+        "quorbel-table 2\nroom r@rooms.x\nhost ann@x",
+        "quorbel-table 2\nhost ann@x\nroom r@rooms.x\nseat person bo@y Bo",
+        "quorbel-table 2\nroom r@rooms.x\nhost ann@x\nseat person ann@x Ann", // nobody to play with
         seat("person bo@y"),
         seat("person bo@y "),
         seat("robot ann@x Robo"),
@@ -69,9 +69,9 @@ TEST(TableSetup, WhatIsNotExactlyATableIsRefused) {
         EXPECT_FALSE(r.why.empty());
         EXPECT_FALSE(r.otherVersion);
     }
-    const ReadSetup other = readSetup("quorbel-table 2\nroom whatever");
+    const ReadSetup other = readSetup("quorbel-table 1\nroom whatever");
     EXPECT_FALSE(other.setup);
-    EXPECT_EQ(other.otherVersion, 2);
+    EXPECT_EQ(other.otherVersion, 1);
 }
 
 } // namespace
