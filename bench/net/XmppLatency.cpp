@@ -99,17 +99,17 @@ int main(int argc, char** argv) {
     hold.seq = 117;
     hold.step = 58;
     hold.value = 3;
-    net::Message commit = hold;
-    commit.kind = net::Message::Kind::Commit;
-    commit.bytes.fill(0xa5);
+    net::Message reveal = hold;
+    reveal.kind = net::Message::Kind::Reveal;
+    reveal.bytes.fill(0xa5);
     const std::string holdLine = net::encode(hold);
-    const std::string commitLine = net::encode(commit);
+    const std::string revealLine = net::encode(reveal);
 
     constexpr int actions = 1000;
     std::vector<double> ms;
     for (int i = 0; i < actions; ++i) {
         const auto sent = Clock::now();
-        a.sendToRoom(room, QByteArray::fromStdString(i % 2 ? holdLine : commitLine));
+        a.sendToRoom(room, QByteArray::fromStdString(i % 2 ? holdLine : revealLine));
         if (!waitUntil([&] { return arrivals.size() == size_t(i) + 1; }))
             return fail("an action did not arrive");
         ms.push_back(std::chrono::duration<double, std::milli>(arrivals.back() - sent).count());
@@ -118,8 +118,8 @@ int main(int argc, char** argv) {
     std::printf("xmpp_latency: %d actions from one client to another through prosody on 127.0.0.1\n", actions);
     std::printf("  median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n", ms[ms.size() / 2],
                 ms[size_t(ms.size() * 0.99)], ms.back());
-    std::printf("  one action's stanza as sent: hold %zu bytes, commit %zu bytes (payload %zu and %zu)\n",
-                stanzaBytes(room, holdLine), stanzaBytes(room, commitLine), holdLine.size(), commitLine.size());
+    std::printf("  one action's stanza as sent: hold %zu bytes, reveal %zu bytes (payload %zu and %zu)\n",
+                stanzaBytes(room, holdLine), stanzaBytes(room, revealLine), holdLine.size(), revealLine.size());
 
     // Idle: both connected and in the room, nothing sent, for two seconds.
     const double cpuBefore = cpuSeconds();
