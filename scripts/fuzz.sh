@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the libFuzzer targets with clang and runs each for a bounded time
+# Builds the libFuzzer targets with clang and runs each for a bounded time,
+# as many at once as there are processors
 # (default 20 seconds each; `scripts/fuzz.sh 600` for a longer run by hand).
 # Crashes, leaks and sanitizer reports fail the run; a crashing input is left
 # in build/fuzz/ as crash-*.
@@ -32,18 +33,28 @@ for target in picture wav topten record journal message setup; do
 done
 
 export QT_QPA_PLATFORM=offscreen TMPDIR=${TMPDIR:-/dev/shm}
-status=0
-for target in picture wav topten record journal message setup; do
-  echo "== fuzzing $target for ${seconds}s"
-  log=$dir/$target.log
+# As many targets at once as there are processors; each reports when done.
+fuzz_one() {
+  local target=$1 log=$dir/$1.log
   if (cd $dir && exec ./bin/${target}_fuzz -max_total_time="$seconds" -rss_limit_mb=2048 \
         -malloc_limit_mb=512 -print_final_stats=1 corpus/$target) >"$log" 2>&1; then
-    grep -E '^stat::number_of_executed_units' "$log" || true
+    echo "== fuzzed $target for ${seconds}s: $(grep -E '^stat::number_of_executed_units' "$log" || true)"
   else
-    status=1
+    echo "== fuzzing $target FAILED (log: $log)"
     grep -E '==[0-9]+==|SUMMARY|^ +#[0-9]+ ' "$log" | head -30
-    echo "fuzzing $target FAILED (log: $log)"
+    return 1
+  fi
+}
+status=0
+running=()
+for target in picture wav topten record journal message setup; do
+  fuzz_one $target &
+  running+=($!)
+  if ((${#running[@]} >= $(nproc))); then
+    wait "${running[0]}" || status=1
+    running=("${running[@]:1}")
   fi
 done
+for pid in "${running[@]}"; do wait "$pid" || status=1; done
 ((status == 0)) || exit 1
 echo "fuzzing: all targets ran clean"
