@@ -9,7 +9,6 @@ namespace {
 
 constexpr char gameVersion[] = "1";
 // What other clients in the room show instead of the game element.
-constexpr char roomBody[] = "(a move in a game of Quorbel)";
 constexpr char invitationBody[] = "(an invitation to a game of Quorbel)";
 
 xmpp_stanza_t* game(xmpp_ctx_t* ctx, xmpp_stanza_t* parent, const QByteArray& payload) {
@@ -74,8 +73,11 @@ Stanza makeMember(xmpp_ctx_t* ctx, const QString& room, const QString& member, c
 }
 
 Stanza roomMessage(xmpp_ctx_t* ctx, const QString& room, const QByteArray& payload) {
+    // No body: a game's moves are for Quorbel alone, not text for other
+    // clients in the room to show, and with no body the room keeps them in
+    // no history (a game resends what a participant missed itself). A body
+    // would double the bytes of a move on the wire.
     Stanza m(xmpp_message_new(ctx, "groupchat", room.toUtf8().constData(), nullptr));
-    body(ctx, m.get(), roomBody);
     game(ctx, m.get(), payload);
     return m;
 }

@@ -88,8 +88,8 @@ public:
     void leaveRoom(const QString& room);
     // A direct invitation to `room` with a game payload.
     void invite(const QString& to, const QString& room, const QByteArray& payload);
-    // A group-chat message carrying a game payload (and a short body for
-    // other clients). Sent once the connection is up; a payload beyond the
+    // A group-chat message carrying a game payload (and no body: other
+    // clients in the room show nothing of it). Sent once the connection is up; a payload beyond the
     // limits above is not sent.
     void sendToRoom(const QString& room, const QByteArray& payload);
 

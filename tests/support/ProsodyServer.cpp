@@ -203,4 +203,6 @@ QString ProsodyServer::log() const {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+qint64 ProsodyServer::processId() const { return process_ ? process_->processId() : 0; }
+
 } // namespace quorbel::test

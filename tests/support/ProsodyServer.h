@@ -36,6 +36,8 @@ public:
     QString room(const QString& name) const { return name + QStringLiteral("@conference.localhost"); }
 
     quint16 port() const { return port_; }
+    // The server's process (0 when it does not run): for reading what it carried.
+    qint64 processId() const;
     QString certificateFile() const;
     QString fingerprint() const; // SHA-256 of the certificate, lower-case hex
     QString log() const;
