@@ -346,6 +346,12 @@ void NetworkGame::leave() {
     flush();
 }
 
+void NetworkGame::backAgain() {
+    if (!state_->participant) return;
+    state_->participant->backAgain();
+    flush();
+}
+
 void NetworkGame::endGame() {
     if (over()) return;
     state_->participant->endGame();

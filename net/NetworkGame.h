@@ -115,6 +115,9 @@ public:
     // This participant leaves the table (quits): the others are told; its
     // game stays kept, to come back to.
     void leave();
+    // Back at the table after the connection was lost and made again (the
+    // room joined again): what went missing either way is sent again.
+    void backAgain();
 
     // ---- Told to the front end. ----
     // An action counted (the table changed: repaint it); what it committed.

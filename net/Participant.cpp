@@ -41,6 +41,12 @@ void Participant::send(Message m) {
 void Participant::join() { send(Message{K::Join, {}, 0, 0, 0, chain_.head(), {}, 0}); }
 void Participant::leave() { send(Message{K::Leave, {}, 0, 0, 0, {}, {}, 0}); }
 
+void Participant::backAgain() {
+    for (const std::string& line : sentLines_)
+        if (const Decoded d = decode(line); d.message && d.message->seq > counted_[self_]) outbox_.push_back(line);
+    join();
+}
+
 // A command takes the step after the last one this participant knows of or
 // has itself asked for, so several in a row need not wait for each other.
 std::uint64_t Participant::nextStep() { return lastAsked_ = std::max(steps_, lastAsked_) + 1; }

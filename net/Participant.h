@@ -68,6 +68,11 @@ public:
     // ---- This participant's commands (sent to all, itself included). ----
     void join();
     void leave();
+    // Back at the table after the carrier lost it for a while: this
+    // participant's messages it has not seen come back go again (those
+    // that did arrive are refused as seen), then a join, so that the others
+    // send again what it missed.
+    void backAgain();
     void askRoll();
     void hold(int n);
     void clickDie(int n);

@@ -61,6 +61,27 @@ TEST(NetworkGame, AParticipantKilledMidGameCarriesOnFromItsLogAndRejoins) {
     }
 }
 
+TEST(NetworkGame, AParticipantWhoseConnectionDropsCarriesOnWhenBack) {
+    // Lines lost both ways while away, its own command under way among them.
+    for (const int dropAt : {40, 97}) {
+        SCOPED_TRACE(dropAt);
+        Table t(5);
+        t.play(dropAt);
+        Place& cy = *t.places[2];
+        for (int i = 0; i < 3; ++i) t.bus.deliverOne();
+        t.bus.detach(cy.game.self());
+        cy.endpoint.offline = true;
+        t.play(15);
+        ASSERT_FALSE(t.allOver());
+        cy.endpoint.offline = false;
+        t.bus.attach(cy.endpoint);
+        cy.game.backAgain();
+        t.bus.pump();
+        t.play(5000);
+        expectSameEnd(t);
+    }
+}
+
 TEST(NetworkGame, AZeroIsAskedHereAndTheAnswersTravelWithTheChoice) {
     // The host's first roll, then Quorbel chosen after it: finish early? score 0?
     const struct {

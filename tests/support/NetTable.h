@@ -25,6 +25,7 @@ public:
     void send(const std::vector<std::string>& lines) override;
     const std::string& who() const { return who_; }
     std::size_t sentLines = 0, sentBytes = 0, payloads = 0;
+    bool offline = false; // the connection is lost: what is sent goes nowhere
 
 private:
     Bus& bus_;
@@ -104,6 +105,7 @@ private:
 };
 
 inline void Endpoint::send(const std::vector<std::string>& lines) {
+    if (offline) return;
     ++payloads;
     for (const std::string& l : lines) sentBytes += l.size() + 1;
     sentLines += lines.size();
