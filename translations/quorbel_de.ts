@@ -31,6 +31,10 @@
         <source>End the game (E).</source>
         <translation>Spiel beenden (E).</translation>
     </message>
+    <message>
+        <source>The connection to the server is lost. Quorbel is connecting again.</source>
+        <translation>Die Verbindung zum Server ist unterbrochen. Quorbel verbindet sich erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -715,6 +719,14 @@
     <message>
         <source>The network game left unfinished cannot be carried on:<byte value="xd"/>%1</source>
         <translation>Das unterbrochene Netzwerkspiel kann nicht fortgesetzt werden:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>To carry on the game with friends, Quorbel needs your network account.<byte value="xd"/>Set it up in the New Game dialog (with friends, Account...); the game carries on once Quorbel is connected.</source>
+        <translation>Um das Spiel mit Freunden fortzusetzen, braucht Quorbel Ihr Netzwerkkonto.<byte value="xd"/>Richten Sie es im Dialog „Neues Spiel“ ein (mit Freunden, Konto...); das Spiel geht weiter, sobald Quorbel verbunden ist.</translation>
+    </message>
+    <message>
+        <source>The server no longer takes your network account (%1), so Quorbel cannot connect again.<byte value="xd"/>Set up your account in the New Game dialog, then resume the game.</source>
+        <translation>Der Server nimmt Ihr Netzwerkkonto nicht mehr an (%1), daher kann Quorbel sich nicht erneut verbinden.<byte value="xd"/>Richten Sie Ihr Konto im Dialog „Neues Spiel“ ein und setzen Sie das Spiel dann fort.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>End the game (E).</source>
         <translation>Terminer la partie (E).</translation>
     </message>
+    <message>
+        <source>The connection to the server is lost. Quorbel is connecting again.</source>
+        <translation>La connexion au serveur est perdue. Quorbel se reconnecte.</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -715,6 +719,14 @@
     <message>
         <source>The network game left unfinished cannot be carried on:<byte value="xd"/>%1</source>
         <translation>La partie en réseau interrompue ne peut pas être reprise&#xa0;:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>To carry on the game with friends, Quorbel needs your network account.<byte value="xd"/>Set it up in the New Game dialog (with friends, Account...); the game carries on once Quorbel is connected.</source>
+        <translation>Pour poursuivre la partie entre amis, Quorbel a besoin de votre compte réseau.<byte value="xd"/>Configurez-le dans la fenêtre Nouvelle partie (entre amis, Compte...)&#xa0;; la partie reprend dès que Quorbel est connecté.</translation>
+    </message>
+    <message>
+        <source>The server no longer takes your network account (%1), so Quorbel cannot connect again.<byte value="xd"/>Set up your account in the New Game dialog, then resume the game.</source>
+        <translation>Le serveur n’accepte plus votre compte réseau (%1), Quorbel ne peut donc pas se reconnecter.<byte value="xd"/>Configurez votre compte dans la fenêtre Nouvelle partie, puis reprenez la partie.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "ScriptedGame.h"
 #include "network/ConnectionTester.h"
 #include "network/InvitationDialog.h"
+#include "network/AwayBar.h"
 #include "network/NetworkPlay.h"
 #include "network/NetworkTable.h"
 #include "network/NetworkWiring.h"
@@ -119,6 +120,21 @@ TEST_F(NetworkInvitationTest, AnInvitationAcceptedInTheWindowAndATurnPlayedThrou
     EXPECT_EQ(boSees.storedScore(ScoreCategory::Chance, 0), seen.storedScore(ScoreCategory::Chance, 0));
     EXPECT_EQ(boFront.asked, 0) << "the answer came with the choice";
     EXPECT_EQ(script.log.back().rfind("ask:", 0), 0u) << script.log.back();
+
+    // Ann's connection drops: her table says so, Bo's roll waits for her,
+    // and once she is connected again the game goes on where it was.
+    quorbel::AwayBar* bar = play.table()->awayBar();
+    ASSERT_NE(bar, nullptr);
+    play.client().disconnectFromServer();
+    ASSERT_TRUE(quorbel::test::waitUntil([&] {
+        return !bar->isHidden() && bar->text->text().startsWith(QStringLiteral("The connection to the server is lost"));
+    }));
+    ASSERT_TRUE(boGame.myTurn());
+    boGame.roll();
+    ASSERT_TRUE(quorbel::test::waitUntil([&] { return seen.rollPhase == RollPhase::Roll1; }, 30000));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(seen.faces(), boSees.faces());
+    EXPECT_FALSE(bar->text->text().contains(QStringLiteral("connection")));
 }
 
 } // namespace

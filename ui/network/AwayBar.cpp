@@ -62,13 +62,17 @@ AwayBar::AwayBar(QWidget* parent) : QFrame(parent) {
 
 void AwayBar::showAway(const QStringList& away, bool letComputer, bool end) {
     QStringList lines;
+    if (offline_) lines << tr("The connection to the server is lost. Quorbel is connecting again.");
     for (const QString& name : away) lines << tr("%1 is away.").arg(name);
     text->setText(lines.join(QLatin1Char('\n')));
-    btnLetComputer->setVisible(letComputer);
-    btnEndGame->setVisible(end);
-    setVisible(!away.isEmpty());
+    // Nothing reaches the others while offline: no choices to offer.
+    btnLetComputer->setVisible(letComputer && !offline_);
+    btnEndGame->setVisible(end && !offline_);
+    setVisible(!lines.isEmpty());
     announce();
 }
+
+void AwayBar::setOffline(bool offline) { offline_ = offline; }
 
 bool AwayBar::offering() const { return isVisible() && btnEndGame->isVisible(); }
 

@@ -31,6 +31,9 @@ public:
     // offered: letting the computer play (while someone away is not played
     // by it yet), ending the game.
     void showAway(const QStringList& away, bool letComputer, bool end);
+    // This player's own connection is lost (and being made again): said
+    // first, whoever else is away.
+    void setOffline(bool offline);
     bool offering() const;
 
     // The keys: L opens the strength menu, E ends the game; false when the
@@ -50,6 +53,7 @@ public:
 private:
     void announce();
     QString said_;
+    bool offline_ = false;
 };
 
 } // namespace quorbel

@@ -30,11 +30,19 @@ NetworkPlay::NetworkPlay(TfrmMain& window, QObject* parent)
     : QObject(parent), w_(window), client_(std::make_unique<xmpp::XmppClient>()) {
     setObjectName(QStringLiteral("networkPlay"));
     conferenceOf = [](const QString& domain) { return QStringLiteral("conference.") + domain; };
+    again_ = new QTimer(this);
+    again_->setSingleShot(true);
+    connect(again_, &QTimer::timeout, this, [this] {
+        if (account_ && setup_ && !client_->isConnected()) client_->connectTo(*account_);
+    });
     connect(client_.get(), &xmpp::XmppClient::connected, this, [this](const QString& boundJid) {
         self_ = bare(boundJid);
-        // A game waiting for the connection (carried on from its journal).
-        if (setup_ && !table_) client_->joinRoom(QString::fromStdString(setup_->room), nick());
+        againMs_ = 0;
+        // A game waiting for the connection (carried on from its journal),
+        // or one whose connection was lost: its room is joined again.
+        if (setup_) client_->joinRoom(QString::fromStdString(setup_->room), nick());
     });
+    connect(client_.get(), &xmpp::XmppClient::disconnected, this, &NetworkPlay::lost);
     connect(client_.get(), &xmpp::XmppClient::invited, this, &NetworkPlay::invited);
     connect(client_.get(), &xmpp::XmppClient::roomJoined, this, &NetworkPlay::joined);
     connect(client_.get(), &xmpp::XmppClient::roomFailed, this, &NetworkPlay::failed);
@@ -51,8 +59,12 @@ void NetworkPlay::connectAtStart() {
 
 void NetworkPlay::connectWith(const xmpp::Account& chosen) {
     if (client_->isConnected() && bare(chosen.jid) == self_) return;
-    if (client_->isConnected()) client_->disconnectFromServer();
+    if (client_->isConnected()) {
+        switching_ = true;
+        client_->disconnectFromServer();
+    }
     self_ = bare(chosen.jid);
+    account_ = chosen;
     if (trusted) client_->setTrusted(trusted(domainOf(self_)));
     client_->connectTo(chosen);
 }
@@ -131,7 +143,12 @@ void NetworkPlay::resume(net::NetworkJournal kept, std::unique_ptr<net::NetworkL
     resuming_ = std::move(kept);
     log_ = std::move(log);
     toInvite_.clear();
-    if (client_->isConnected()) client_->joinRoom(QString::fromStdString(setup_->room), nick());
+    if (client_->isConnected())
+        client_->joinRoom(QString::fromStdString(setup_->room), nick());
+    else if (!account_)
+        w_.showMessage(tr("To carry on the game with friends, Quorbel needs your network account.\rSet it up "
+                          "in the New Game dialog (with friends, Account...); the game carries on once "
+                          "Quorbel is connected."));
 }
 
 void NetworkPlay::invited(const QString& from, const QString& room, const QByteArray& payload) {
@@ -151,8 +168,24 @@ void NetworkPlay::invited(const QString& from, const QString& room, const QByteA
 }
 
 void NetworkPlay::joined(const QString& room) {
-    if (!setup_ || room.toLower().toStdString() != setup_->room || table_) return;
+    if (!setup_ || room.toLower().toStdString() != setup_->room) return;
+    if (table_) return table_->connectionLost(false); // back after a loss
     startGame();
+}
+
+void NetworkPlay::lost(xmpp::Trouble trouble, const QString& detail) {
+    // A game under way, or one waiting for the connection to carry on.
+    if (std::exchange(switching_, false) || !setup_) return;
+    if (table_) table_->connectionLost(true);
+    using T = xmpp::Trouble;
+    if (trouble == T::Authentication || trouble == T::Certificate || trouble == T::NoTls) {
+        w_.showMessage(tr("The server no longer takes your network account (%1), so Quorbel cannot connect "
+                          "again.\rSet up your account in the New Game dialog, then resume the game.")
+                           .arg(detail));
+        return;
+    }
+    againMs_ = againMs_ == 0 ? 2000 : std::min(againMs_ * 2, 30000);
+    again_->start(againMs_);
 }
 
 void NetworkPlay::failed(const QString& room, const QString& why) {

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -109,6 +110,10 @@ private:
     void endGame(bool later);
     void dropGame();  // the game under way, if any, is left for another
     QString nick() const;
+    // The connection ended: during a game it is made again, ever more
+    // slowly (up to half a minute apart), unless the server refused the
+    // account, which the player is told.
+    void lost(xmpp::Trouble trouble, const QString& detail);
 
     TfrmMain& w_;
     std::unique_ptr<xmpp::XmppClient> client_;
@@ -125,6 +130,11 @@ private:
     std::unique_ptr<net::NetworkLog> leftLog_;
     std::unique_ptr<net::NetworkGame> game_;
     NetworkTable* table_ = nullptr;
+    // The account connected with last, to connect again after a loss.
+    std::optional<xmpp::Account> account_;
+    QTimer* again_ = nullptr;
+    int againMs_ = 0;
+    bool switching_ = false; // the disconnection was asked for here
 };
 
 } // namespace quorbel

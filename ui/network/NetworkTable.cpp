@@ -261,6 +261,12 @@ void NetworkTable::settle() {
     renderAway();
 }
 
+void NetworkTable::connectionLost(bool lost) {
+    bar_->setOffline(lost);
+    if (!lost) command([this] { game_.backAgain(); });
+    renderAway();
+}
+
 void NetworkTable::renderAway() {
     if (!attached_) return;
     if (auto* panel = w_.playersPanel(); panel && bar_->parentWidget() != panel) panel->setFooter(bar_, bar_);

@@ -55,6 +55,10 @@ public:
     // Told through `left` (the owner lets the game go once it is safe).
     void leave();
     std::function<void()> left;
+    // This player's connection was lost (true) or is back, the room
+    // joined again (false): said on the away bar; once back, what went
+    // missing either way is sent again.
+    void connectionLost(bool lost);
 
     // How long someone must be away before the choices show (tests shorten it).
     void setOfferDelay(int ms);
