@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "ServerTable.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 struct Io {
     double read = 0, written = 0;
+    double cpu = 0; // seconds of processor time, user and system
 };
 
 // The server's reads and writes through system calls (its sockets and files).
@@ -34,6 +36,13 @@ Io ioOf(qint64 pid) {
         if (line.startsWith("rchar: ")) io.read = line.mid(7).toDouble();
         if (line.startsWith("wchar: ")) io.written = line.mid(7).toDouble();
     }
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 12) io.cpu = (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+    }
     return io;
 }
 
@@ -44,7 +53,7 @@ double logBytes(const ProsodyServer& server) { return double(server.log().toUtf8
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int games = argc > 1 ? std::atoi(argv[1]) : 3;
-    double in = 0, out = 0, lines = 0, seconds = 0;
+    double in = 0, out = 0, lines = 0, seconds = 0, cpu = 0;
     for (int n = 0; n < games; ++n) {
         ProsodyServer server;
         ServerTable t(server, 100 + static_cast<std::uint64_t>(n));
@@ -70,6 +79,7 @@ int main(int argc, char** argv) {
         const Io after = ioOf(server.processId());
         in += after.read - before.read;
         out += after.written - before.written - (logBytes(server) - logBefore);
+        cpu += after.cpu - before.cpu;
         for (const auto& p : t.places) lines += double(p->carrier.bytes);
     }
     const double g = games;
@@ -79,9 +89,11 @@ int main(int argc, char** argv) {
                 lines / g / 1000, in / g / 1000, out / g / 1000);
     std::printf("  per game and participant: sent %.1f kB, received %.1f kB\n", in / g / 3000, out / g / 3000);
     std::printf("  a game took %.1f s at full speed\n", seconds / g);
+    std::printf("  the server's processor time per game: %.2f s\n", cpu / g);
     const double perGame = (in + out) / g;
     std::printf("  10,000 games at once, each lasting 15 minutes of play: %.1f GB per game round, %.2f MB/s "
                 "(%.1f Mbit/s) through one server\n",
                 perGame * 10000 / 1e9, perGame * 10000 / (15 * 60) / 1e6, perGame * 10000 / (15 * 60) * 8 / 1e6);
+    std::printf("  and %.1f processor cores of this machine for the server\n", cpu / g * 10000 / (15 * 60));
     return 0;
 }
