@@ -10,9 +10,11 @@ namespace quorbel::xmpp {
 using namespace detail;
 
 namespace {
-// The longest the worker sleeps while connected (a posted job or the
-// network wakes it at once): the library's timers need no finer grain.
+// The longest the worker sleeps (a posted job or the network wakes it at
+// once): while the connection is being made the library's timers need this
+// grain; once it is up none is set, and an idle game wakes once a second.
 constexpr int tickMs = 100;
+constexpr int idleTickMs = 1000;
 // How long a closing connection may take to say goodbye.
 constexpr int goodbyeMs = 1000;
 } // namespace
@@ -36,7 +38,7 @@ void XmppClient::Worker::send(Stanza s) {
 }
 
 void XmppClient::Worker::tick() {
-    context->pump(conn, tickMs, wakeFd);
+    context->pump(conn, up ? idleTickMs : tickMs, wakeFd);
     std::lock_guard lock(libraryLock());
     if (ended) {
         xmpp_conn_release(conn);
