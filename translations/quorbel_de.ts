@@ -571,6 +571,18 @@
         <source>Luck of the dice: what the rolls gave beyond what was expected, added over the game: after each roll, the expected final score then less the one before it. The review (V) explains a final score as expected at the start + luck of the dice − points given away.</source>
         <translation>Glück mit den Würfeln: was die Würfe über das Erwartete hinaus gebracht haben, über das Spiel zusammengezählt: nach jedem Wurf das erwartete Endergebnis danach weniger dem davor. Die Auswertung (V) erklärt ein Endergebnis als erwartet zu Beginn + Glück mit den Würfeln − verschenkte Punkte.</translation>
     </message>
+    <message>
+        <source>Friends at other computers play over XMPP, the open messaging network: set up your account with Account... in the New Game dialog (with friends), then give each friend&apos;s seat the kind Friend and their address; Start invites them. The dice of every roll come from every player&apos;s computer together, so nobody can choose or foresee them. Someone who leaves is shown as away; after a while the others may let the computer play for them or end the game with the scores so far.</source>
+        <translation>Freunde an anderen Computern spielen über XMPP, das offene Nachrichtennetz: Richten Sie Ihr Konto mit Konto... im Dialog „Neues Spiel“ (mit Freunden) ein und geben Sie dem Platz jedes Freundes die Art Freund (im Netz) und seine Adresse; Starten lädt sie ein. Die Würfel jedes Wurfs kommen von den Computern aller Spieler zusammen, sodass niemand sie wählen oder vorhersehen kann. Wer geht, wird als abwesend angezeigt; nach einer Weile können die anderen den Computer für ihn spielen lassen oder das Spiel mit dem bisherigen Punktestand beenden.</translation>
+    </message>
+    <message>
+        <source>L, E</source>
+        <translation>L, E</translation>
+    </message>
+    <message>
+        <source>someone away from a game over the network: let the computer play for them, end the game</source>
+        <translation>wenn in einem Spiel über das Netz jemand fehlt: den Computer für ihn spielen lassen, das Spiel beenden</translation>
+    </message>
 </context>
 <context>
     <name>HistoryAccess</name>

@@ -571,6 +571,18 @@
         <source>Luck of the dice: what the rolls gave beyond what was expected, added over the game: after each roll, the expected final score then less the one before it. The review (V) explains a final score as expected at the start + luck of the dice − points given away.</source>
         <translation>Chance aux dés&#xa0;: ce que les lancers ont donné au-delà de l’attendu, additionné sur la partie&#xa0;: après chaque lancer, le score final attendu alors moins celui d’avant. L’analyse (V) explique un score final comme attendu au début + chance aux dés − points cédés.</translation>
     </message>
+    <message>
+        <source>Friends at other computers play over XMPP, the open messaging network: set up your account with Account... in the New Game dialog (with friends), then give each friend&apos;s seat the kind Friend and their address; Start invites them. The dice of every roll come from every player&apos;s computer together, so nobody can choose or foresee them. Someone who leaves is shown as away; after a while the others may let the computer play for them or end the game with the scores so far.</source>
+        <translation>Des amis sur d’autres ordinateurs jouent par XMPP, le réseau de messagerie ouvert&#xa0;: configurez votre compte avec Compte... dans la fenêtre Nouvelle partie (entre amis), puis donnez à la place de chaque ami le type Ami (en ligne) et son adresse&#xa0;; Jouer les invite. Les dés de chaque lancer viennent de l’ordinateur de chaque joueur ensemble, si bien que personne ne peut les choisir ni les prévoir. Qui s’en va est montré absent&#xa0;; après un moment, les autres peuvent laisser l’ordinateur jouer à sa place ou terminer la partie avec les scores obtenus.</translation>
+    </message>
+    <message>
+        <source>L, E</source>
+        <translation>L, E</translation>
+    </message>
+    <message>
+        <source>someone away from a game over the network: let the computer play for them, end the game</source>
+        <translation>un joueur absent d’une partie en réseau&#xa0;: laisser l’ordinateur jouer à sa place, terminer la partie</translation>
+    </message>
 </context>
 <context>
     <name>HistoryAccess</name>

@@ -118,6 +118,12 @@ QString HelpText::html() {
                           .arg(fixed.join(QStringLiteral(", "))));
     html += paragraph(tr("With friends, the players take turns in seat order, thirteen each; the computer plays its "
                          "turns on the same dice."));
+    html += paragraph(tr("Friends at other computers play over XMPP, the open messaging network: set up your account "
+                         "with Account... in the New Game dialog (with friends), then give each friend's seat the "
+                         "kind Friend and their address; Start invites them. The dice of every roll come from every "
+                         "player's computer together, so nobody can choose or foresee them. Someone who leaves is "
+                         "shown as away; after a while the others may let the computer play for them or end the "
+                         "game with the scores so far."));
 
     html += heading(tr("Keys"));
     const char* keys[][2] = {
@@ -134,6 +140,8 @@ QString HelpText::html() {
         {QT_TR_NOOP("V, T"), QT_TR_NOOP("the review of the last game of the run, the statistics")},
         {QT_TR_NOOP("F"), QT_TR_NOOP("finish the computer's turn at once")},
         {QT_TR_NOOP("P"), QT_TR_NOOP("the computer's pace: Normal or Fast")},
+        {QT_TR_NOOP("L, E"), QT_TR_NOOP("someone away from a game over the network: let the computer play for them, "
+                                        "end the game")},
         {QT_TR_NOOP("F1"), QT_TR_NOOP("this help")},
         {QT_TR_NOOP("Enter, Escape, Y, N"), QT_TR_NOOP("answer a question Yes, No, Yes, No")},
         {QT_TR_NOOP("Escape or Alt+C"), QT_TR_NOOP("close this help (Up, Down, Page Up and Page Down scroll it)")},
