@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDateTime>
+
 #include <cstring>
 #include <set>
 
@@ -6,6 +8,10 @@
 #include "Stanzas.h"
 
 namespace quorbel::xmpp {
+
+namespace {
+constexpr qint64 staleInvitationSeconds = 6 * 3600;
+} // namespace
 
 using namespace detail;
 
@@ -188,6 +194,14 @@ void XmppClient::Worker::message(xmpp_stanza_t* stanza) {
     const QString sender = bareJid(from);
     if (room.isEmpty() || sender.isEmpty())
         return;
+    // An invitation the server kept while this account was away carries
+    // when it was sent: one from more than a few hours ago is for a game
+    // long over or given up, and is not put to the player.
+    if (xmpp_stanza_t* delay = xmpp_stanza_get_child_by_name_and_ns(stanza, "delay", "urn:xmpp:delay")) {
+        const QDateTime sent = QDateTime::fromString(attribute(delay, "stamp"), Qt::ISODateWithMs);
+        if (!sent.isValid() || sent.secsTo(QDateTime::currentDateTimeUtc()) > staleInvitationSeconds)
+            return;
+    }
     if (auto payload = gamePayload(stanza))
         tell([o = owner, sender, room, p = *payload] { emit o->invited(sender, room, p); });
 }

@@ -4,6 +4,8 @@
 // receiver; what is not a well-formed game payload is dropped unseen.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include "Peer.h"
 #include "Strophe.h"
 
@@ -113,6 +115,22 @@ TEST(XmppHostile, MalformedAndOversizedPayloadsAreDroppedAndABurstArrivesWhole) 
     EXPECT_TRUE(b.up);
     a.client.sendToRoom(room, "still here");
     ASSERT_TRUE(waitUntil([&] { return b.payloads.back().payload == "still here"; }));
+
+    // Invitations: one sent days ago (a server kept it) or with a stamp that
+    // does not read is not put to the player; a fresh one, or one kept an
+    // hour, is.
+    const auto invitation = [&](const QByteArray& payload, const QByteArray& delay) {
+        return "<message to='bob@localhost'><x xmlns='jabber:x:conference' jid='" + r + "'/><game " + ns +
+               " v='1'>" + payload + "</game>" + delay + "</message>";
+    };
+    const QByteArray hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600).toString(Qt::ISODate).toLatin1();
+    m.send(invitation("stale", "<delay xmlns='urn:xmpp:delay' stamp='2000-01-01T00:00:00Z'/>"));
+    m.send(invitation("unreadable", "<delay xmlns='urn:xmpp:delay' stamp='yesterday'/>"));
+    m.send(invitation("kept an hour", "<delay xmlns='urn:xmpp:delay' stamp='" + hourAgo + "'/>"));
+    m.send(invitation("fresh", ""));
+    ASSERT_TRUE(m.pumpUntil([&] { return b.invitations.size() == 2; }));
+    EXPECT_EQ(b.invitations[0].payload, QByteArray("kept an hour"));
+    EXPECT_EQ(b.invitations[1].payload, QByteArray("fresh"));
 }
 
 } // namespace
