@@ -31,7 +31,8 @@ BestMoves bestMoves(const strategy::TurnPlan& plan, const Faces& dice, int rolls
 
 // A hint asked for: the best moves, or why there is none to give.
 struct HintAnswer {
-    enum class Kind { Best, ComputersTurn, RollFirst, Rolling, StillSolving };
+    // OthersTurn: a seat played from elsewhere is on turn (a person at another computer).
+    enum class Kind { Best, ComputersTurn, OthersTurn, RollFirst, Rolling, StillSolving };
     Kind kind = Kind::RollFirst;
     double progress = 0;  // StillSolving: of the solve under way, 0 to 1
     int pointsSoFar = 0;  // Best: the card's grand total before the move

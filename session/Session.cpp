@@ -251,6 +251,10 @@ HintAnswer Session::hint() {
         answer.kind = HintAnswer::Kind::ComputersTurn;
         return answer;
     }
+    if (game_.playerOnTurn && driver(static_cast<std::size_t>(*game_.playerOnTurn)) == SeatDriver::Elsewhere) {
+        answer.kind = HintAnswer::Kind::OthersTurn;
+        return answer;
+    }
     if (!game_.hasGame() || game_.gameOver() || game_.rollPhase == RollPhase::BeforeFirstRoll) {
         answer.kind = HintAnswer::Kind::RollFirst;
         return answer;

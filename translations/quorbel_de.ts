@@ -139,6 +139,10 @@
         <source>It is being worked out anew, which takes a minute or so. Until then the computer players wait and the hint says how far it has got.</source>
         <translation>Sie wird neu berechnet, was etwa eine Minute dauert. Bis dahin warten die Computerspieler, und der Tipp sagt, wie weit die Berechnung ist.</translation>
     </message>
+    <message>
+        <source>It is %1&apos;s turn.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerTurn</name>

@@ -139,6 +139,10 @@
         <source>It is being worked out anew, which takes a minute or so. Until then the computer players wait and the hint says how far it has got.</source>
         <translation>Il est refait, ce qui prend environ une minute. D’ici là, les joueurs de l’ordinateur attendent et le conseil indique où en est le calcul.</translation>
     </message>
+    <message>
+        <source>It is %1&apos;s turn.</source>
+        <translation>C’est le tour de %1.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerTurn</name>

@@ -276,6 +276,22 @@ TEST(Session, AHintMarksTheBestMoveUntilTheTableChanges) {
     EXPECT_EQ(s.hint().kind, HintAnswer::Kind::ComputersTurn);
 }
 
+TEST(Session, NoHintIsGivenOnTheTurnOfAPersonAtAnotherComputer) {
+    Table t(9);
+    Session& s = t.session;
+    s.setSeats({Seat{"Ann"}, Seat{"Bo"}});
+    s.playFromElsewhere(1);
+    s.startNewGame();
+    s.roll();
+    while (s.game().dice.anyTimerRunning())
+        for (int n = 1; n <= 5; ++n)
+            if (s.game().dice.die(n).timer.running) s.tick(n);
+    EXPECT_EQ(s.hint().kind, HintAnswer::Kind::Best) << "Ann's turn, here";
+    s.choose(ScoreCategory::Chance);
+    ASSERT_EQ(s.game().playerSlot(), 1);
+    EXPECT_EQ(s.hint().kind, HintAnswer::Kind::OthersTurn) << "Bo's turn, played elsewhere";
+}
+
 TEST(Session, TheComputerHurriedIsSilentAndNothingIsDueMeanwhile) {
     Table t(8);
     Session& s = t.session;

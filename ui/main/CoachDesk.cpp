@@ -45,6 +45,8 @@ void CoachDesk::hint() {
     const HintAnswer answer = w_.session().hint();
     switch (answer.kind) {
     case HintAnswer::Kind::ComputersTurn: return say(Coach::computersTurn());
+    case HintAnswer::Kind::OthersTurn:
+        return say(Coach::othersTurn(QString::fromStdString(w_.game().players[*w_.game().playerOnTurn].name)));
     case HintAnswer::Kind::RollFirst: return say(Coach::rollFirst());
     case HintAnswer::Kind::Rolling: return; // the dice are still rolling
     case HintAnswer::Kind::StillSolving: return say(Coach::stillSolving(answer.progress));

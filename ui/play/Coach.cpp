@@ -72,6 +72,7 @@ QString Coach::costLine(const strategy::ReviewedDecision& r) {
 QString Coach::rollFirst() { return tr("Roll the dice first."); }
 
 QString Coach::computersTurn() { return tr("It is the computer's turn."); }
+QString Coach::othersTurn(const QString& name) { return tr("It is %1's turn.").arg(name); }
 
 QString Coach::stillSolving(double progress) {
     return tr("The best play is still being worked out (%1%).").arg(static_cast<int>(progress * 100));

@@ -44,6 +44,7 @@ public:
     // What a hint says when there is none to give.
     static QString rollFirst();
     static QString computersTurn();
+    static QString othersTurn(const QString& name); // a person at another computer is on turn
     static QString stillSolving(double progress); // 0 to 1
     // What keeps the best play from being at hand at once, in plain words
     // for a message told once.
