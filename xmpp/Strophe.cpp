@@ -8,6 +8,7 @@
 #include <QThread>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace quorbel::xmpp::detail {
 
@@ -218,7 +219,6 @@ QString Context::detailOf(int error, const xmpp_stream_error_t* streamError) con
 JobThread::JobThread(Hooks hooks) : hooks_(std::move(hooks)), wake_fd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     thread_.reset(QThread::create([this] { run(); }));
     thread_->setObjectName(QStringLiteral("xmpp"));
-    thread_->start();
 }
 
 JobThread::~JobThread() {
@@ -233,10 +233,14 @@ JobThread::~JobThread() {
 }
 
 void JobThread::post(std::function<void()> job) {
+    bool first = false;
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
+        first = !std::exchange(started_, true);
     }
+    if (first)
+        thread_->start();
     wake_.notify_one();
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto n = ::write(wake_fd_, &one, sizeof one);

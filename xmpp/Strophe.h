@@ -100,6 +100,8 @@ public:
         std::function<void()> tick;
         std::function<void()> finish; // on the thread, last
     };
+    // The thread starts with the first job posted: a client that is never
+    // used costs no thread and no library context (nothing at start-up).
     explicit JobThread(Hooks hooks);
     ~JobThread(); // finishes the jobs posted, then `finish`, and joins
     void post(std::function<void()> job);
@@ -113,6 +115,7 @@ private:
     std::condition_variable wake_;
     std::vector<std::function<void()>> jobs_;
     bool stopping_ = false;
+    bool started_ = false;
     int wake_fd_ = -1;
     std::unique_ptr<QThread> thread_;
 };

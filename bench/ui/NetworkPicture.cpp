@@ -3,10 +3,11 @@
 // here against Bo, who plays elsewhere (a participant without a window,
 // over a carrier in memory), and a computer seat Ada's copy plays. The
 // first picture in Bo's turn after his holds and second roll (his lines on
-// the panel), the second with Bo away and the away bar's choices offered.
+// the panel), the second with Bo away and the away bar's choices offered,
+// the third (when named) with this player's own connection lost as well.
 // In the language of LANGUAGE and at QT_SCALE_FACTOR.
 //
-//   ui_network_picture REMOTE.png AWAY.png
+//   ui_network_picture REMOTE.png AWAY.png [OFFLINE.png]
 
 #include <QApplication>
 #include <QEventLoop>
@@ -164,6 +165,11 @@ int main(int argc, char** argv) {
     bus.leave("bo@example.org");
     settle(800);
     w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]));
+    if (argc > 3) {
+        table->connectionLost(true);
+        settle(300);
+        w.screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[3]));
+    }
     std::printf("%dx%d\n", w.width(), w.height());
     std::_Exit(0);
 }
